@@ -1,0 +1,91 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+Runtime* Runtime::current_ = nullptr;
+
+Runtime::Runtime(uint32_t seed) : random_(seed), tasks_(time_, log_), scenes_(log_) {
+    if (current_) {
+        std::fprintf(stderr, "engine: a second Runtime was created while one exists\n");
+        std::abort();
+    }
+    current_ = this;
+    scenes_.onSceneUnloading = [this] {
+        for (auto& s : ownedServices_) s->sceneUnloading();
+    };
+}
+
+Runtime::~Runtime() {
+    scenes_.unloadAll();
+    tasks_.clear();
+    // Services go in reverse order of their adding, so later ones may use earlier ones.
+    while (!ownedServices_.empty()) ownedServices_.pop_back();
+    services_.clear();
+    current_ = nullptr;
+}
+
+Runtime& Runtime::current() {
+    if (!current_) {
+        std::fprintf(stderr, "engine: no Runtime exists; create one before using the engine\n");
+        std::abort();
+    }
+    return *current_;
+}
+
+void Runtime::putService(std::type_index type, std::unique_ptr<Service> service) {
+    auto it = services_.find(type);
+    if (it != services_.end()) {
+        Service* old = it->second;
+        ownedServices_.erase(std::remove_if(ownedServices_.begin(), ownedServices_.end(),
+                                            [&](const auto& p) { return p.get() == old; }),
+                             ownedServices_.end());
+    }
+    services_[type] = service.get();
+    ownedServices_.push_back(std::move(service));
+}
+
+void Runtime::step(float dt) {
+    if (dt < 0) dt = 0;
+    time_.unscaledDeltaTime = dt;
+    const float scaled = dt * time_.timeScale;
+    time_.deltaTime = scaled;
+    time_.time += scaled;
+
+    scenes_.runStarts();
+
+    fixedAccumulator_ += scaled;
+    int steps = 0;
+    const float frameDelta = time_.deltaTime;
+    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        if (++steps > maxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
+        time_.inFixedStep = true;
+        time_.deltaTime = time_.fixedDeltaTime;
+        for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->fixedStep();
+        scenes_.fixedUpdate();
+        time_.inFixedStep = false;
+        time_.deltaTime = frameDelta;
+    }
+
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->pointerStep();
+    scenes_.update();
+    tasks_.resumeFrameWaits();
+    scenes_.lateUpdate();
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->render();
+    tasks_.resumeEndOfFrame();
+    scenes_.endOfFrame();
+    ++time_.frameCount;
+}
+
+void Runtime::run(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) step(dt);
+}
+
+}  // namespace engine

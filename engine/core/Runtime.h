@@ -1,0 +1,84 @@
+#pragma once
+// The one place engine-wide state lives: time, random, log, scenes, frame tasks and services.
+// A test makes a fresh Runtime; the game makes one in main. Only one exists at a time.
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Service.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Runtime {
+public:
+    explicit Runtime(uint32_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool exists() { return current_ != nullptr; }
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    SceneManager& scenes() { return scenes_; }
+    TaskScheduler& tasks() { return tasks_; }
+
+    /// Adds a service under its own type (replacing one of the same type) and returns it.
+    template <class T>
+    T& addService(std::unique_ptr<T> service) {
+        T& ref = *service;
+        putService(std::type_index(typeid(T)), std::move(service));
+        return ref;
+    }
+    /// The service registered under type T, or nullptr.
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    /// Runs one frame of `dt` seconds, in the engine's order:
+    /// first-frame steps → fixed steps (0..n) → pointer → every-frame steps → tasks waiting for the
+    /// next frame or a timed wait → late steps → rendering → tasks waiting for the end of the frame
+    /// → deferred destroys and scene loads.
+    void step(float dt);
+    /// Runs `frames` frames of `dt` seconds.
+    void run(int frames, float dt);
+
+    /// Most fixed steps a single frame may run (a long stall does not spiral).
+    int maxFixedStepsPerFrame = 8;
+
+private:
+    void putService(std::type_index type, std::unique_ptr<Service> service);
+
+    static Runtime* current_;
+    Time time_;
+    Random random_;
+    Log log_;
+    TaskScheduler tasks_;
+    SceneManager scenes_;
+    std::vector<std::unique_ptr<Service>> ownedServices_;
+    std::unordered_map<std::type_index, Service*> services_;
+    double fixedAccumulator_ = 0.0;
+};
+
+/// Shorthands for the current runtime.
+inline Time& time() { return Runtime::current().time(); }
+inline Log& log() { return Runtime::current().log(); }
+inline Random& random() { return Runtime::current().random(); }
+inline SceneManager& scenes() { return Runtime::current().scenes(); }
+
+/// Destroys an object or a component at the end of the frame.
+inline void destroy(GameObject& object) { scenes().destroy(object); }
+inline void destroy(Component& component) { scenes().destroy(component); }
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+// Scenes are registered builder functions loaded by build index. The scene manager owns the
+// loaded scene and the persistent one, and runs the components' lifecycle steps.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Log;
+
+class Scene {
+public:
+    Scene(SceneManager& manager, std::string name, int buildIndex)
+        : manager_(manager), name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    /// Creates an object in this scene, optionally as a child of `parent`.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    /// First active object with this name, or nullptr.
+    GameObject* findObject(std::string_view name) const;
+    std::vector<GameObject*> rootObjects() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    /// True while the builder function runs: added components are only constructed then.
+    bool building() const { return building_; }
+
+private:
+    friend class SceneManager;
+    friend class GameObject;
+    SceneManager& manager_;
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    bool building_ = false;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit SceneManager(Log& log);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    /// Registers a scene builder under a build index (replacing any earlier one).
+    void registerScene(int buildIndex, std::string name, Builder builder);
+    bool hasScene(int buildIndex) const { return registry_.count(buildIndex) != 0; }
+
+    /// Replaces the loaded scene at the end of the current frame.
+    void loadScene(int buildIndex);
+    /// Replaces the loaded scene now; for runners and tests, outside a frame.
+    bool loadSceneNow(int buildIndex);
+    /// Builds a scene from a builder that is not registered (tests).
+    void loadSceneNow(std::string name, const Builder& builder);
+
+    Scene& activeScene();
+    Scene& persistentScene() { return *persistent_; }
+    /// Moves a root object (and its children) to the persistent scene, which survives loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    /// Destroys at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const Scene* s : {active_.get(), persistent_.get()}) {
+            if (!s) continue;
+            for (const auto& o : s->objects_) {
+                if (o->destroyQueued_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+                if (T* t = o->getComponent<T>()) return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const Scene* s : {active_.get(), persistent_.get()}) {
+            if (!s) continue;
+            for (const auto& o : s->objects_) {
+                if (o->destroyQueued_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+                for (T* t : o->getComponents<T>()) out.push_back(t);
+            }
+        }
+        return out;
+    }
+    /// First active object with this name in the loaded or persistent scene.
+    GameObject* findObject(std::string_view name) const;
+    /// First active object with this tag.
+    GameObject* findWithTag(std::string_view tag) const;
+
+    // Frame steps, called by Runtime::step in the engine's order.
+    void runStarts();
+    void fixedUpdate();
+    void update();
+    void lateUpdate();
+    /// Deferred destroys, then a requested scene load.
+    void endOfFrame();
+
+    /// Called before a scene is unloaded (services drop their references).
+    std::function<void()> onSceneUnloading;
+    size_t liveComponentCount() const { return updateList_.size(); }
+    /// Destroys every object of every scene now (runtime shutdown).
+    void unloadAll();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Scene;
+
+    void componentWentLive(Component* c);
+    void buildScene(int buildIndex, std::string name, const Builder& builder);
+    void unloadActive();
+    void destroyNow(GameObject* object);
+    void destroyNow(Component* component);
+    void collectGarbage();
+    static bool runsBefore(const Component* a, const Component* b);
+
+    Log& log_;
+    std::map<int, std::pair<std::string, Builder>> registry_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<Component*> updateList_;  // live and started, in execution order
+    std::vector<Component*> toAdd_;
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    int pendingLoad_ = -1;
+    uint64_t sequence_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Base of the engine-wide services a Runtime holds (store, assets, physics world, pointer, ...).
+// A service may also take part in the frame through the hooks below; the runtime calls them on
+// every service in the order the services were added.
+
+namespace engine {
+
+class Service {
+public:
+    virtual ~Service() = default;
+
+    /// Once per fixed step, before the components' fixed steps (physics, triggers).
+    virtual void fixedStep() {}
+    /// Once per frame after the fixed steps, before the every-frame steps (pointer events).
+    virtual void pointerStep() {}
+    /// Once per frame after the late steps (cameras, render textures, the window).
+    virtual void render() {}
+    /// Called when the active scene is about to be unloaded (drop references into it).
+    virtual void sceneUnloading() {}
+};
+
+}  // namespace engine
