@@ -54,6 +54,7 @@ void Runtime::step(float dt) {
     const float scaled = dt * time_.timeScale;
     time_.deltaTime = scaled;
     time_.time += scaled;
+    time_.inFrame = true;
 
     scenes_.runStarts();
 
@@ -81,6 +82,7 @@ void Runtime::step(float dt) {
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->render();
     tasks_.resumeEndOfFrame();
     scenes_.endOfFrame();
+    time_.inFrame = false;
     ++time_.frameCount;
 }
 

@@ -31,15 +31,17 @@ void TaskScheduler::clear() {
 
 void TaskScheduler::suspend(Task::promise_type& p, TaskWait kind, float secs) {
     p.wait = kind;
+    // Between frames (scene load, tests) the frame to come is `frameCount` itself.
+    const int64_t next = time_.inFrame ? time_.frameCount + 1 : time_.frameCount;
     switch (kind) {
         case TaskWait::NextFrame:
-            p.readyFrame = time_.frameCount + 1;
+            p.readyFrame = next;
             break;
         case TaskWait::EndOfFrame:
             p.readyFrame = inEndOfFrame_ ? time_.frameCount + 1 : time_.frameCount;
             break;
         case TaskWait::Seconds:
-            p.readyFrame = time_.frameCount + 1;
+            p.readyFrame = next;
             p.wakeTime = time_.time + static_cast<double>(secs);
             break;
         case TaskWait::None:

@@ -20,6 +20,8 @@ struct Time {
     int64_t frameCount = 0;
     /// True while the fixed steps of a frame run.
     bool inFixedStep = false;
+    /// True while Runtime::step runs; outside it, "the next frame" is frame `frameCount`.
+    bool inFrame = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/Recorder.h"
+
+using namespace engine;
+using enginetest::Recorder;
+using enginetest::Trace;
+
+namespace {
+
+class Reloader : public Component {
+public:
+    int index = 0;
+    bool request = false;
+
+protected:
+    void onUpdate() override {
+        if (request) {
+            request = false;
+            scenes().loadScene(index);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Scenes, LoadByBuildIndexReplacesTheSceneAtTheEndOfTheFrame) {
+    Trace t;  // outlives the runtime, whose shutdown still records
+    Runtime rt;
+    int builds = 0;
+    rt.scenes().registerScene(0, "Level", [&](Scene& s) {
+        ++builds;
+        s.createObject("level")->addComponent<Recorder>(t, "level" + std::to_string(builds));
+        s.createObject("reloader")->addComponent<Reloader>();
+    });
+    ASSERT_TRUE(rt.scenes().loadSceneNow(0));
+    rt.step(0.01f);
+    Ref<Recorder> first = rt.scenes().findObjectOfType<Recorder>();
+    rt.scenes().findObjectOfType<Reloader>()->request = true;
+    t.lines.clear();
+    rt.step(0.01f);
+    EXPECT_EQ(t.joined(), "level1.disable level1.destroy level2.create level2.enable");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(rt.scenes().activeScene().buildIndex(), 0);
+    EXPECT_EQ(builds, 2);
+}
+
+TEST(Scenes, ObjectsMarkedToSurviveLoadsKeepTheirComponents) {
+    Trace t;  // outlives the runtime, whose shutdown still records
+    Runtime rt;
+    rt.scenes().registerScene(3, "A", [&](Scene& s) {
+        GameObject* keep = s.createObject("keep");
+        keep->addComponent<Recorder>(t, "keep");
+        s.createObject("child", keep);
+        s.createObject("drop")->addComponent<Recorder>(t, "drop");
+    });
+    rt.scenes().loadSceneNow(3);
+    rt.scenes().dontDestroyOnLoad(*rt.scenes().findObject("keep"));
+    t.lines.clear();
+    rt.scenes().loadSceneNow(3);
+    // The surviving one stays; the new scene brings a second "keep" of its own.
+    EXPECT_EQ(t.joined(), "drop.disable drop.destroy keep.create drop.create keep.enable drop.enable");
+    EXPECT_EQ(rt.scenes().persistentScene().objects().size(), 2u);
+    EXPECT_EQ(rt.scenes().findObjectsOfType<Recorder>().size(), 3u);
+}
+
+TEST(Scenes, UnknownBuildIndexIsReportedAndChangesNothing) {
+    Runtime rt;
+    rt.scenes().loadSceneNow("only", [](Scene& s) { s.createObject("x"); });
+    EXPECT_FALSE(rt.scenes().loadSceneNow(42));
+    rt.scenes().loadScene(42);
+    rt.step(0.01f);
+    EXPECT_EQ(rt.scenes().activeScene().name(), "only");
+    EXPECT_NE(rt.log().lines().back().text.find("42"), std::string::npos);
+}
+
+TEST(Random, RangesHonourTheirEnds) {
+    Random r(7);
+    bool sawLow = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = r.range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        sawLow |= v == 0;
+        const float f = r.range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow);
+    EXPECT_EQ(r.range(5, 5), 5);
+    Random a(11), b(11);
+    EXPECT_EQ(a.range(0, 1000000), b.range(0, 1000000));
+}
