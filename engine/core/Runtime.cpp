@@ -56,6 +56,7 @@ void Runtime::step(float dt) {
     time_.time += scaled;
     time_.inFrame = true;
 
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->beginFrame();
     scenes_.runStarts();
 
     fixedAccumulator_ += scaled;
@@ -77,6 +78,7 @@ void Runtime::step(float dt) {
 
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->pointerStep();
     scenes_.update();
+    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->update();
     tasks_.resumeFrameWaits();
     scenes_.lateUpdate();
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->render();

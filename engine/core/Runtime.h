@@ -47,9 +47,10 @@ public:
     }
 
     /// Runs one frame of `dt` seconds, in the engine's order:
-    /// first-frame steps → fixed steps (0..n) → pointer → every-frame steps → tasks waiting for the
-    /// next frame or a timed wait → late steps → rendering → tasks waiting for the end of the frame
-    /// → deferred destroys and scene loads.
+    /// services' beginFrame (input) → first-frame steps → fixed steps (0..n; services, then
+    /// components) → pointer events → every-frame steps → services' update (tweens) → tasks
+    /// waiting for the next frame or a timed wait → late steps → rendering → tasks waiting for
+    /// the end of the frame → deferred destroys and scene loads.
     void step(float dt);
     /// Runs `frames` frames of `dt` seconds.
     void run(int frames, float dt);

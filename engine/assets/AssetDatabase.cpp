@@ -1,0 +1,154 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonText.h"
+#include "engine/assets/Reader.h"
+
+namespace engine::assets {
+namespace {
+
+const char* kPathShape = "a resource path like 'Folder/Name' inside the content folder";
+
+nlohmann::json parse(const std::string& file, const std::string& text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> from "at line".
+        std::string detail = e.what();
+        if (const auto at = detail.find("at line"); at != std::string::npos) detail = detail.substr(at);
+        throw AssetError(file, "", "valid JSON", "a problem " + detail);
+    }
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(const std::filesystem::path& root) : source_(directorySource(root)) {}
+
+AssetDatabase::AssetDatabase(std::unique_ptr<AssetSource> source) : source_(std::move(source)) {}
+
+std::unique_ptr<AssetDatabase> AssetDatabase::inMemory(MemoryFiles files) {
+    return std::make_unique<AssetDatabase>(memorySource(std::move(files)));
+}
+
+AssetDatabase::~AssetDatabase() = default;
+
+std::filesystem::path AssetDatabase::root() const {
+    return source_->root();
+}
+
+void AssetDatabase::clear() {
+    cache_.clear();
+    serial_ = nextSerial();
+}
+
+uint64_t AssetDatabase::nextSerial() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+bool AssetDatabase::isResourcePath(std::string_view path) {
+    if (path.empty()) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (end == path.size()) break;
+        start = end + 1;
+    }
+    return path.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos;
+}
+
+std::vector<std::string> AssetDatabase::list(std::string_view folder) const {
+    while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+    if (!folder.empty() && !isResourcePath(folder))
+        throw AssetError(std::string(folder), "", "a resource folder like 'Phases' (no '..')");
+    std::vector<std::string> names = source_->list(std::string(folder));
+    std::sort(names.begin(), names.end());  // byte order
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& name : names) {
+        const std::string stem = name.substr(0, name.size() - 5);  // without ".json"
+        paths.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
+    }
+    return paths;
+}
+
+Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& type) {
+    if (!isResourcePath(path)) throw AssetError(std::string(path), "", kPathShape);
+    if (const auto it = cache_.find(path); it != cache_.end()) return it->second.get();
+
+    const std::string file = std::string(path) + ".json";
+    ++depth_;
+    Asset* asset = nullptr;
+    try {
+        // No file gives nullptr: a reference reports that with its field, load() hands it back.
+        if (const std::optional<std::string> text = source_->read(file)) {
+            const nlohmann::json doc = parse(file, *text);
+            if (!doc.is_object())
+                throw AssetError(file, "", "a JSON object of fields", detail::describeJson(doc));
+
+            std::unique_ptr<Asset> made = type.make();
+            asset = made.get();
+            asset->setPath(path);
+            // Cached before reading so a reference back to it (a cycle) gets this same object.
+            cache_.emplace(std::string(path), std::move(made));
+            created_.push_back(std::string(path));
+
+            Reader reader(*this, file, doc, {});
+            asset->read(reader);
+            read_.push_back(asset);
+        }
+    } catch (const AssetError&) {
+        if (!firstError_) firstError_ = std::current_exception();
+        if (--depth_ == 0) rollback();
+        throw;
+    } catch (const std::exception& e) {
+        AssetError wrapped(file, "", "an asset that reads without errors", e.what());
+        if (!firstError_) firstError_ = std::make_exception_ptr(wrapped);
+        if (--depth_ == 0) rollback();
+        throw wrapped;
+    } catch (...) {
+        if (!firstError_) firstError_ = std::current_exception();
+        if (--depth_ == 0) rollback();
+        throw;
+    }
+
+    if (--depth_ == 0) {
+        if (firstError_) {
+            // A read() caught an error from something it referenced; the load still fails.
+            const std::exception_ptr error = firstError_;
+            rollback();
+            std::rethrow_exception(error);
+        }
+        commit();
+    }
+    return asset;
+}
+
+void AssetDatabase::noteError(std::exception_ptr error) {
+    if (depth_ > 0 && !firstError_) firstError_ = std::move(error);
+}
+
+void AssetDatabase::rollback() {
+    for (const std::string& path : created_) cache_.erase(path);
+    created_.clear();
+    read_.clear();
+    firstError_ = nullptr;
+}
+
+void AssetDatabase::commit() {
+    const std::vector<Asset*> loaded = std::move(read_);
+    created_.clear();
+    read_.clear();
+    for (Asset* asset : loaded) asset->onLoad();
+}
+
+void AssetDatabase::failType(std::string_view path, const std::type_info& wanted, const Asset& found) const {
+    throw AssetError(std::string(path) + ".json", "", "an asset of type " + detail::typeName(wanted),
+                     "one already loaded as " + detail::typeName(typeid(found)));
+}
+
+}  // namespace engine::assets

@@ -1,0 +1,372 @@
+#include "engine/assets/Reader.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetError.h"
+#include "engine/assets/JsonText.h"
+#include "engine/math/MathJson.h"
+
+namespace engine::assets {
+
+using nlohmann::json;
+
+namespace detail {
+
+std::string describeJson(const json& value) {
+    switch (value.type()) {
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "true/false";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned:
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::array:
+            return "a list of " + std::to_string(value.size());
+        default:
+            return "an unsupported value";
+    }
+}
+
+}  // namespace detail
+
+namespace {
+
+const char* kMissing = "nothing (the field is missing)";
+
+// One element's reading: false with `expected` set when the value has the wrong shape.
+bool element(const json& j, int& out, std::string& expected, std::string& got) {
+    expected = "a whole number";
+    if (j.is_number_integer()) {
+        // Unsigned values above INT_MAX and large negatives alike.
+        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
+                                   : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                      j.get<std::int64_t>() > std::numeric_limits<int>::max())) {
+            got = "a number out of range";
+            return false;
+        }
+        out = j.get<int>();
+        return true;
+    }
+    if (j.is_number_float()) {
+        // Editors write whole numbers as 3.0 at times; accept those.
+        const double d = j.get<double>();
+        if (d == static_cast<double>(static_cast<long long>(d)) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max()) {
+            out = static_cast<int>(d);
+            return true;
+        }
+        got = "a number with a fraction";
+        return false;
+    }
+    got = detail::describeJson(j);
+    return false;
+}
+
+bool element(const json& j, float& out, std::string& expected, std::string& got) {
+    expected = "a number";
+    if (!j.is_number()) {
+        got = detail::describeJson(j);
+        return false;
+    }
+    out = j.get<float>();
+    return true;
+}
+
+bool element(const json& j, bool& out, std::string& expected, std::string& got) {
+    expected = "true or false";
+    if (!j.is_boolean()) {
+        got = detail::describeJson(j);
+        return false;
+    }
+    out = j.get<bool>();
+    return true;
+}
+
+bool element(const json& j, std::string& out, std::string& expected, std::string& got) {
+    expected = "a string";
+    if (!j.is_string()) {
+        got = detail::describeJson(j);
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+template <class T>
+bool mathElement(const json& j, T& out, std::string& expected, std::string& got) {
+    if (readJson(j, out, expected)) return true;
+    got = detail::describeJson(j);
+    return false;
+}
+
+bool element(const json& j, Color& out, std::string& e, std::string& g) {
+    return mathElement(j, out, e, g);
+}
+bool element(const json& j, Vec2& out, std::string& e, std::string& g) {
+    return mathElement(j, out, e, g);
+}
+bool element(const json& j, Vec3& out, std::string& e, std::string& g) {
+    return mathElement(j, out, e, g);
+}
+bool element(const json& j, AnimationCurve& out, std::string& e, std::string& g) {
+    return mathElement(j, out, e, g);
+}
+bool element(const json& j, Gradient& out, std::string& e, std::string& g) {
+    return mathElement(j, out, e, g);
+}
+
+// "a number" -> "a list of numbers"; other element texts are kept whole after "a list of".
+std::string listOf(const std::string& elementExpected) {
+    if (elementExpected == "a whole number") return "a list of whole numbers";
+    if (elementExpected == "a number") return "a list of numbers";
+    if (elementExpected == "a string") return "a list of strings";
+    return "a list, each item " + elementExpected;
+}
+
+template <class T>
+bool element(const json& j, std::vector<T>& out, std::string& expected, std::string& got) {
+    T probe{};
+    std::string itemExpected, itemGot;
+    if (!j.is_array()) {
+        element(json(), probe, itemExpected, itemGot);  // only for the expected text
+        expected = listOf(itemExpected);
+        got = detail::describeJson(j);
+        return false;
+    }
+    std::vector<T> items;
+    items.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        T item{};
+        if (!element(j[i], item, itemExpected, itemGot)) {
+            expected = listOf(itemExpected);
+            got = "a list whose item " + std::to_string(i) + " is " + itemGot;
+            return false;
+        }
+        items.push_back(std::move(item));
+    }
+    out = std::move(items);
+    return true;
+}
+
+}  // namespace
+
+Reader::Reader(AssetDatabase& db, const std::string& file, const json& object, std::string prefix)
+    : db_(db), file_(file), object_(object), prefix_(std::move(prefix)) {}
+
+namespace {
+
+// The field's value, or nullptr when absent or null.
+const json* lookUp(const json& object, std::string_view field) {
+    const auto it = object.find(field);
+    if (it == object.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+template <class T>
+bool readField(const Reader& reader, const json& object, std::string_view field, T& out, bool required) {
+    const json* j = lookUp(object, field);
+    std::string expected, got;
+    if (!j) {
+        if (!required) return false;
+        T probe{};
+        element(json(), probe, expected, got);  // for the expected text
+        reader.fail(field, expected, object.contains(field) ? "null" : kMissing);
+    }
+    T value{};
+    if (!element(*j, value, expected, got)) reader.fail(field, expected, got);
+    out = std::move(value);
+    return true;
+}
+
+}  // namespace
+
+bool Reader::value(std::string_view f, int& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, float& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, bool& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, std::string& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, Color& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, Vec2& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, Vec3& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, AnimationCurve& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, Gradient& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, std::vector<int>& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, std::vector<float>& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, std::vector<std::string>& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, std::vector<Color>& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, std::vector<Vec2>& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+bool Reader::value(std::string_view f, std::vector<Vec3>& out, bool req) {
+    return readField(*this, object_, f, out, req);
+}
+
+bool Reader::enumIndex(std::string_view field, std::initializer_list<std::string_view> names, bool required,
+                       int& index) {
+    std::string expected = "one of ";
+    int n = 0;
+    for (std::string_view name : names) {
+        if (n++ > 0) expected += ", ";
+        expected += "'" + std::string(name) + "'";
+    }
+    expected += " (or its number 0.." + std::to_string(static_cast<int>(names.size()) - 1) + ")";
+
+    const json* j = lookUp(object_, field);
+    if (!j) {
+        if (!required) return false;
+        fail(field, expected, object_.contains(field) ? "null" : kMissing);
+    }
+    if (j->is_string()) {
+        const auto& text = j->get_ref<const std::string&>();
+        int i = 0;
+        for (std::string_view name : names) {
+            if (name == text) {
+                index = i;
+                return true;
+            }
+            ++i;
+        }
+        fail(field, expected, "'" + text + "'");
+    }
+    int number = 0;
+    std::string ignoredExpected, got;
+    if (!element(*j, number, ignoredExpected, got)) fail(field, expected, got);
+    if (number < 0 || number >= static_cast<int>(names.size())) fail(field, expected, std::to_string(number));
+    index = number;
+    return true;
+}
+
+bool Reader::objects(std::string_view field, bool list, bool required,
+                     const std::function<void(Reader&)>& fn) {
+    const char* expected = list ? "a list of objects" : "an object";
+    const json* j = lookUp(object_, field);
+    if (!j) {
+        if (!required) return false;
+        fail(field, expected, object_.contains(field) ? "null" : kMissing);
+    }
+    const std::string name = prefix_ + std::string(field);
+    if (!list) {
+        if (!j->is_object()) fail(field, expected, detail::describeJson(*j));
+        Reader nested(db_, file_, *j, name + ".");
+        fn(nested);
+        return true;
+    }
+    if (!j->is_array()) fail(field, expected, detail::describeJson(*j));
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        const json& item = (*j)[i];
+        if (!item.is_object())
+            fail(field, expected,
+                 "a list whose item " + std::to_string(i) + " is " + detail::describeJson(item));
+        Reader nested(db_, file_, item, name + "[" + std::to_string(i) + "].");
+        fn(nested);
+    }
+    return true;
+}
+
+void Reader::object(std::string_view field, const std::function<void(Reader&)>& fn) {
+    objects(field, false, true, fn);
+}
+bool Reader::optionalObject(std::string_view field, const std::function<void(Reader&)>& fn) {
+    return objects(field, false, false, fn);
+}
+void Reader::objectList(std::string_view field, const std::function<void(Reader&)>& fn) {
+    objects(field, true, true, fn);
+}
+bool Reader::optionalObjectList(std::string_view field, const std::function<void(Reader&)>& fn) {
+    return objects(field, true, false, fn);
+}
+
+bool Reader::has(std::string_view field) const {
+    return lookUp(object_, field) != nullptr;
+}
+
+void Reader::fail(std::string_view field, std::string_view expected, std::string_view got) const {
+    AssetError error(file_, prefix_ + std::string(field), std::string(expected), std::string(got));
+    db_.noteError(std::make_exception_ptr(error));  // so a read() that catches it cannot hide it
+    throw error;
+}
+
+namespace {
+
+const char* kPathShape = "a resource path like 'Folder/Name' inside the content folder";
+
+}  // namespace
+
+std::string Reader::refPath(std::string_view field, bool required) const {
+    const json* j = lookUp(object_, field);
+    if (!j) {
+        if (!required) return {};
+        fail(field, kPathShape, object_.contains(field) ? "null" : kMissing);
+    }
+    if (!j->is_string()) fail(field, kPathShape, detail::describeJson(*j));
+    const auto& path = j->get_ref<const std::string&>();
+    if (!AssetDatabase::isResourcePath(path)) fail(field, kPathShape, "'" + path + "'");
+    return path;
+}
+
+std::vector<std::string> Reader::refPaths(std::string_view field, bool required) const {
+    const std::string expected = std::string("a list, each item ") + kPathShape;
+    const json* j = lookUp(object_, field);
+    if (!j) {
+        if (!required) return {};
+        fail(field, expected, object_.contains(field) ? "null" : kMissing);
+    }
+    if (!j->is_array()) fail(field, expected, detail::describeJson(*j));
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        const json& item = (*j)[i];
+        const std::string at = "a list whose item " + std::to_string(i) + " is ";
+        if (!item.is_string()) fail(field, expected, at + detail::describeJson(item));
+        const auto& path = item.get_ref<const std::string&>();
+        if (!AssetDatabase::isResourcePath(path)) fail(field, expected, at + "'" + path + "'");
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+Asset* Reader::refAsset(std::string_view field, const std::string& path, const detail::AssetType& type) {
+    Asset* asset = db_.loadAsset(path, type);
+    if (!asset) fail(field, "a path to an existing asset", "'" + path + "' (there is no " + path + ".json)");
+    return asset;
+}
+
+void Reader::failType(std::string_view field, const std::string& path, const std::type_info& wanted,
+                      const Asset& found) const {
+    fail(field, "a reference to an asset of type " + detail::typeName(wanted),
+         "'" + path + "', which was loaded as " + detail::typeName(typeid(found)));
+}
+
+}  // namespace engine::assets
