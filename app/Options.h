@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the thimble executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace thimble::app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string dataDir;     // empty: the player's data directory
+    std::string contentDir;  // empty: the content the build was made with
+    unsigned seed = 0;       // 0: seeded from the clock
+    bool seedGiven = false;
+    float maxSeconds = 600.0f;  // game-time limit of a headless level
+    bool quiet = false;
+};
+
+/// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The --help text.
+std::string helpText();
+
+}  // namespace thimble::app

@@ -1,0 +1,42 @@
+#include "game/economy/SetupInfo.h"
+
+#include "game/economy/BoolPP.h"
+
+namespace thimble {
+
+namespace {
+constexpr const char* kSoundKey = "setting_sound";
+constexpr const char* kVibrationKey = "setting_vibration";
+}  // namespace
+
+bool SetupInfo::sound() const {
+    return BoolPP::Read(kSoundKey, true);
+}
+
+void SetupInfo::setSound(bool value) {
+    BoolPP::Save(kSoundKey, value);
+    if (OnChangeSound.hasListeners()) OnChangeSound.raise(value);
+}
+
+bool SetupInfo::vibration() const {
+    return BoolPP::Read(kVibrationKey, true);
+}
+
+void SetupInfo::setVibration(bool value) {
+    BoolPP::Save(kVibrationKey, value);
+    if (OnChangeVibration.hasListeners()) OnChangeVibration.raise(value);
+}
+
+void SetupInfo::read(engine::assets::Reader& reader) {
+    reader.optional("timeRoulette", timeRoulette);
+    reader.optional("timeItemFocusFade", timeItemFocusFade);
+    reader.optional("levelCoins", levelCoins);
+    reader.optional("rewardByStars", rewardByStars);
+    reader.optional("coinsIcon", coinsIcon);
+    reader.optional("keyIcon", keyIcon);
+    reader.optional("keyEmptyIcon", keyEmptyIcon);
+    reader.optional("openChestIcon", openChestIcon);
+    reader.optional("closeChestIcon", closeChestIcon);
+}
+
+}  // namespace thimble

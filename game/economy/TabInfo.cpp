@@ -1,0 +1,13 @@
+#include "game/economy/TabInfo.h"
+
+#include "game/economy/CategoryInfo.h"
+
+namespace thimble {
+
+void TabInfo::read(engine::assets::Reader& reader) {
+    reader.required("id", id);
+    reader.optional("tabName", tabName);
+    reader.optionalRefList("categories", categories);
+}
+
+}  // namespace thimble

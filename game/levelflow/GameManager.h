@@ -1,0 +1,98 @@
+#pragma once
+// The spine of a level: builds the level's short list of phases from its garment, starts the
+// level at Intro at the end of the first frame, and moves it one phase on with every
+// CompleteCurrentPhase until End ends the game. Owns the game events the rest subscribes to.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+#include "game/levelflow/ClothingArticle.h"
+#include "game/levelflow/PhaseController.h"
+#include "game/levelflow/Phases.h"
+
+namespace thimble {
+
+class GameManager : public engine::Component {
+public:
+    using EventHandler = std::function<void()>;
+    using EventHandlerPhases = std::function<void(Phases)>;
+
+    /// The scene's manager: the stored one, else the first found in the scene; nullptr if none.
+    static GameManager* instance();
+    static void setInstance(GameManager* manager) { instanceR = manager; }
+
+    /// The phase now running.
+    Phases currentPhase = Phases::Intro;
+    /// Phases completed so far in this level.
+    int32_t currentAmountOfPhases = 0;
+    /// The short list: one controller per phase of this level, in Phases order.
+    std::vector<engine::Ref<PhaseController>> phases;
+    /// Stars earned in this level, at most 3.
+    int32_t currentStars = 0;
+
+    /// No step of the level flow raises it.
+    static inline engine::Event<> OnChangePhase;
+    /// Raised when a phase ends.
+    static inline engine::Event<Phases> OnEndPhase;
+    /// Raised when a phase begins.
+    static inline engine::Event<Phases> OnInitPhase;
+    /// Raised once when the level ends.
+    static inline engine::Event<> OnEndGame;
+
+    /// Prices of the price tag (the customer's offer and what is paid at the end).
+    float initialPrice = 0.0f;
+    float endPrice = 0.0f;
+    /// The mended garment's scene object (authored); decorations go under it.
+    engine::Ref<engine::GameObject> fixedCloth;
+    /// Build index of the scene a replay loads (authored).
+    int32_t sceneToLoad = 0;
+    /// The garment of this level. When nothing has chosen one by the manager's creation step,
+    /// the manager picks one of the unlocked garments of "Clothes" itself.
+    ClothingArticle* currentClothingArticle = nullptr;
+    /// Position of the running phase in `phases`.
+    int32_t currentPhaseInShortList = 0;
+
+    /// phases[currentPhaseInShortList]; nullptr when the level has no such controller.
+    PhaseController* currentPhaseController() const;
+
+    /// Why the level could not start (empty when it started): a content problem, also logged.
+    const std::string& startError() const { return startError_; }
+
+    /// Builds the short list from the catalogue and the garment.
+    void Setup();
+    /// Waits for the end of the frame, then starts the level.
+    engine::Task InitGameDelayed();
+    /// Starts the level at Intro.
+    void InitGame();
+    /// Ends the running phase and starts the next one, or ends the game after End.
+    void CompleteCurrentPhase();
+    void EndGame();
+    /// Reloads the level scene (sceneToLoad) at the end of the frame.
+    void ReSplay();
+
+    void NotifyInitPhase(Phases phase);
+    /// Stars effect, then OnEndPhase, then the sparks stop.
+    void NotifyEndPhase(Phases phase);
+    void NotifyEndGame();
+    void NotifyChangePhase();
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+
+private:
+    static inline engine::Ref<GameManager> instanceR;
+
+    /// One of the unlocked garments of "Clothes", picked at random; nullptr (with startError_
+    /// set) when there is none.
+    ClothingArticle* ChooseClothingArticle();
+    /// Reports a content problem that keeps the level from starting.
+    void refuseStart(const std::string& problem);
+
+    std::string startError_;
+};
+
+}  // namespace thimble

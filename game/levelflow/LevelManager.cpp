@@ -1,0 +1,60 @@
+#include "game/levelflow/LevelManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/prefs/prefs.h"
+
+namespace thimble {
+
+namespace {
+
+constexpr const char* kLevelKey = "currentLevel";
+constexpr const char* kSubLevelKey = "currentSubLevel";
+
+}  // namespace
+
+int LevelManager::currentLevel() {
+    return engine::prefs::store().getInt(kLevelKey, 1);
+}
+
+void LevelManager::setCurrentLevel(int v) {
+    engine::prefs::Store& store = engine::prefs::store();
+    const int before = store.getInt(kLevelKey, 1);
+    store.setInt(kLevelKey, v);
+    if (v != before) NotifyChangeLevel(store.getInt(kLevelKey, 1));
+}
+
+int LevelManager::currentSubLevel() {
+    return engine::prefs::store().getInt(kSubLevelKey, 1);
+}
+
+void LevelManager::setCurrentSubLevel(int v) {
+    const int clamped = std::clamp(v, 1, 4);
+    engine::prefs::Store& store = engine::prefs::store();
+    const int before = store.getInt(kSubLevelKey, 1);
+    store.setInt(kSubLevelKey, clamped);
+    if (clamped != before) NotifyChangeSubLevel(store.getInt(kSubLevelKey, 1));
+}
+
+int32_t LevelManager::GetRewardMultiplier() {
+    const int s = currentSubLevel();
+    return s >= 1 && s <= 4 ? s + 1 : 0;
+}
+
+void LevelManager::CompleteLevel() {
+    const int level = currentLevel();
+    // A save edited up to the largest int stays there rather than wrapping to a negative level.
+    setCurrentLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
+    setCurrentSubLevel(currentSubLevel() + 1);
+}
+
+void LevelManager::NotifyChangeLevel(int level) {
+    if (OnChangeLevel.hasListeners()) OnChangeLevel.raise(level);
+}
+
+void LevelManager::NotifyChangeSubLevel(int subLevel) {
+    if (OnChangeSubLevel.hasListeners()) OnChangeSubLevel.raise(subLevel);
+}
+
+}  // namespace thimble

@@ -1,0 +1,85 @@
+#include "game/levelflow/PhaseInfo.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "engine/core/core.h"
+#include "game/levelflow/Phases.h"
+
+namespace thimble {
+
+namespace {
+
+struct Catalogue {
+    std::vector<PhaseInfo*> list;
+    bool loaded = false;
+    uint64_t serial = 0;  // of the asset database the list came from
+};
+
+Catalogue& catalogue() {
+    static Catalogue c;
+    return c;
+}
+
+// 0 when no database is set up (a catalogue set in code then stands until one is).
+uint64_t databaseSerial() {
+    if (!engine::Runtime::exists()) return 0;
+    const auto* db = engine::Runtime::current().service<engine::assets::AssetDatabase>();
+    return db ? db->serial() : 0;
+}
+
+}  // namespace
+
+const std::vector<PhaseInfo*>& PhaseInfo::phases() {
+    Catalogue& c = catalogue();
+    // A list from an earlier database would hand out pointers into assets that are gone.
+    if (!c.loaded || c.serial != databaseSerial()) UpdateList();
+    return c.list;
+}
+
+void PhaseInfo::setPhases(std::vector<PhaseInfo*> list) {
+    Catalogue& c = catalogue();
+    c.list = std::move(list);
+    c.loaded = true;
+    c.serial = databaseSerial();
+}
+
+void PhaseInfo::UpdateList() {
+    Catalogue& c = catalogue();
+    c.list.clear();
+    c.loaded = false;
+    // Not marked loaded until the folder has read cleanly, so a malformed asset is reported again
+    // on the next read instead of leaving a silently empty catalogue behind.
+    std::vector<PhaseInfo*> loaded = engine::assets::database().loadAll<PhaseInfo>("Phases");
+    c.list = std::move(loaded);
+    c.loaded = true;
+    c.serial = databaseSerial();
+}
+
+void PhaseInfo::SetPhaseName() {
+    if (phaseName.empty()) phaseName = name();
+}
+
+void PhaseInfo::read(engine::assets::Reader& reader) {
+    reader.optional("index", index);
+    reader.optional("phaseName", phaseName);
+    reader.optional("canCompelteIn", canCompelteIn);
+    reader.optional("fillTime", fillTime);
+    reader.optional("autoComplete", autoComplete);
+    reader.optional("autoCompleteOnHideText", autoCompleteOnHideText);
+    reader.optional("barVisible", barVisible);
+    reader.optional("starIfCompleted", starIfCompleted);
+    reader.optional("vfxWhenCompleted", vfxWhenCompleted);
+    reader.optional("displayedText", displayedText);
+    reader.optional("textStaysUntilAction", textStaysUntilAction);
+    reader.optional("generateEnum", generateEnum);
+
+    SetPhaseName();
+    try {
+        (void)TorvelUtils::ToPhase(phaseName);
+    } catch (const std::invalid_argument&) {
+        reader.fail("phaseName", "the name of a phase such as \"Sewing_3\"", "\"" + phaseName + "\"");
+    }
+}
+
+}  // namespace thimble

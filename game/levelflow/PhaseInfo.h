@@ -1,0 +1,57 @@
+#pragma once
+// Tuning of one work phase: its completion threshold, timed-fill length, prompt text and flags.
+// All of them form the phase catalogue, loaded from the resource folder "Phases".
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+
+namespace thimble {
+
+class PhaseInfo : public engine::assets::Asset {
+public:
+    /// Authored ordinal; nothing reads it.
+    int index = 0;
+    /// Exact name of the member of Phases this asset describes.
+    std::string phaseName;
+    /// Progress (0..1) the phase must pass, strictly, before it may be completed.
+    float canCompelteIn = 0.5f;
+    /// Seconds a timed fill takes from 0 to 1.
+    float fillTime = 5.0f;
+    /// The phase completes by itself once its progress is at least 0.99.
+    bool autoComplete = false;
+    /// Hiding the phase's prompt completes the phase.
+    bool autoCompleteOnHideText = false;
+    /// The HUD shows the progress bar once the camera reaches the phase's viewpoint.
+    bool barVisible = true;
+    /// Completing the phase with a full bar earns a star.
+    bool starIfCompleted = false;
+    /// Authored flag; nothing reads it.
+    bool vfxWhenCompleted = false;
+    /// Prompt shown for the phase.
+    std::string displayedText;
+    /// The prompt stays until the player has made progress; otherwise it hides once shown.
+    bool textStaysUntilAction = false;
+    /// Editor-time request flag; the running game ignores it.
+    bool generateEnum = false;
+
+    /// The catalogue: one asset per member, the asset of member v at position v. Loaded on first
+    /// read, and again when the asset database in use is not the one it was loaded from.
+    /// Throws engine::assets::AssetError when a phase asset is malformed.
+    static const std::vector<PhaseInfo*>& phases();
+    /// Replaces the catalogue; it stands until the asset database in use changes.
+    static void setPhases(std::vector<PhaseInfo*> list);
+    /// Loads the catalogue afresh from "Phases", in the folder's order.
+    static void UpdateList();
+    static void UpdateScriptables() { UpdateList(); }
+    /// Nothing to do in the game: the enum is written by hand.
+    static void UpdateEnum() {}
+
+    /// An empty phaseName becomes the asset's own name.
+    void SetPhaseName();
+
+    void read(engine::assets::Reader& reader) override;
+};
+
+}  // namespace thimble

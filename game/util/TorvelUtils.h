@@ -1,0 +1,91 @@
+#pragma once
+// The game's helper namespace: list helpers (copy, shuffle, trim, random pick) and the logging
+// hooks that many places call at points of interest. Other headers add their own members
+// (TorvelUtils::ToPhase lives with the phases).
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <random>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/math/Color.h"
+
+namespace thimble::TorvelUtils {
+
+/// A new list with the elements of `array`, in the same order.
+template <class T, std::size_t Extent>
+std::vector<std::remove_cv_t<T>> ToList(std::span<T, Extent> array) {
+    return std::vector<std::remove_cv_t<T>>(array.begin(), array.end());
+}
+template <class T>
+std::vector<T> ToList(const std::vector<T>& array) {
+    return std::vector<T>(array.begin(), array.end());
+}
+template <class T, std::size_t N>
+std::vector<T> ToList(const std::array<T, N>& array) {
+    return std::vector<T>(array.begin(), array.end());
+}
+template <class T, std::size_t N>
+std::vector<T> ToList(const T (&array)[N]) {
+    return std::vector<T>(std::begin(array), std::end(array));
+}
+
+/// Permutes `list` in place (Fisher–Yates from the end). Each call seeds a fresh generator from
+/// the clock, so the order is not repeatable and does not disturb engine::random().
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    std::mt19937 rng(seed);
+    std::size_t n = list.size();
+    while (n > 1) {
+        const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+        --n;
+        std::iter_swap(list.begin() + static_cast<std::ptrdiff_t>(k),
+                       list.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+}
+
+/// Removes elements from the end until at most `maxItems` remain (a negative count empties it).
+template <class T>
+void ReduceList(std::vector<T>& list, int maxItems) {
+    const std::size_t keep = maxItems > 0 ? static_cast<std::size_t>(maxItems) : 0;
+    while (list.size() > keep) list.pop_back();
+}
+
+/// One element chosen uniformly with engine::random(). Callers pass a non-empty list; an empty
+/// one gives a default-made T (nullptr for pointers) instead of reading past the end.
+template <class T, std::size_t Extent>
+std::remove_cv_t<T> PickRandom(std::span<T, Extent> array) {
+    if (array.empty()) return {};
+    return array[static_cast<std::size_t>(engine::random().range(0, static_cast<int>(array.size())))];
+}
+template <class T>
+T PickRandom(const std::vector<T>& list) {
+    return PickRandom(std::span<const T>(list));
+}
+template <class T, std::size_t N>
+T PickRandom(const std::array<T, N>& array) {
+    return PickRandom(std::span<const T>(array));
+}
+template <class T, std::size_t N>
+T PickRandom(const T (&array)[N]) {
+    return PickRandom(std::span<const T>(array));
+}
+
+/// Logging hooks kept at points of interest; they write nothing on purpose (diagnostics that
+/// must be seen go to engine::log() directly).
+inline void Log(std::string_view /*message*/) {}
+inline void Log(std::string_view /*message*/, const engine::Color& /*color*/) {}
+inline void LogError(std::string_view /*message*/) {}
+
+}  // namespace thimble::TorvelUtils

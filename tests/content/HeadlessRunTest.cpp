@@ -1,0 +1,87 @@
+// Runs the shipped executable headless, as a player's machine would, and reads its trace.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string output;
+};
+
+Result run(const std::string& args) {
+    const std::string cmd = std::string(THIMBLE_EXE) + " " + args + " 2>&1";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string tempDir(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / (std::string("thimble-test-") + name + "-" +
+                                                         std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+}  // namespace
+
+TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
+    const std::string data = tempDir("play");
+    const Result r = run("--headless --seed 1 --data-dir " + data);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("log: Init Game"), std::string::npos);
+    EXPECT_NE(r.output.find("phase Intro begins"), std::string::npos);
+    EXPECT_NE(r.output.find("phase End ends"), std::string::npos);
+    EXPECT_NE(r.output.find("log: End Game"), std::string::npos);
+    EXPECT_NE(r.output.find("level progress 1.00"), std::string::npos);
+    EXPECT_LT(r.output.find("Init Game"), r.output.find("End Game"));
+    std::filesystem::remove_all(data);
+}
+
+TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
+    struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"--seed abc", "--seed needs a whole number"},
+        {"--data-dir", "--data-dir needs a folder"},
+        {"--headless --content /nonexistent/thimble", "does not exist"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(HeadlessRun, ACorruptSaveIsMovedAsideAndTheLevelStillPlays) {
+    const std::string data = tempDir("corrupt");
+    std::filesystem::create_directories(data);
+    {
+        FILE* f = std::fopen((data + "/prefs.sqlite").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("this is not a database, it is a sock", f);
+        std::fclose(f);
+    }
+    const Result r = run("--headless --seed 2 --quiet --data-dir " + data);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("moved it to"), std::string::npos) << r.output;
+    bool kept = false;
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        kept |= e.path().filename().string().find("prefs.sqlite.corrupt-") == 0;
+    EXPECT_TRUE(kept);
+    std::filesystem::remove_all(data);
+}

@@ -1,0 +1,119 @@
+// Phase names, the phase asset and the catalogue's loading rules.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "tests/game/levelflow/LevelflowFixture.h"
+
+namespace thimble::testing {
+namespace {
+
+TEST(ToPhase, NamesMapToTheirMembersExactly) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"Intro", 0},     {"Order", 1},     {"IntroSewing_1", 2}, {"Sewing_3", 7},
+                 {"Sewing_6", 13}, {"Cleaning", 14}, {"Decorate", 18},     {"End", 19}};
+    for (const auto& c : cases) EXPECT_EQ(static_cast<int>(TorvelUtils::ToPhase(c.text)), c.value) << c.text;
+    for (int v = 0; v < kPhasesCount; ++v)
+        EXPECT_EQ(static_cast<int>(TorvelUtils::ToPhase(PhasesName(static_cast<Phases>(v)))), v);
+}
+
+TEST(ToPhase, TextNamingNoMemberIsAnErrorNamingTheText) {
+    for (const char* text : {"sewing_3", "SEWING_3", "Sewing3", "Sewing_7", " Intro", "Intro ", "", "19"}) {
+        try {
+            TorvelUtils::ToPhase(text);
+            ADD_FAILURE() << "\"" << text << "\" was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + std::string(text) + "\""), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(PhaseInfoAsset, NewAssetHasTheDefaultTuning) {
+    const PhaseInfo info;
+    EXPECT_EQ(info.index, 0);
+    EXPECT_EQ(info.canCompelteIn, 0.5f);
+    EXPECT_EQ(info.fillTime, 5.0f);
+    EXPECT_TRUE(info.barVisible);
+    EXPECT_FALSE(info.autoComplete || info.autoCompleteOnHideText || info.starIfCompleted ||
+                 info.vfxWhenCompleted || info.textStaysUntilAction || info.generateEnum);
+    EXPECT_TRUE(info.phaseName.empty());
+    EXPECT_TRUE(info.displayedText.empty());
+}
+
+class PhaseCatalogue : public LevelflowFixture {};
+
+TEST_F(PhaseCatalogue, FileWithOnlyANameKeepsTheDefaultsAndAnEmptyNameTakesTheFileName) {
+    useContent({{"Phases/Ironing.json", "{}"}, {"Phases/X.json", R"({"phaseName": "Sewing_2"})"}});
+    PhaseInfo* ironing = engine::assets::database().load<PhaseInfo>("Phases/Ironing");
+    ASSERT_NE(ironing, nullptr);
+    EXPECT_EQ(ironing->phaseName, "Ironing");
+    EXPECT_EQ(ironing->fillTime, 5.0f);
+    EXPECT_TRUE(ironing->barVisible);
+    EXPECT_EQ(engine::assets::database().load<PhaseInfo>("Phases/X")->phaseName, "Sewing_2");
+}
+
+TEST_F(PhaseCatalogue, NameNamingNoPhaseIsReportedWithFileAndField) {
+    // An empty name becomes the file's own name, which here is no phase either.
+    for (const auto& [file, json] : {std::pair{"Phases/03_Sewing_1", R"({"phaseName": "sewing_1"})"},
+                                     std::pair{"Phases/00_Intro", "{}"}}) {
+        useContent({{std::string(file) + ".json", json}});
+        try {
+            engine::assets::database().load<PhaseInfo>(file);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const engine::assets::AssetError& e) {
+            EXPECT_EQ(e.file(), std::string(file) + ".json");
+            EXPECT_EQ(e.field(), "phaseName");
+        }
+    }
+}
+
+TEST_F(PhaseCatalogue, LoadsInFolderOrderOnceAndAgainForANewDatabase) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "thimble-phases-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "Phases");
+    for (const auto& [file, json] : phaseFiles()) std::ofstream(root / file) << json;
+
+    runtime.addService(std::make_unique<engine::assets::AssetDatabase>(root));
+    const std::vector<PhaseInfo*> first = PhaseInfo::phases();
+    ASSERT_EQ(first.size(), static_cast<size_t>(kPhasesCount));
+    for (int v = 0; v < kPhasesCount; ++v)
+        EXPECT_EQ(first[static_cast<size_t>(v)]->phaseName, PhasesName(static_cast<Phases>(v)));
+
+    // Read again with a file gone from the folder: still the list of the first read.
+    std::filesystem::remove(root / phaseFile(Phases::End));
+    EXPECT_EQ(PhaseInfo::phases(), first);
+    EXPECT_EQ(&PhaseInfo::phases(), &PhaseInfo::phases());
+
+    // A new database (the next run, or the next test) is read afresh.
+    runtime.addService(std::make_unique<engine::assets::AssetDatabase>(root));
+    EXPECT_EQ(PhaseInfo::phases().size(), static_cast<size_t>(kPhasesCount - 1));
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(PhaseCatalogue, ListSetInCodeStandsUntilTheDatabaseChanges) {
+    useContent(phaseFiles());
+    PhaseInfo* loaded = PhaseInfo::phases().front();
+    PhaseInfo::setPhases({loaded});
+    EXPECT_EQ(PhaseInfo::phases().size(), 1u);
+    useContent(phaseFiles());
+    EXPECT_EQ(PhaseInfo::phases().size(), static_cast<size_t>(kPhasesCount));
+}
+
+TEST_F(PhaseCatalogue, MalformedPhaseIsReportedOnEveryRead) {
+    engine::assets::MemoryFiles files = phaseFiles();
+    files[phaseFile(Phases::Ironing)] = R"({"phaseName": "Ironing", "fillTime": "slow"})";
+    useContent(files);
+    EXPECT_THROW(PhaseInfo::phases(), engine::assets::AssetError);
+    // Not a silently empty catalogue the second time.
+    EXPECT_THROW(PhaseInfo::phases(), engine::assets::AssetError);
+}
+
+}  // namespace
+}  // namespace thimble::testing
