@@ -1,0 +1,145 @@
+#pragma once
+// A camera: how the scene is seen from its object, and the conversions between world, viewport
+// (0..1) and screen points (pixels, origin bottom-left, y up). Left-handed: it looks along its
+// object's +z, with +y up. The screen is the Input service's (720 × 1280 without one), or the
+// target texture when the camera has one.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Service.h"
+#include "engine/math/Color.h"
+#include "engine/math/Types.h"
+#include "engine/physics/Ray.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+class Camera : public Component {
+public:
+    // ---- how it sees ---------------------------------------------------------------------------
+    /// Vertical field of view in degrees (perspective).
+    float fieldOfView() const { return fieldOfView_; }
+    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    bool orthographic() const { return orthographic_; }
+    void setOrthographic(bool on) { orthographic_ = on; }
+    /// Half the view's height in world units (orthographic).
+    float orthographicSize() const { return orthographicSize_; }
+    void setOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
+    /// Distances along the view direction, world units.
+    float nearClipPlane() const { return near_; }
+    void setNearClipPlane(float d) { near_ = d; }
+    float farClipPlane() const { return far_; }
+    void setFarClipPlane(float d) { far_ = d; }
+
+    // ---- how it draws --------------------------------------------------------------------------
+    /// Cameras draw in increasing depth; a higher one draws over a lower one.
+    float depth() const { return depth_; }
+    void setDepth(float d) { depth_ = d; }
+    ClearFlags clearFlags() const { return clearFlags_; }
+    void setClearFlags(ClearFlags f) { clearFlags_ = f; }
+    const Color& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const Color& c) { backgroundColor_ = c; }
+    /// Layers drawn: bit n = layer n; -1 = everything, 0 = nothing.
+    int cullingMask() const { return cullingMask_; }
+    void setCullingMask(int mask) { cullingMask_ = mask; }
+    /// Where it draws instead of the screen; not owned (it must outlive the camera's use of it).
+    RenderTexture* targetTexture() const { return targetTexture_; }
+    void setTargetTexture(RenderTexture* t) { targetTexture_ = t; }
+
+    // ---- screen and matrices -------------------------------------------------------------------
+    /// The pixel size of what it draws into.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// Width over height of that.
+    float aspect() const;
+
+    /// The projection in use: the override if one is set, else the one its settings give.
+    /// Left-handed view space in, OpenGL-style clip space out (z from -1 near to 1 far).
+    Mat4 projectionMatrix() const;
+    /// Uses `m` until resetProjectionMatrix(); field of view and sizes no longer change it.
+    void setProjectionMatrix(const Mat4& m) { projectionOverride_ = m; }
+    void resetProjectionMatrix() { projectionOverride_.reset(); }
+    bool hasProjectionOverride() const { return projectionOverride_.has_value(); }
+    /// World to view space (left-handed, +z forward); the object's scale does not count.
+    Mat4 worldToCameraMatrix() const;
+    Mat4 cameraToWorldMatrix() const;
+
+    /// (x, y) in pixels, z = distance in front of the camera along its forward axis.
+    Vec3 worldToScreenPoint(const Vec3& world) const;
+    /// (x, y) in pixels and z = distance along the forward axis, to the world point there.
+    Vec3 screenToWorldPoint(const Vec3& screen) const;
+    /// (x, y) in 0..1 across the view, z = distance along the forward axis.
+    Vec3 worldToViewportPoint(const Vec3& world) const;
+    Vec3 viewportToWorldPoint(const Vec3& viewport) const;
+    /// From the near plane through the screen point, unit direction.
+    Ray screenPointToRay(const Vec2& screen) const;
+    Ray viewportPointToRay(const Vec2& viewport) const;
+
+    // ---- rendering -----------------------------------------------------------------------------
+    /// Renders once now, outside the frame's own rendering.
+    void Render();
+    /// Calls of Render() so far.
+    int renderCount() const { return renderCount_; }
+    /// Frames the frame's own rendering drew it into its target texture.
+    int targetFrames() const { return targetFrames_; }
+
+    // ---- all cameras ---------------------------------------------------------------------------
+    /// The first enabled camera whose object has the tag "MainCamera", or nullptr.
+    static Camera* main();
+    /// Enabled cameras, lowest depth first (enable order among equals).
+    static std::vector<Camera*> allCameras();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class RenderWorld;
+    /// Clip space of a viewport point (x, y in 0..1) at NDC depth ndcZ, back to view space.
+    Vec3 viewportToView(const Vec2& viewport, float ndcZ) const;
+    void drawFrame();
+
+    float fieldOfView_ = 60.0f;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    float depth_ = 0.0f;
+    ClearFlags clearFlags_ = ClearFlags::Skybox;
+    Color backgroundColor_{0.19f, 0.30f, 0.47f, 0.0f};
+    int cullingMask_ = -1;
+    RenderTexture* targetTexture_ = nullptr;
+    std::optional<Mat4> projectionOverride_;
+    int renderCount_ = 0;
+    int targetFrames_ = 0;
+};
+
+/// The enabled cameras and the frame's rendering of them; added to the runtime on first use.
+class RenderWorld : public Service {
+public:
+    /// Enabled cameras in enable order.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    Camera* mainCamera();
+
+    /// Draws every enabled camera that has a target texture, lowest depth first.
+    void render() override;
+
+private:
+    friend class Camera;
+    void add(Camera& c);
+    void remove(Camera& c);
+
+    std::vector<Camera*> cameras_;
+    Ref<Camera> main_;
+};
+
+/// The runtime's render world, added to it on first use.
+RenderWorld& renderWorld();
+
+}  // namespace engine

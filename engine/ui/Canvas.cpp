@@ -1,0 +1,51 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::ui {
+
+Vec2 Canvas::screenSize() {
+    if (Runtime::exists())
+        if (const auto* in = Runtime::current().service<input::Input>())
+            return {static_cast<float>(in->screenWidth()), static_cast<float>(in->screenHeight())};
+    return {720.0f, 1280.0f};
+}
+
+float Canvas::scaleFactor() const {
+    if (scaleMode == ScaleMode::ConstantPixelSize)
+        return constantScaleFactor > 0 ? constantScaleFactor : 1.0f;
+    const Vec2 screen = screenSize();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1.0f;
+    // Blending in log space keeps a screen twice as wide and half as tall at scale 1 for match 0.5.
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+RectFrame Canvas::frame() const {
+    const Vec2 screen = screenSize();
+    const float s = scaleFactor();
+    const Vec2 size = screen / s;
+    return {Rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y},
+            Affine2{{s, 0.0f}, {0.0f, s}, screen * 0.5f}};
+}
+
+void Canvas::onCreate() {
+    // An interface needs the pointer routed to it; a runner that wants a particular service order adds
+    // the event system itself before the first scene loads.
+    eventSystem();
+    if (transform().parent())
+        Runtime::current().log().warning(
+            "ui: the Canvas on '" + name() +
+            "' is not on a root object; it is ignored (put it on a root object)");
+}
+
+}  // namespace engine::ui

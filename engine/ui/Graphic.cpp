@@ -1,0 +1,21 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::of(gameObject());
+}
+
+float Graphic::finalAlpha() const {
+    return color.a * CanvasGroup::alphaAt(gameObject());
+}
+
+void Graphic::onCreate() {
+    RectTransform::of(gameObject());
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,118 @@
+#include <cmath>
+#include <limits>
+
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+using uitest::UiFixture;
+
+TEST_F(UiFixture, FillAmountIsClampedAndShapesTheFilledPart) {
+    auto* img = box("bar", nullptr, 0, 0, 200, 20)->getComponent<Image>();
+    const struct {
+        float in, stored;
+    } cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f},
+                 {1.0f, 1.0f},  {3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    for (const auto& c : cases) {
+        img->setFillAmount(c.in);
+        EXPECT_EQ(img->fillAmount(), c.stored) << "set " << c.in;
+    }
+
+    const Rect r{0, 0, 200, 20};
+    img->setFillAmount(0.25f);
+    EXPECT_EQ(img->filledPart(r), r);  // only Filled images are cut
+    img->type = Image::Type::Filled;
+    EXPECT_EQ(img->filledPart(r), (Rect{0, 0, 50, 20}));
+    img->fillOrigin = 1;
+    EXPECT_EQ(img->filledPart(r), (Rect{150, 0, 50, 20}));
+    img->fillMethod = Image::FillMethod::Vertical;
+    img->fillOrigin = 0;
+    EXPECT_EQ(img->filledPart(r), (Rect{0, 0, 200, 5}));
+}
+
+TEST_F(UiFixture, BestFitShrinksTextUntilTheWrappedLinesFit) {
+    auto* label = box("label", nullptr, 0, 0, 220, 100, false)->addComponent<Text>();
+    label->text = "Repair the torn sleeve";  // 22 glyphs
+    label->fontSize = 30;
+    EXPECT_EQ(label->resolvedFontSize(), 30);  // best fit off: the authored size, fitting or not
+
+    label->bestFit = true;
+    label->minSize = 10;
+    label->maxSize = 40;
+    // Glyphs advance 0.55 × size, lines are 1.2 × size. At 36 "Repair the" / "torn sleeve" take 198
+    // and 217.8 of the 220 units, two lines 86.4 of the 100; at 37 "torn sleeve" breaks, and three
+    // lines (133.2) overflow the height.
+    const int size = label->resolvedFontSize();
+    EXPECT_EQ(size, 36);
+    EXPECT_EQ(label->lines(), (std::vector<std::string>{"Repair the", "torn sleeve"}));
+    EXPECT_TRUE(textFits(label->text, 220, 100, static_cast<float>(size), 1.0f, FontStyle::Normal, "",
+                         textMeasurer()));
+    EXPECT_FALSE(textFits(label->text, 220, 100, static_cast<float>(size + 1), 1.0f, FontStyle::Normal, "",
+                          textMeasurer()));
+
+    // A short text grows to the maximum; a text that cannot fit stops at the minimum.
+    label->text = "Go";
+    EXPECT_EQ(label->resolvedFontSize(), 40);
+    label->text = std::string(200, 'x');
+    EXPECT_EQ(label->resolvedFontSize(), 10);
+}
+
+TEST(TextWrap, BreaksAtSpacesAndNewlinesAndKeepsLongWordsWhole) {
+    const TextMeasurer& m = textMeasurer();
+    // At this size a glyph is 10 units wide.
+    const float size = 10.0f / 0.55f;
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrapText("ab cd ef", 60, size, FontStyle::Normal, "", m), (Lines{"ab cd", "ef"}));
+    EXPECT_EQ(wrapText("ab\ncd", 60, size, FontStyle::Normal, "", m), (Lines{"ab", "cd"}));
+    EXPECT_EQ(wrapText("abcdefghij xy", 60, size, FontStyle::Normal, "", m), (Lines{"abcdefghij", "xy"}));
+    EXPECT_FALSE(textFits("abcdefghij", 60, 1000, size, 1.0f, FontStyle::Normal, "", m));
+    // Glyphs are counted, not bytes: "é" is two bytes and one advance.
+    EXPECT_FLOAT_EQ(m.lineWidth("\xC3\xA9t\xC3\xA9", size, FontStyle::Normal, ""), 30.0f);
+}
+
+namespace {
+// A backend with wider glyphs: registering it changes every text's fit.
+class WideMeasurer : public TextMeasurer {
+public:
+    float lineWidth(std::string_view line, float fontSize, FontStyle, const std::string&) const override {
+        return static_cast<float>(line.size()) * fontSize;
+    }
+};
+}  // namespace
+
+TEST_F(UiFixture, ARegisteredMeasurerReplacesTheSimpleMetric) {
+    auto* label = box("label", nullptr, 0, 0, 100, 1000, false)->addComponent<Text>();
+    label->text = "abcd";
+    label->bestFit = true;
+    label->minSize = 1;
+    label->maxSize = 100;
+    EXPECT_EQ(label->resolvedFontSize(), 45);  // 4 × 0.55 × 45 = 99
+    rt.addService<TextMeasurer>(std::make_unique<WideMeasurer>());
+    EXPECT_EQ(label->resolvedFontSize(), 25);
+}
+
+TEST_F(UiFixture, CanvasGroupAlphaMultipliesDownTheHierarchy) {
+    GameObject* panel = box("panel", nullptr, 0, 0, 100, 100);
+    GameObject* inner = box("inner", panel, 0, 0, 50, 50);
+    auto* img = box("icon", inner, 0, 0, 10, 10)->getComponent<Image>();
+    img->color.a = 0.5f;
+    auto* outer = panel->addComponent<CanvasGroup>();
+    auto* nested = inner->addComponent<CanvasGroup>();
+    outer->setAlpha(0.5f);
+    nested->setAlpha(0.4f);
+    EXPECT_FLOAT_EQ(img->finalAlpha(), 0.5f * 0.5f * 0.4f);
+
+    nested->ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(img->finalAlpha(), 0.5f * 0.4f);
+    nested->ignoreParentGroups = false;
+    nested->setEnabled(false);  // a disabled group has no effect
+    EXPECT_FLOAT_EQ(img->finalAlpha(), 0.25f);
+    outer->setAlpha(7.0f);
+    EXPECT_FLOAT_EQ(outer->alpha(), 1.0f);
+
+    // The draw list carries the same alpha, in draw order.
+    const auto items = collectDrawList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2].graphic, img);
+    EXPECT_FLOAT_EQ(items[2].alpha, 0.5f);
+}
