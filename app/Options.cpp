@@ -76,9 +76,9 @@ std::string helpText() {
 
 Usage: thimble [options]
 
-  --headless          Play one level without a window and print its trace. Until the
-                      stations and gestures exist, a stand-in driver plays the level by
-                      writing progress to each phase and pressing Done for it.
+  --headless          Play one level without a window and print its trace: the autoplay
+                      taps and holds through the level with real gestures, following
+                      the playbook in the content (Autoplay/Playbook.json).
   --data-dir DIR      Keep the save (coins, level, settings) in DIR instead of the
                       player's data folder ($XDG_DATA_HOME/thimble or ~/.local/share/thimble).
   --content DIR       Load the game's resource folders from DIR.

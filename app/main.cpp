@@ -9,9 +9,12 @@
 
 #include "app/Options.h"
 #include "content/autoplay/LevelTrace.h"
-#include "content/autoplay/StandInDriver.h"
+#include "content/autoplay/GesturePlayer.h"
+#include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
+#include "engine/backend/headless/EngineServices.h"
+#include "engine/platform/platform.h"
 #include "engine/core/core.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
@@ -21,6 +24,12 @@ namespace {
 using namespace thimble;
 
 void say(const std::string& line) { std::printf("%s\n", line.c_str()); }
+
+std::string stampNow(engine::Runtime& rt) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "[%7.2fs] ", rt.time().time);
+    return buf;
+}
 
 std::unique_ptr<engine::prefs::Store> openStore(const app::Options& o, engine::Log& log) {
     const std::filesystem::path dir = o.dataDir.empty() ? engine::prefs::defaultDataDir() : std::filesystem::path(o.dataDir);
@@ -49,6 +58,14 @@ int playHeadless(const app::Options& o) {
         return 2;
     }
     rt.addService(std::make_unique<engine::assets::AssetDatabase>(content));
+    engine::platform::installDesktopServices(rt);
+    engine::installFrameServices(rt);
+    const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
+    if (!playbook) {
+        std::fprintf(stderr, "thimble: the autoplay playbook Autoplay/Playbook.json is missing from %s\n",
+                     content.c_str());
+        return 2;
+    }
 
     content::registerScenes(rt.scenes());
     rt.scenes().loadSceneNow(content::kLevelScene);
@@ -63,7 +80,9 @@ int playHeadless(const app::Options& o) {
     auto* trace = autoplay->addComponent<LevelTrace>([&](const std::string& s) {
         if (!o.quiet) say(s);
     });
-    autoplay->addComponent<StandInDriver>();
+    autoplay->addComponent<GesturePlayer>(playbook, [&](const std::string& line) {
+        if (!o.quiet) say(stampNow(rt) + line);
+    });
 
     const float dt = 1.0f / 60.0f;
     const auto maxFrames = static_cast<long>(o.maxSeconds / dt);

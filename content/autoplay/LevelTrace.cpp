@@ -3,8 +3,12 @@
 #include <cstdio>
 
 #include "engine/core/Runtime.h"
+#include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseController.h"
+#include "game/levelflow/PhaseInfo.h"
 #include "game/ui/InGamePanel.h"
+#include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 
 namespace thimble {
@@ -13,12 +17,26 @@ void LevelTrace::onEnable() {
     GameManager::OnInitPhase.add(this, &LevelTrace::OnInitPhase);
     GameManager::OnEndPhase.add(this, &LevelTrace::OnEndPhase);
     GameManager::OnEndGame.add(this, &LevelTrace::OnEndGame);
+    CameraMovement::OnCameraMovementEnded.add(this, &LevelTrace::OnCameraMovementEnded);
 }
 
 void LevelTrace::onDisable() {
     GameManager::OnInitPhase.remove(this, &LevelTrace::OnInitPhase);
     GameManager::OnEndPhase.remove(this, &LevelTrace::OnEndPhase);
     GameManager::OnEndGame.remove(this, &LevelTrace::OnEndGame);
+    CameraMovement::OnCameraMovementEnded.remove(this, &LevelTrace::OnCameraMovementEnded);
+}
+
+void LevelTrace::OnCameraMovementEnded() {
+    std::string line = stamp() + "camera arrived";
+    GameManager* gm = GameManager::instance();
+    PhaseController* pc = gm ? gm->currentPhaseController() : nullptr;
+    if (const PhaseInfo* info = pc ? pc->phaseInfo() : nullptr) {
+        line += " at " + PhasesName(gm->currentPhase) + "; prompt \"" + info->displayedText + "\"";
+        if (PanelsManager* pm = PanelsManager::instance(); pm && pm->mainPanel && pm->mainPanel->isActiveAndEnabled())
+            line += " (hidden under the main menu)";
+    }
+    write_(line);
 }
 
 std::string LevelTrace::stamp() const {

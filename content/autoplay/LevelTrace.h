@@ -26,6 +26,7 @@ private:
     void OnInitPhase(Phases phase);
     void OnEndPhase(Phases phase);
     void OnEndGame();
+    void OnCameraMovementEnded();
     std::string stamp() const;
 
     Writer write_;

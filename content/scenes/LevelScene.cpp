@@ -1,36 +1,175 @@
 #include "content/scenes/LevelScene.h"
 
-#include "engine/ui/Image.h"
+#include "content/scenes/Interface.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopSet.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "game/levelflow/ActiveManager.h"
+#include "game/levelflow/AutoInput.h"
+#include "game/levelflow/CameraMovement.h"
+#include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
-#include "game/ui/InGamePanel.h"
-#include "game/ui/InGamePanels.h"
-#include "game/ui/PanelsManager.h"
+#include "game/levelflow/MoveAlongPhase.h"
+#include "game/levelflow/PressInput.h"
 #include "game/ui/VFXManager.h"
 
 namespace thimble::content {
 
-void buildLevelScene(engine::Scene& scene) {
-    engine::GameObject* managers = scene.createObject("GameManager");
-    auto* gm = managers->addComponent<GameManager>();
-    gm->sceneToLoad = kLevelScene;
+using namespace engine;
 
-    engine::GameObject* canvas = scene.createObject("Canvas");
-    engine::GameObject* strip = scene.createObject("InGamePanel", canvas);
-    auto* inGamePanel = strip->addComponent<InGamePanel>();
+namespace {
 
-    engine::GameObject* hud = scene.createObject("InGamePanels", canvas);
-    auto* panels = hud->addComponent<InGamePanels>();
-    engine::GameObject* bar = scene.createObject("FillBar", hud);
-    auto* barImage = bar->addComponent<engine::ui::Image>();
-    barImage->setFillAmount(0.0f);
-    panels->fillBar = barImage;
+// Where the camera stands for each phase: (phase, position, the point it looks at).
+struct Viewpoint {
+    const char* phase;
+    Vec3 position;
+    Vec3 lookAt;
+};
 
-    auto* registry = scene.createObject("PanelsManager", canvas)->addComponent<PanelsManager>();
-    registry->InGamePanel = inGamePanel;
+const Viewpoint kViewpoints[] = {
+    {"Intro", {0.0f, 1.5f, -4.6f}, {0.0f, 0.7f, 1.2f}},
+    {"Order", {0.0f, 1.45f, -2.2f}, {0.0f, 1.2f, 2.3f}},
+    {"IntroSewing_1", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
+    {"Sewing_1", {0.45f, 2.3f, -0.9f}, {0.4f, 0.0f, 0.0f}},
+    {"IntroSewing_2", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
+    {"Sewing_2", {-0.45f, 2.3f, -0.9f}, {-0.4f, 0.0f, 0.0f}},
+    {"IntroSewing_3", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
+    {"Sewing_3", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
+    {"IntroSewing_4", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
+    {"Sewing_4", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
+    {"IntroSewing_5", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
+    {"Sewing_5", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
+    {"IntroSewing_6", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
+    {"Sewing_6", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
+    {"Cleaning", {0.7f, 2.6f, -1.6f}, {0.6f, 0.0f, 0.1f}},
+    {"StainRemoval", {0.0f, 2.7f, -1.0f}, {0.0f, 0.0f, 0.05f}},
+    {"Ironing", {0.3f, 2.8f, -1.4f}, {0.15f, 0.0f, 0.05f}},
+    {"Patterns", {0.0f, 3.0f, -0.9f}, {0.0f, 0.0f, 0.05f}},
+    {"Decorate", {0.0f, 3.0f, -0.9f}, {0.0f, 0.0f, 0.05f}},
+    {"End", {0.0f, 1.6f, -4.0f}, {0.0f, 0.8f, 1.2f}},
+};
 
-    scene.createObject("VFX")->addComponent<VFXManager>();
+// Phases whose work, until their stations arrive, is holding a finger on the garment.
+const char* const kPressPhases[] = {"Sewing_1",  "Sewing_2",     "Sewing_3", "Sewing_4", "Sewing_5", "Sewing_6",
+                                    "Cleaning",  "StainRemoval", "Ironing",  "Patterns", "Decorate"};
+
+void buildCamera(Scene& s) {
+    GameObject* camObject = s.createObject("Main Camera");
+    camObject->tag = "MainCamera";
+    auto* cam = camObject->addComponent<Camera>();
+    cam->setFieldOfView(52.0f);
+    cam->setNearClipPlane(0.1f);
+    cam->setFarClipPlane(60.0f);
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor(palette::cream);
+    camObject->transform().setPosition(kViewpoints[0].position);
+    camObject->transform().lookAt(kViewpoints[0].lookAt);
+
+    auto* staging = camObject->addComponent<CameraMovement>();
+    staging->speed = 1.25f;  // a glide of 0.8 s after its short start delay
+    GameObject* points = s.createObject("CameraPoints");
+    for (const Viewpoint& v : kViewpoints) {
+        GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
+        p->transform().setParent(&points->transform());
+        staging->cameras.push_back({v.phase, p});
+    }
 }
 
-void registerScenes(engine::SceneManager& scenes) { scenes.registerScene(kLevelScene, "Level", buildLevelScene); }
+void buildEffects(Scene& s, const ShopSet& set) {
+    GameObject* fx = s.createObject("VFX");
+    auto* vfx = fx->addComponent<VFXManager>();
+    GameObject* stars = s.createObject("Stars", fx);
+    stars->transform().setPosition({0, 0.4f, 0.05f});
+    auto* starsPs = stars->addComponent<ParticleSystem>();
+    starsPs->main().looping = false;
+    starsPs->main().duration = 0.35f;
+    starsPs->main().startLifetime = 0.9f;
+    starsPs->main().startSpeed = 2.2f;
+    starsPs->main().startSize = 0.16f;
+    starsPs->main().startColor = palette::sun;
+    starsPs->main().playOnAwake = false;
+    starsPs->setEmissionRate(90.0f);
+    GameObject* sparks = s.createObject("Sparks", fx);
+    sparks->transform().setPosition({0, 0.25f, 0.05f});
+    auto* sparksPs = sparks->addComponent<ParticleSystem>();
+    sparksPs->main().startLifetime = 0.7f;
+    sparksPs->main().startSpeed = 0.8f;
+    sparksPs->main().startSize = 0.07f;
+    sparksPs->main().startColor = palette::white;
+    sparksPs->main().playOnAwake = false;
+    sparksPs->setEmissionRate(24.0f);
+    vfx->starsVFX = starsPs;
+    vfx->sparksVFX = sparksPs;
+    (void)set;
+}
+
+void buildPhaseObjects(Scene& s, const ShopSet& set) {
+    auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
+    auto group = [&](const char* phase, std::initializer_list<GameObject*> objects) {
+        PhaseActiveObjects g;
+        g.phase = phase;
+        for (GameObject* o : objects) g.elements.emplace_back(o);
+        active->phaseActiveObjects.push_back(std::move(g));
+    };
+    for (const char* sewing : {"Sewing_1", "Sewing_2", "Sewing_3", "Sewing_4", "Sewing_5", "Sewing_6"})
+        group(sewing, {set.needle, set.tear});
+    group("IntroSewing_1", {set.tear});
+    group("Cleaning", {set.tub});
+    group("StainRemoval", {set.sponge, set.stains});
+    group("Ironing", {set.iron, set.wrinkles});
+    group("Patterns", {set.stamp});
+    group("Decorate", {set.sticker});
+
+    // Tools travel across the garment as the work advances.
+    auto pan = [&](const char* phase, GameObject* tool, const Vec3& target) {
+        GameObject* t = s.createObject(std::string("MoveTarget_") + phase);
+        t->transform().setPosition(target);
+        t->transform().setRotation(tool->transform().rotation());
+        auto* move = t->addComponent<MoveAlongPhase>();
+        move->phase = phase;
+        move->objectToMove = tool;
+    };
+    pan("Sewing_1", set.needle, {0.5f, 0.35f, 0.45f});
+    pan("StainRemoval", set.sponge, {-0.5f, 0.2f, 0.5f});
+    pan("Ironing", set.iron, {-0.8f, 0.18f, 0.55f});
+}
+
+void buildInputs(Scene& s) {
+    GameObject* inputs = s.createObject("Inputs");
+    inputs->addComponent<AutoInput>()->phase = "Order";
+    for (const char* phase : kPressPhases) {
+        GameObject* o = s.createObject(std::string("PressInput_") + phase, inputs);
+        o->transform().setPosition({0, 0.08f, 0.05f});
+        o->addComponent<BoxCollider>(Vec3(0.0f), Vec3(2.2f, 0.2f, 2.1f));
+        o->addComponent<PressInput>()->phase = phase;
+    }
+}
+
+}  // namespace
+
+void buildLevelScene(Scene& scene) {
+    auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
+    gm->sceneToLoad = kLevelScene;
+
+    buildCamera(scene);
+    const ShopSet set = buildShopSet(scene);
+    gm->fixedCloth = set.garment;
+    buildEffects(scene, set);
+    buildPhaseObjects(scene, set);
+    buildInputs(scene);
+    buildInterface(scene);
+
+    // Music that carries on from one level to the next.
+    GameObject* music = scene.createObject("Music");
+    music->addComponent<DontDestroy>();
+    auto* source = music->addComponent<AudioSource>();
+    source->setClip("Audio/music");
+    source->setLoop(true);
+    source->setVolume(0.5f);
+    source->setPlayOnAwake(true);
+}
+
+void registerScenes(SceneManager& scenes) { scenes.registerScene(kLevelScene, "Level", buildLevelScene); }
 
 }  // namespace thimble::content

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
@@ -44,18 +45,6 @@ public:
     virtual void onPointerUp() {}
     /// After onPointerUp, when the release point is over the collider the press went down on.
     virtual void onPointerUpAsButton() {}
-};
-
-/// World-space axis-aligned bounds.
-struct Bounds {
-    Vec3 min{0.0f};
-    Vec3 max{0.0f};
-    Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 size() const { return max - min; }
-    Vec3 extents() const { return (max - min) * 0.5f; }
-    bool contains(const Vec3& p) const {
-        return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
-    }
 };
 
 enum class ColliderShape { Box, Sphere, Mesh };

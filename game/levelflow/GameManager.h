@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/render/Camera.h"
 #include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/levelflow/Phases.h"
@@ -47,6 +48,8 @@ public:
     float endPrice = 0.0f;
     /// The mended garment's scene object (authored); decorations go under it.
     engine::Ref<engine::GameObject> fixedCloth;
+    /// The staging camera, handed over by the camera staging when it is enabled.
+    engine::Ref<engine::Camera> currentCam;
     /// Build index of the scene a replay loads (authored).
     int32_t sceneToLoad = 0;
     /// The garment of this level. When nothing has chosen one by the manager's creation step,

@@ -1,17 +1,26 @@
 #pragma once
-// The strip shown while a level is played: the level's overall progress (and, later, its name).
+// The strip shown while a level is played: the level's name and its overall progress.
 
-#include "engine/core/Component.h"
+#include "engine/core/core.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace thimble {
 
 class InGamePanel : public engine::Component {
 public:
-    /// Overall progress of the level, the share of its phases completed; values above 1 show
-    /// as a full slider.
-    void SetInGameProgress(float value) { inGameProgressValue_ = value; }
+    /// Shows "Level " and the level number (authored).
+    engine::Ref<engine::ui::Text> levelNameLabel;
+    /// The share of the level's phases completed, 0..1 (authored).
+    engine::Ref<engine::ui::Slider> inGameProgress;
+
+    /// Overall progress of the level; values above 1 show as a full slider.
+    void SetInGameProgress(float value);
     /// The last value handed to SetInGameProgress, as handed (not clamped).
     float inGameProgressValue() const { return inGameProgressValue_; }
+
+protected:
+    void onEnable() override;
 
 private:
     float inGameProgressValue_ = 0.0f;

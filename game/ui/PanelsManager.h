@@ -1,20 +1,42 @@
 #pragma once
-// The registry through which components reach the interface panels. For now it holds only the
-// in-game strip; the other panels join it as they are built.
+// The registry through which any component reaches the interface panels, the customer's order and
+// the pattern station. It holds authored references and owns nothing.
 
 #include "engine/core/core.h"
 #include "game/ui/InGamePanel.h"
 
 namespace thimble {
 
+class MainPanel;
+class ItemsPanel;
+class SettingsPanel;
+class EndGamePanel;
+class ChestPanel;
+class GiftPanel;
+class PatternsManager;
+class OrderManager;
+
 class PanelsManager : public engine::Component {
 public:
-    /// The scene's registry, or nullptr when the scene has none.
+    /// The scene's registry: the one created last, else the first found in the scene; nullptr if none.
     static PanelsManager* instance();
     static void setInstance(PanelsManager* manager) { instanceR = manager; }
 
-    /// The in-game strip (authored). The field bears the name of its type.
+    /// The main menu; its prompt is mainPanel->textDisplay.
+    engine::Ref<MainPanel> mainPanel;
+    /// The customization shop.
+    engine::Ref<ItemsPanel> itemsPanel;
+    engine::Ref<SettingsPanel> settingsPanel;
+    /// The end-of-level screen.
+    engine::Ref<EndGamePanel> endGamePanel;
+    engine::Ref<ChestPanel> chestPanel;
+    engine::Ref<GiftPanel> giftPanel;
+    /// The in-game strip. The field bears the name of its type.
     engine::Ref<thimble::InGamePanel> InGamePanel;
+    /// The pattern station's panel; the station also writes itself here when it is enabled.
+    engine::Ref<PatternsManager> patternsPanel;
+    /// The customer's order.
+    engine::Ref<OrderManager> orderManager;
 
 protected:
     void onCreate() override { instanceR = this; }

@@ -1,25 +1,32 @@
 #pragma once
-// The level's celebration effects: a burst of stars at the end of every phase, and sparks while
-// a phase may be completed. For now it records what it was asked to play; the particle systems
-// come with the effects.
+// The level's celebration effects: a burst of stars at the end of every phase, and sparks while a
+// phase may be completed.
 
 #include "engine/core/core.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace thimble {
 
 class VFXManager : public engine::Component {
 public:
-    /// The most recently enabled manager; nullptr when the scene has none.
+    /// The most recently enabled manager; the first one found in the scene when none has been
+    /// enabled yet; nullptr when the scene has none.
     static VFXManager* instance();
     static void setInstance(VFXManager* manager) { instanceR = manager; }
 
+    /// The effects (authored).
+    engine::Ref<engine::ParticleSystem> starsVFX;
+    engine::Ref<engine::ParticleSystem> sparksVFX;
+
     /// Plays the stars burst.
-    void DoStars() { ++starsPlayed_; }
+    void DoStars();
     /// Starts the sparks (no further effect while they play) or stops them.
     void DoSparks(bool spark);
 
+    /// Calls of DoStars so far.
     int starsPlayed() const { return starsPlayed_; }
-    bool sparksPlaying() const { return sparksPlaying_; }
+    /// Whether the sparks play: the effect's own state, or what was asked when there is no effect.
+    bool sparksPlaying() const;
     /// Times the sparks went from stopped to playing.
     int sparksStarted() const { return sparksStarted_; }
 
@@ -30,7 +37,7 @@ private:
     static inline engine::Ref<VFXManager> instanceR;
     int starsPlayed_ = 0;
     int sparksStarted_ = 0;
-    bool sparksPlaying_ = false;
+    bool sparksAsked_ = false;
 };
 
 }  // namespace thimble

@@ -46,6 +46,13 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
     EXPECT_NE(r.output.find("phase End ends"), std::string::npos);
     EXPECT_NE(r.output.find("log: End Game"), std::string::npos);
     EXPECT_NE(r.output.find("level progress 1.00"), std::string::npos);
+    // Played with gestures: Start is tapped, the camera arrives at each viewpoint with its prompt,
+    // a finger holds the press input and Done is tapped.
+    EXPECT_NE(r.output.find("autoplay: tapped ButtonStart"), std::string::npos);
+    EXPECT_NE(r.output.find("camera arrived at Intro; prompt"), std::string::npos);
+    EXPECT_NE(r.output.find("autoplay: held PressInput_Sewing_1"), std::string::npos);
+    EXPECT_NE(r.output.find("autoplay: tapped ButtonDone"), std::string::npos);
+    EXPECT_NE(r.output.find("level complete with 3 stars"), std::string::npos);
     EXPECT_LT(r.output.find("Init Game"), r.output.find("End Game"));
     std::filesystem::remove_all(data);
 }

@@ -1,0 +1,112 @@
+#include "content/autoplay/GesturePlayer.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levelflow/CameraMovement.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseController.h"
+
+namespace thimble {
+
+namespace {
+
+engine::input::Input* input() { return engine::Runtime::current().service<engine::input::Input>(); }
+
+}  // namespace
+
+void GesturePlayer::onEnable() {
+    GameManager::OnInitPhase.add(this, &GesturePlayer::OnInitPhase);
+    CameraMovement::OnCameraMovementEnded.add(this, &GesturePlayer::OnCameraMovementEnded);
+}
+
+void GesturePlayer::onDisable() {
+    GameManager::OnInitPhase.remove(this, &GesturePlayer::OnInitPhase);
+    CameraMovement::OnCameraMovementEnded.remove(this, &GesturePlayer::OnCameraMovementEnded);
+    if (pressed_) release();
+}
+
+void GesturePlayer::OnInitPhase(Phases phase) {
+    if (pressed_) release();
+    current_ = playbook_ ? playbook_->find(PhasesName(phase)) : nullptr;
+    step_ = 0;
+    arrived_ = false;
+    waited_ = 0.0f;
+}
+
+void GesturePlayer::OnCameraMovementEnded() {
+    arrived_ = true;
+    waited_ = 0.0f;
+}
+
+void GesturePlayer::press(engine::Vec2 at) {
+    if (engine::input::Input* in = input()) in->press(at);
+    pressed_ = true;
+    pressAt_ = at;
+    heldFor_ = 0.0f;
+}
+
+void GesturePlayer::release() {
+    if (engine::input::Input* in = input()) in->release(pressAt_);
+    pressed_ = false;
+}
+
+bool GesturePlayer::tap(const PlaybookStep& step) {
+    engine::GameObject* target = engine::scenes().findObject(step.target);
+    if (!target) return false;  // not shown yet
+    if (pressed_) {             // the press went in last frame; lift the finger
+        release();
+        write_("autoplay: tapped " + step.target);
+        return true;
+    }
+    if (waited_ < (playbook_ ? playbook_->reactionSeconds : 0.0f)) return false;
+    auto* rect = target->getComponent<engine::ui::RectTransform>();
+    if (!rect) {
+        write_("autoplay: " + step.target + " is not an interface element; skipping the tap");
+        return true;
+    }
+    const engine::ui::Rect r = rect->screenRect();
+    press(engine::Vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));
+    return false;
+}
+
+bool GesturePlayer::hold(const PlaybookStep& step) {
+    GameManager* gm = GameManager::instance();
+    PhaseController* pc = gm ? gm->currentPhaseController() : nullptr;
+    if (!pc) return false;
+    if (pressed_) {
+        heldFor_ += engine::time().deltaTime;
+        if (pc->amountComplete() < 1.0f) return false;
+        release();
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "autoplay: held %s for %.2f s", step.target.c_str(),
+                      static_cast<double>(heldFor_));
+        write_(buf);
+        return true;
+    }
+    if (!arrived_ || waited_ < (playbook_ ? playbook_->reactionSeconds : 0.0f)) return false;
+    engine::GameObject* target = engine::scenes().findObject(step.target);
+    auto* collider = target ? target->getComponent<engine::Collider>() : nullptr;
+    engine::Camera* cam = engine::Camera::main();
+    if (!collider || !collider->isActiveAndEnabled() || !cam) return false;
+    const engine::Vec3 s = cam->worldToScreenPoint(collider->bounds().center());
+    press(engine::Vec2(s.x, s.y));
+    return false;
+}
+
+void GesturePlayer::onUpdate() {
+    waited_ += engine::time().deltaTime;
+    if (!current_ || step_ >= current_->steps.size()) return;
+    const PlaybookStep& step = current_->steps[step_];
+    const bool done = step.action == PlaybookStep::Action::Tap ? tap(step) : hold(step);
+    if (done) {
+        ++step_;
+        waited_ = 0.0f;
+    }
+}
+
+}  // namespace thimble

@@ -1,0 +1,45 @@
+#pragma once
+// Plays a level with real gestures, as a player would: it waits for the camera, taps interface
+// buttons and holds a finger on colliders, following the playbook. Gestures go through the input
+// service, so they take the same road as a finger or the mouse.
+
+#include <functional>
+#include <string>
+
+#include "content/autoplay/Playbook.h"
+#include "engine/core/Component.h"
+#include "engine/math/Types.h"
+#include "game/levelflow/Phases.h"
+
+namespace thimble {
+
+class GesturePlayer : public engine::Component {
+public:
+    using Writer = std::function<void(const std::string&)>;
+    GesturePlayer(const Playbook* playbook, Writer writer) : playbook_(playbook), write_(std::move(writer)) {}
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    void OnInitPhase(Phases phase);
+    void OnCameraMovementEnded();
+    bool tap(const PlaybookStep& step);
+    bool hold(const PlaybookStep& step);
+    void press(engine::Vec2 at);
+    void release();
+
+    const Playbook* playbook_;
+    Writer write_;
+    const PlaybookPhase* current_ = nullptr;
+    size_t step_ = 0;
+    bool arrived_ = false;
+    float waited_ = 0.0f;
+    bool pressed_ = false;
+    engine::Vec2 pressAt_{0.0f};
+    float heldFor_ = 0.0f;
+};
+
+}  // namespace thimble

@@ -1,0 +1,38 @@
+#pragma once
+// The autoplay's playbook: for each phase, the gestures a player would make to finish it. Phases
+// the playbook does not name are left to finish by themselves (prompts, timed fills).
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace thimble {
+
+struct PlaybookStep {
+    enum class Action {
+        Tap,   // tap the interface element named `target` once it is shown
+        Hold,  // hold a finger on the collider of the object named `target` until the bar is full
+    };
+    Action action = Action::Tap;
+    std::string target;
+};
+
+struct PlaybookPhase {
+    std::string phase;
+    std::vector<PlaybookStep> steps;
+};
+
+class Playbook : public engine::assets::Asset {
+public:
+    std::vector<PlaybookPhase> phases;
+    /// Seconds the player waits after the camera arrives before acting, as a person would.
+    float reactionSeconds = 0.3f;
+
+    /// The steps for a phase, or nullptr when the phase finishes by itself.
+    const PlaybookPhase* find(const std::string& phaseName) const;
+
+    void read(engine::assets::Reader& r) override;
+};
+
+}  // namespace thimble

@@ -1,0 +1,182 @@
+#include "content/scenes/Interface.h"
+
+#include "content/scenes/SceneKit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/levelflow/FadeManager.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/TextDisplay.h"
+#include "game/ui/FillBar.h"
+#include "game/ui/InGamePanel.h"
+#include "game/ui/InGamePanels.h"
+#include "game/ui/LevelItem.h"
+#include "game/ui/LevelProgressSetter.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/PanelsManager.h"
+
+namespace thimble::content {
+
+using namespace engine;
+using ui::FontStyle;
+using ui::TextAnchor;
+
+namespace {
+
+InGamePanel* buildStrip(Scene& s, GameObject* canvas) {
+    GameObject* o = uiObject(s, "InGamePanel", canvas, Layout::fill());
+    auto* strip = o->addComponent<InGamePanel>();
+    strip->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44,
+                                   palette::ink);
+    ui::Image* track = uiImage(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 22}),
+                               Color{1, 1, 1, 0.85f});
+    auto* slider = track->gameObject().addComponent<ui::Slider>();
+    slider->interactable = false;
+    ui::Image* fill = uiImage(s, "LevelProgressFill", &track->gameObject(), Layout::fill(), palette::coral);
+    fill->raycastTarget = false;
+    slider->fillRect = &ui::RectTransform::of(fill->gameObject());
+    strip->inGameProgress = slider;
+    o->setActive(false);  // shown by Start
+    return strip;
+}
+
+InGamePanels* buildHud(Scene& s, GameObject* canvas) {
+    GameObject* o = uiObject(s, "InGamePanels", canvas, Layout::fill());
+    auto* hud = o->addComponent<InGamePanels>();
+
+    GameObject* barGroup = uiObject(s, "FillBarGroup", o, Layout::at(0.5f, 1.0f, {0, -200}, {520, 46}));
+    auto* group = barGroup->addComponent<ui::CanvasGroup>();
+    group->blocksRaycasts = false;
+    uiImage(s, "FillBarBack", barGroup, Layout::fill(), Color{1, 1, 1, 0.9f})->raycastTarget = false;
+    ui::Image* bar = uiImage(s, "FillBar", barGroup, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}},
+                             palette::green);
+    bar->type = ui::Image::Type::Filled;
+    bar->fillMethod = ui::Image::FillMethod::Horizontal;
+    bar->setFillAmount(0.0f);
+    bar->raycastTarget = false;
+    hud->fillBarGroup = group;
+    hud->fillBar = bar;
+
+    ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
+                                "Done", 56);
+    done->gameObject().setActive(false);
+    hud->buttonDone = done;
+    hud->buttonReplay = uiButton(s, "ButtonReplay", o, Layout::at(0.0f, 1.0f, {96, -64}, {150, 72}),
+                                 Color{0.45f, 0.35f, 0.32f, 0.85f}, "Replay", 30);
+
+    // The end-of-level card; the end screen proper comes later.
+    ui::Image* endShade = uiImage(s, "EndPanel", o, Layout::fill(), palette::shade);
+    GameObject* end = &endShade->gameObject();
+    uiImage(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, 60}, {580, 520}), palette::cream);
+    uiText(s, "EndTitle", end, Layout::at(0.5f, 0.5f, {0, 220}, {520, 90}), "Good as new!", 64, palette::coral);
+    uiText(s, "EndSubtitle", end, Layout::at(0.5f, 0.5f, {0, 130}, {520, 60}), "Your customer is delighted", 34,
+           palette::ink, FontStyle::Normal);
+    ui::Button* next = uiButton(s, "ButtonNext", end, Layout::at(0.5f, 0.5f, {0, -80}, {400, 124}), palette::coral,
+                                "Next customer", 44);
+    // The card's way on: a new level, by reloading the scene.
+    next->onClick.add([] {
+        if (GameManager* gm = GameManager::instance()) gm->ReSplay();
+    });
+    end->setActive(false);
+    hud->endPanel = end;
+    return hud;
+}
+
+TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
+    GameObject* o = uiObject(s, "Prompt", canvas, Layout::fill());
+    auto* prompt = o->addComponent<TextDisplay>();
+    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.72f, {0, 0}, {660, 150}), "", 60, palette::ink);
+    text->gameObject().transform().setLocalScale(Vec3(0.0f));
+    prompt->canvasText = text;
+    // Pops in with a little overshoot, holds, and shrinks away.
+    prompt->animCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 9.0f},
+                                        {0.12f, 1.12f, 0.0f, 0.0f},
+                                        {0.22f, 1.0f, 0.0f, 0.0f},
+                                        {0.82f, 1.0f, 0.0f, 0.0f},
+                                        {1.0f, 0.0f, -6.0f, 0.0f}});
+    prompt->time = 2.2f;
+    return prompt;
+}
+
+LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
+    ui::Image* ring = uiImage(s, "Slot" + std::to_string(i), strip,
+                              Layout::at(0.5f, 0.5f, {-165.0f + 110.0f * static_cast<float>(i), 0}, {84, 84}),
+                              palette::white);
+    GameObject* o = &ring->gameObject();
+    auto* item = o->addComponent<LevelItem>();
+    auto* toggle = o->addComponent<ui::Toggle>();
+    toggle->interactable = false;
+    item->toggle = toggle;
+    ui::Image* tick = uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {60, 60}), palette::green);
+    tick->raycastTarget = false;
+    item->tick = &tick->gameObject();
+    ui::Image* key = uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {0, 0}, {44, 44}), palette::sun, "Sprites/Icons/key");
+    key->raycastTarget = false;
+    item->key = &key->gameObject();
+    ui::Image* coin = uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {0, 0}, {44, 44}), palette::sun, "Sprites/Icons/coin");
+    coin->raycastTarget = false;
+    item->coin = &coin->gameObject();
+    return item;
+}
+
+MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
+    GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
+    auto* menu = o->addComponent<MainPanel>();
+    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -190}, {620, 140}), "Thimble", 120, palette::coral);
+    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -282}, {620, 56}), "mend - wash - iron - style", 32,
+           palette::ink, FontStyle::Normal);
+    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -380}, {400, 70}), "Level 1", 52,
+                                  palette::ink);
+
+    GameObject* strip = uiObject(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -480}, {460, 100}));
+    uiImage(s, "StripLine", strip, Layout::at(0.5f, 0.5f, {0, 0}, {340, 10}), Color{1, 1, 1, 0.8f})->raycastTarget =
+        false;
+    auto* progress = strip->addComponent<LevelProgressSetter>();
+    for (int i = 0; i < 4; ++i) progress->levelSlots.emplace_back(buildSlot(s, strip, i));
+    menu->levelProgress = progress;
+
+    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
+                                 "Start", 72);
+    ui::Button* customize = uiButton(s, "ButtonCustomize", o, Layout::at(0.5f, 0.0f, {-150, 150}, {270, 96}),
+                                     palette::mint, "Customize", 38);
+    ui::Button* settings = uiButton(s, "ButtonSettings", o, Layout::at(0.5f, 0.0f, {150, 150}, {270, 96}),
+                                    palette::sky, "Settings", 38);
+    menu->buttonStart = start;
+    menu->buttonCustomize = customize;
+    menu->buttonSettings = settings;
+
+    // The hint: a small pointing hand that sits beside whichever button it points at.
+    menu->handPositionStart = uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
+    menu->handPositionCustomize =
+        uiObject(s, "HandAnchorCustomize", &customize->gameObject(), Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
+    ui::Image* hand = uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {30, -40}, {90, 90}), palette::white,
+                              "Sprites/Icons/hand");
+    hand->raycastTarget = false;
+    menu->handIcon = &hand->gameObject();
+    menu->textDisplay = prompt;
+    return menu;
+}
+
+}  // namespace
+
+Interface buildInterface(Scene& s) {
+    Interface ui;
+    ui.canvas = s.createObject("Canvas");
+    ui.canvas->addComponent<ui::Canvas>();
+    ui.strip = buildStrip(s, ui.canvas);
+    ui.hud = buildHud(s, ui.canvas);
+    ui.prompt = buildPrompt(s, ui.canvas);
+    ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);
+
+    ui::Image* fade = uiImage(s, "Fade", ui.canvas, Layout::fill(), Color{0, 0, 0, 0});
+    fade->raycastTarget = false;
+    fade->gameObject().addComponent<FadeManager>();
+
+    auto* registry = ui.canvas->addComponent<PanelsManager>();
+    registry->InGamePanel = ui.strip;
+    registry->mainPanel = ui.mainMenu;
+    return ui;
+}
+
+}  // namespace thimble::content

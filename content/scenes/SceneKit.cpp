@@ -1,0 +1,74 @@
+#include "content/scenes/SceneKit.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/ui/OverButton.h"
+
+namespace thimble::content {
+
+using namespace engine;
+
+GameObject* uiObject(Scene& s, const std::string& name, GameObject* parent, const Layout& layout) {
+    GameObject* o = s.createObject(name, parent);
+    ui::RectTransform& rt = ui::RectTransform::of(*o);
+    rt.anchorMin = layout.anchorMin;
+    rt.anchorMax = layout.anchorMax;
+    rt.pivot = layout.pivot;
+    rt.anchoredPosition = layout.position;
+    rt.sizeDelta = layout.size;
+    return o;
+}
+
+ui::Image* uiImage(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
+                   const Color& color, const std::string& sprite) {
+    auto* image = uiObject(s, name, parent, layout)->addComponent<ui::Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return image;
+}
+
+ui::Text* uiText(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
+                 const std::string& text, int size, const Color& color, ui::FontStyle style,
+                 ui::TextAnchor alignment) {
+    auto* t = uiObject(s, name, parent, layout)->addComponent<ui::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    t->fontStyle = style;
+    t->alignment = alignment;
+    t->raycastTarget = false;
+    t->bestFit = true;
+    t->maxSize = size;
+    t->minSize = std::max(12, size / 2);
+    return t;
+}
+
+ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
+                     const Color& color, const std::string& caption, int captionSize) {
+    ui::Image* face = uiImage(s, name, parent, layout, color);
+    GameObject* o = &face->gameObject();
+    auto* button = o->addComponent<ui::Button>();
+    o->addComponent<OverButton>();
+    uiText(s, name + "Caption", o, Layout::fill(), caption, captionSize, palette::white);
+    return button;
+}
+
+GameObject* prop(Scene& s, const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,
+                 const Color& color, const Vec3& position, const Vec3& eulerDegrees, const Vec3& scale) {
+    GameObject* o = s.createObject(name, parent);
+    o->transform().setLocalPosition(position);
+    o->transform().setLocalRotation(euler(eulerDegrees));
+    o->transform().setLocalScale(scale);
+    auto* r = o->addComponent<MeshRenderer>();
+    r->setSharedMesh(std::move(mesh));
+    r->material().setColor(color);
+    return o;
+}
+
+GameObject* marker(Scene& s, const std::string& name, const Vec3& position, const Vec3& lookAt) {
+    GameObject* o = s.createObject(name);
+    o->transform().setPosition(position);
+    o->transform().lookAt(lookAt);
+    return o;
+}
+
+}  // namespace thimble::content

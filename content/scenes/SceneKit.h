@@ -1,0 +1,74 @@
+#pragma once
+// Small helpers the scene builders use to place interface elements and modelled props, so each
+// builder reads as a list of what stands where.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/math/math.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace thimble::content {
+
+/// The game's palette: warm, bright and readable at arm's length.
+namespace palette {
+inline const engine::Color cream{0.99f, 0.95f, 0.88f, 1.0f};
+inline const engine::Color peach{0.99f, 0.83f, 0.72f, 1.0f};
+inline const engine::Color wall{0.98f, 0.88f, 0.78f, 1.0f};
+inline const engine::Color wood{0.80f, 0.58f, 0.40f, 1.0f};
+inline const engine::Color woodDark{0.62f, 0.42f, 0.29f, 1.0f};
+inline const engine::Color coral{0.97f, 0.45f, 0.44f, 1.0f};
+inline const engine::Color mint{0.42f, 0.82f, 0.70f, 1.0f};
+inline const engine::Color sky{0.55f, 0.80f, 0.96f, 1.0f};
+inline const engine::Color sun{1.00f, 0.80f, 0.30f, 1.0f};
+inline const engine::Color ink{0.30f, 0.20f, 0.18f, 1.0f};
+inline const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+inline const engine::Color green{0.36f, 0.76f, 0.42f, 1.0f};
+inline const engine::Color shade{0.10f, 0.07f, 0.06f, 0.55f};
+}  // namespace palette
+
+/// Where an element sits in its parent: anchors, pivot, position and size in canvas units.
+struct Layout {
+    engine::Vec2 anchorMin{0.5f, 0.5f};
+    engine::Vec2 anchorMax{0.5f, 0.5f};
+    engine::Vec2 pivot{0.5f, 0.5f};
+    engine::Vec2 position{0.0f, 0.0f};
+    engine::Vec2 size{100.0f, 100.0f};
+
+    /// Anchored at a point of the parent (0..1 each way), centred on it.
+    static Layout at(float ax, float ay, engine::Vec2 position, engine::Vec2 size) {
+        return {{ax, ay}, {ax, ay}, {0.5f, 0.5f}, position, size};
+    }
+    /// Filling the parent.
+    static Layout fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+};
+
+engine::GameObject* uiObject(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                             const Layout& layout);
+engine::ui::Image* uiImage(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                           const Layout& layout, const engine::Color& color, const std::string& sprite = {});
+engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                         const Layout& layout, const std::string& text, int size, const engine::Color& color,
+                         engine::ui::FontStyle style = engine::ui::FontStyle::Bold,
+                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+/// A rounded button with a caption; it carries the touch guard, so stations ignore touches on it.
+engine::ui::Button* uiButton(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                             const Layout& layout, const engine::Color& color, const std::string& caption,
+                             int captionSize = 44);
+
+/// A modelled prop: a mesh with a lit material of one colour.
+engine::GameObject* prop(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                         std::shared_ptr<engine::Mesh> mesh, const engine::Color& color,
+                         const engine::Vec3& position, const engine::Vec3& eulerDegrees = engine::Vec3(0.0f),
+                         const engine::Vec3& scale = engine::Vec3(1.0f));
+
+/// An empty object at a pose, looking at a point (camera viewpoints, move targets).
+engine::GameObject* marker(engine::Scene& s, const std::string& name, const engine::Vec3& position,
+                           const engine::Vec3& lookAt);
+
+}  // namespace thimble::content

@@ -1,0 +1,26 @@
+#pragma once
+// The shop the level plays in: walls, shelves, the counter with the garment on it, the customer,
+// and the tools each phase brings out.
+
+#include "engine/core/Scene.h"
+
+namespace thimble::content {
+
+struct ShopSet {
+    engine::GameObject* garment = nullptr;  // lies flat on the counter, its top towards the customer
+    engine::GameObject* customer = nullptr;
+    // Tools and marks, switched on with their phases.
+    engine::GameObject* needle = nullptr;
+    engine::GameObject* tear = nullptr;
+    engine::GameObject* tub = nullptr;
+    engine::GameObject* sponge = nullptr;
+    engine::GameObject* stains = nullptr;
+    engine::GameObject* iron = nullptr;
+    engine::GameObject* wrinkles = nullptr;
+    engine::GameObject* stamp = nullptr;
+    engine::GameObject* sticker = nullptr;
+};
+
+ShopSet buildShopSet(engine::Scene& scene);
+
+}  // namespace thimble::content

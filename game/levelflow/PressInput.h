@@ -1,0 +1,45 @@
+#pragma once
+// Fills its phase while the player holds a finger on its collider and pauses the fill when the
+// finger is lifted over it. Its `press` flag also tells the sewing station whether the player
+// presses. The collider takes touches only during its phase.
+
+#include <string>
+
+#include "engine/core/core.h"
+#include "engine/physics/physics.h"
+#include "game/levelflow/Phases.h"
+
+namespace thimble {
+
+class PressInput : public engine::Component, public engine::PointerHandler {
+public:
+    /// True from a press on the collider in its phase until the matching release over it.
+    bool press = false;
+    /// Name of the member of Phases it serves.
+    std::string phase;
+    /// The box collider on its own object, taken (and disabled) at creation.
+    engine::Ref<engine::BoxCollider> boxCollider;
+
+    /// In its phase: enables the collider.
+    void OnInitPhaseListener(Phases phase);
+    /// In its phase: stops the running phase's fill and disables the collider.
+    void OnEndPhaseListener(Phases phase);
+
+    /// In its phase and while no button is under the finger: press, and start the fill.
+    void onPointerDown() override;
+    /// Released over the collider it went down on: under the same conditions, release and pause.
+    void onPointerUpAsButton() override;
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    bool isMine(Phases member) const;
+    /// Its phase runs and the touch guard is down.
+    bool accepts() const;
+    void setCollider(bool on);
+};
+
+}  // namespace thimble

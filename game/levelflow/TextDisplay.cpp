@@ -1,0 +1,88 @@
+#include "game/levelflow/TextDisplay.h"
+
+#include "game/levelflow/CameraMovement.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseInfo.h"
+
+namespace thimble {
+
+namespace {
+
+/// Progress at which a prompt that stays until action hides.
+constexpr float kActionProgress = 0.05f;
+
+PhaseController* runningController() {
+    GameManager* gm = GameManager::instance();
+    return gm ? gm->currentPhaseController() : nullptr;
+}
+
+const PhaseInfo* runningPhaseInfo() {
+    const PhaseController* pc = runningController();
+    return pc ? pc->phaseInfo() : nullptr;
+}
+
+}  // namespace
+
+void TextDisplay::onEnable() {
+    CameraMovement::OnCameraMovementEnded.add(this, &TextDisplay::OnCameraMovementEnded);
+}
+
+void TextDisplay::onDisable() {
+    CameraMovement::OnCameraMovementEnded.remove(this, &TextDisplay::OnCameraMovementEnded);
+}
+
+void TextDisplay::setText(const std::string& t) {
+    if (canvasText) canvasText->text = t;
+}
+
+void TextDisplay::setScale(float s) {
+    if (canvasText) canvasText->transform().setLocalScale(engine::Vec3(s));
+}
+
+void TextDisplay::OnCameraMovementEnded() {
+    const PhaseInfo* info = runningPhaseInfo();
+    setText(info ? info->displayedText : std::string());
+    startTask(AnimateText());
+}
+
+void TextDisplay::PlayText() {
+    const PhaseInfo* info = runningPhaseInfo();
+    PlayText(info ? info->displayedText : std::string());
+}
+
+void TextDisplay::PlayText(const std::string& t) {
+    if (canvasText) canvasText->gameObject().setActive(true);
+    setText(t);
+    startTask(AnimateText());
+}
+
+void TextDisplay::HideText() {
+    const PhaseInfo* info = runningPhaseInfo();
+    // Before the player has pressed Start the text is off: prompts then complete nothing.
+    const bool shown = canvasText && canvasText->gameObject().activeSelf();
+    if (info && info->autoCompleteOnHideText && shown)
+        if (GameManager* gm = GameManager::instance()) gm->CompleteCurrentPhase();
+    setScale(0.0f);
+    stopAllTasks();
+}
+
+engine::Task TextDisplay::AnimateText() {
+    value = 0.0f;
+    while (value < time) {
+        setScale(animCurve.evaluate(value / time));
+        value += engine::time().deltaTime;
+        co_await engine::endOfFrame();
+    }
+    const PhaseInfo* info = runningPhaseInfo();
+    if (info && info->textStaysUntilAction) {
+        // Holds the last scale until the player has made a first bit of progress.
+        for (;;) {
+            const PhaseController* pc = runningController();
+            if (!pc || pc->amountComplete() >= kActionProgress) break;
+            co_await engine::endOfFrame();
+        }
+    }
+    HideText();
+}
+
+}  // namespace thimble
