@@ -85,6 +85,9 @@ protected:
         runtime.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
         useContent({});
     }
+    // Unload before any derived fixture's members go: their objects' disable steps may still
+    // write into them.
+    void TearDown() override { runtime.scenes().unloadAll(); }
     ~LevelflowFixture() override {
         clearLevelflowEvents();
         // A catalogue set from a test's own objects must not outlive them.

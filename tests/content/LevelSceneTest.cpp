@@ -1,0 +1,101 @@
+// The shipped level scene over the shipped content, played through the engine's own pointer
+// routing: the level waits under the main menu, Start moves it on, and the press input fills.
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/LevelScene.h"
+#include "engine/assets/assets.h"
+#include "engine/backend/headless/EngineServices.h"
+#include "engine/backend/headless/headless.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseController.h"
+#include "game/ui/OverButton.h"
+#include "tests/game/interaction/InteractionFixture.h"
+
+namespace thimble::testing {
+namespace {
+
+void clearAllStatics() {
+    clearLevelflowEvents();
+    clearEconomyEvents();
+    CameraMovement::OnCameraMovementEnded.clear();
+    OverButton::setIsOver(false);
+}
+
+class LevelSceneTest : public ::testing::Test {
+protected:
+    LevelSceneTest() {
+        clearAllStatics();
+        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
+        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
+        engine::platform::installRecordingServices(rt);
+        engine::installFrameServices(rt);
+        content::registerScenes(rt.scenes());
+        rt.scenes().loadSceneNow(content::kLevelScene);
+    }
+    void TearDown() override { rt.scenes().unloadAll(); }
+    ~LevelSceneTest() override {
+        clearAllStatics();
+        PhaseInfo::setPhases({});
+    }
+
+    engine::Vec2 centreOf(const char* objectName) {
+        engine::GameObject* o = rt.scenes().findObject(objectName);
+        EXPECT_NE(o, nullptr) << objectName;
+        if (!o) return {};
+        const engine::ui::Rect r = engine::ui::RectTransform::of(*o).screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    engine::Vec2 garmentOnScreen() {
+        return runner.screenPointOf(rt.scenes().findObject("Garment")->transform().position());
+    }
+    GameManager& gm() { return *GameManager::instance(); }
+
+    engine::Runtime rt{5};
+    engine::headless::HeadlessRunner runner{rt};
+};
+
+TEST_F(LevelSceneTest, WaitsInIntroUnderTheMenuAndIgnoresTouchesOnTheGarment) {
+    runner.run(60 * 8);
+    ASSERT_TRUE(GameManager::instance());
+    EXPECT_TRUE(gm().startError().empty()) << gm().startError();
+    EXPECT_EQ(gm().currentPhase, Phases::Intro);
+    EXPECT_TRUE(OverButton::isOver());
+    EXPECT_NE(rt.scenes().findObject("MainPanel"), nullptr);
+    runner.pointer().hold(garmentOnScreen(), 60);
+    runner.run(70);
+    EXPECT_EQ(gm().currentPhase, Phases::Intro);
+}
+
+TEST_F(LevelSceneTest, StartReleasesTheMenuAndTheIntroPromptMovesTheLevelOn) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    runner.run(3);
+    EXPECT_EQ(rt.scenes().findObject("MainPanel"), nullptr);  // hidden
+    EXPECT_NE(rt.scenes().findObject("InGamePanel"), nullptr);
+    EXPECT_FALSE(OverButton::isOver());
+    EXPECT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Order; }, 60 * 4));
+}
+
+TEST_F(LevelSceneTest, HoldingTheGarmentFillsASewingPhaseAndDoneCompletesIt) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
+    runner.run(60);  // the camera arrives
+    PhaseController* pc = gm().currentPhaseController();
+    runner.pointer().hold(garmentOnScreen(), 60 * 5);
+    ASSERT_TRUE(runner.runUntil([&] { return pc->amountComplete() >= 1.0f; }, 60 * 6));
+    runner.run(70);  // the finger lifts
+    ASSERT_NE(rt.scenes().findObject("ButtonDone"), nullptr);
+    runner.pointer().tap(centreOf("ButtonDone"));
+    runner.run(3);
+    EXPECT_EQ(gm().currentPhase, Phases::Cleaning);
+    EXPECT_EQ(gm().currentStars, 1);  // a full bar in a star phase
+}
+
+}  // namespace
+}  // namespace thimble::testing
