@@ -40,6 +40,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
+        } else if (a == "--frames") {
+            const std::string* v = value("a whole number");
+            if (!v) return std::nullopt;
+            unsigned n = 0;
+            if (!parseNumber(*v, n) || n == 0 || n > 1000000) {
+                error = "option --frames needs a whole number from 1 to 1000000, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.frames = static_cast<int>(n);
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -68,6 +85,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (!o.screenshot.empty() && o.headless) {
+        error = "--screenshot needs the window; it cannot be combined with --headless";
+        return std::nullopt;
+    }
+    if (o.frames > 0 && o.screenshot.empty()) {
+        error = "--frames goes with --screenshot FILE";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && o.frames == 0) o.frames = 30;
     return o;
 }
 
@@ -75,6 +101,9 @@ std::string helpText() {
     return R"(thimble - run a clothes-repair shop, one garment at a time.
 
 Usage: thimble [options]
+
+Without options the game opens in a window (720 x 1280, portrait); play it with the mouse
+or a touch screen.
 
   --headless          Play one level without a window and print its trace: the autoplay
                       taps and holds through the level with real gestures, following
@@ -85,9 +114,17 @@ Usage: thimble [options]
   --seed N            Seed the game's random numbers (repeatable runs).
   --max-seconds S     Give up a headless level after S seconds of game time (default 600).
   --quiet             Print only the end result.
+  --autoplay          In the window, let the autoplay play the level while you watch.
+  --screenshot FILE   Run the window for --frames N frames (default 30), write what it
+                      shows to FILE as PNG and exit. Works without a display with
+                      SDL_VIDEODRIVER=offscreen.
+  --frames N          Frames to run before the screenshot.
+  --stats             On exit, print frame-time figures (median and 99th percentile of
+                      the CPU time of a frame) and the time to the first frame.
   --help              Show this text.
 
-Exit codes: 0 the level ended; 1 the level did not end; 2 bad options or content.
+Exit codes: 0 done (a headless level ended); 1 a headless level did not end; 2 bad options,
+content, or no window could be opened.
 )";
 }
 

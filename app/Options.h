@@ -16,6 +16,10 @@ struct Options {
     bool seedGiven = false;
     float maxSeconds = 600.0f;  // game-time limit of a headless level
     bool quiet = false;
+    bool autoplay = false;      // in a window: let the autoplay play, to watch it
+    std::string screenshot;     // write the window's pixels here after `frames` frames, then exit
+    int frames = 0;
+    bool stats = false;         // print frame-time figures on exit
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

@@ -1,4 +1,5 @@
-// thimble: the game's executable. Sets up the runtime and its services, then runs a level.
+// thimble: the game's executable. Sets up the runtime and its services, then plays the level in a
+// window, or headless with the autoplay.
 
 #include <chrono>
 #include <cstdio>
@@ -8,14 +9,15 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "content/autoplay/LevelTrace.h"
 #include "content/autoplay/GesturePlayer.h"
+#include "content/autoplay/LevelTrace.h"
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
-#include "engine/platform/platform.h"
+#include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
 
@@ -32,7 +34,8 @@ std::string stampNow(engine::Runtime& rt) {
 }
 
 std::unique_ptr<engine::prefs::Store> openStore(const app::Options& o, engine::Log& log) {
-    const std::filesystem::path dir = o.dataDir.empty() ? engine::prefs::defaultDataDir() : std::filesystem::path(o.dataDir);
+    const std::filesystem::path dir =
+        o.dataDir.empty() ? engine::prefs::defaultDataDir() : std::filesystem::path(o.dataDir);
     std::string message;
     auto store = engine::prefs::SqliteStore::open(engine::prefs::storeFile(dir), &message);
     if (!message.empty()) log.warning(message);
@@ -41,48 +44,78 @@ std::unique_ptr<engine::prefs::Store> openStore(const app::Options& o, engine::L
     return std::make_unique<engine::prefs::MemoryStore>();
 }
 
-int playHeadless(const app::Options& o) {
-    const unsigned seed = o.seedGiven ? o.seed
-                                      : static_cast<unsigned>(
-                                            std::chrono::steady_clock::now().time_since_epoch().count());
-    engine::Runtime rt(seed);
-    rt.log().setSink([&](const engine::LogLine& l) {
+std::filesystem::path contentDir(const app::Options& o) {
+    return o.contentDir.empty() ? std::filesystem::path(THIMBLE_CONTENT_DIR) : std::filesystem::path(o.contentDir);
+}
+
+/// Everything but the runner: the save, the content, the platform and frame services, the scenes.
+/// Returns an error line, or empty when the level scene is loaded and its level can start.
+std::string setUp(engine::Runtime& rt, const app::Options& o) {
+    rt.log().setSink([&o](const engine::LogLine& l) {
         if (o.quiet && l.level == engine::LogLevel::Info) return;
-        const char* tag = l.level == engine::LogLevel::Error ? "error: " : l.level == engine::LogLevel::Warning ? "warning: " : "";
+        const char* tag = l.level == engine::LogLevel::Error     ? "error: "
+                          : l.level == engine::LogLevel::Warning ? "warning: "
+                                                                 : "";
         say(std::string("log: ") + tag + l.text);
     });
     rt.addService<engine::prefs::Store>(openStore(o, rt.log()));
-    const std::filesystem::path content = o.contentDir.empty() ? std::filesystem::path(THIMBLE_CONTENT_DIR) : std::filesystem::path(o.contentDir);
-    if (!std::filesystem::is_directory(content)) {
-        std::fprintf(stderr, "thimble: content folder %s does not exist\n", content.c_str());
-        return 2;
-    }
+    const std::filesystem::path content = contentDir(o);
+    if (!std::filesystem::is_directory(content)) return "content folder " + content.string() + " does not exist";
     rt.addService(std::make_unique<engine::assets::AssetDatabase>(content));
     engine::platform::installDesktopServices(rt);
     engine::installFrameServices(rt);
-    const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
-    if (!playbook) {
-        std::fprintf(stderr, "thimble: the autoplay playbook Autoplay/Playbook.json is missing from %s\n",
-                     content.c_str());
-        return 2;
-    }
+    return {};
+}
 
+std::string loadLevel(engine::Runtime& rt) {
     content::registerScenes(rt.scenes());
     rt.scenes().loadSceneNow(content::kLevelScene);
-
     GameManager* gm = GameManager::instance();
-    if (!gm || !gm->startError().empty()) {
-        std::fprintf(stderr, "thimble: the level cannot start: %s\n",
-                     gm ? gm->startError().c_str() : "the level scene has no game manager");
-        return 2;
+    if (!gm) return "the level scene has no game manager";
+    if (!gm->startError().empty()) return "the level cannot start: " + gm->startError();
+    return {};
+}
+
+/// Adds the autoplay (and the trace) to the loaded level; null with `error` set without a playbook.
+LevelTrace* addAutoplay(engine::Runtime& rt, const app::Options& o, std::string& error) {
+    const Playbook* playbook = nullptr;
+    try {
+        playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
+    } catch (const engine::assets::AssetError& e) {
+        error = e.what();
+        return nullptr;
+    }
+    if (!playbook) {
+        error = "the autoplay playbook Autoplay/Playbook.json is missing from " + contentDir(o).string();
+        return nullptr;
     }
     engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
-    auto* trace = autoplay->addComponent<LevelTrace>([&](const std::string& s) {
+    auto* trace = autoplay->addComponent<LevelTrace>([&o](const std::string& s) {
         if (!o.quiet) say(s);
     });
-    autoplay->addComponent<GesturePlayer>(playbook, [&](const std::string& line) {
+    autoplay->addComponent<GesturePlayer>(playbook, [&o, &rt](const std::string& line) {
         if (!o.quiet) say(stampNow(rt) + line);
     });
+    return trace;
+}
+
+unsigned seedOf(const app::Options& o) {
+    return o.seedGiven ? o.seed
+                       : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "thimble: %s\n", line.c_str());
+    return 2;
+}
+
+int playHeadless(const app::Options& o) {
+    engine::Runtime rt(seedOf(o));
+    std::string error = setUp(rt, o);
+    if (error.empty()) error = loadLevel(rt);
+    if (!error.empty()) return fail(error);
+    LevelTrace* trace = addAutoplay(rt, o, error);
+    if (!trace) return fail(error);
 
     const float dt = 1.0f / 60.0f;
     const auto maxFrames = static_cast<long>(o.maxSeconds / dt);
@@ -91,13 +124,37 @@ int playHeadless(const app::Options& o) {
         rt.step(dt);
         ++frame;
     }
+    GameManager* gm = GameManager::instance();
     if (!trace->gameEnded()) {
         std::fprintf(stderr, "thimble: the level did not end within %.0f s of game time (stuck in phase %s)\n",
-                     static_cast<double>(o.maxSeconds), PhasesName(gm->currentPhase).c_str());
+                     static_cast<double>(o.maxSeconds), gm ? PhasesName(gm->currentPhase).c_str() : "?");
         return 1;
     }
-    std::printf("level ended after %ld frames (%.2f s of game time) with %d stars\n", frame,
-                rt.time().time, GameManager::instance() ? GameManager::instance()->currentStars : 0);
+    std::printf("level ended after %ld frames (%.2f s of game time) with %d stars\n", frame, rt.time().time,
+                gm ? gm->currentStars : 0);
+    return 0;
+}
+
+int playWindow(const app::Options& o) {
+    engine::Runtime rt(seedOf(o));
+    std::string error = setUp(rt, o);
+    if (!error.empty()) return fail(error);
+    engine::sdl::SdlRunner window(rt);
+    engine::sdl::WindowOptions wo;
+    if (!o.contentDir.empty()) wo.resourceDir = o.contentDir;
+    if (!window.open(wo)) return fail(window.error());
+    error = loadLevel(rt);
+    if (!error.empty()) return fail(error);
+    if (o.autoplay && !addAutoplay(rt, o, error)) return fail(error);
+
+    if (!o.screenshot.empty()) {
+        window.runFrames(o.frames);
+        if (!window.screenshot(o.screenshot)) return fail(window.error());
+        if (!o.quiet) say("wrote " + o.screenshot + " after " + std::to_string(o.frames) + " frames");
+    } else {
+        window.run();
+    }
+    if (o.stats) say(window.statsReport());
     return 0;
 }
 
@@ -115,14 +172,9 @@ int main(int argc, char** argv) {
         std::fputs(app::helpText().c_str(), stdout);
         return 0;
     }
-    if (!options->headless) {
-        std::fprintf(stderr, "thimble: this build has no window yet; run it with --headless\n");
-        return 2;
-    }
     try {
-        return playHeadless(*options);
+        return options->headless ? playHeadless(*options) : playWindow(*options);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "thimble: %s\n", e.what());
-        return 2;
+        return fail(e.what());
     }
 }

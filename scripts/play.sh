@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and plays Thimble: in a window when a display is there, else one level headless.
+# Sets up, builds and plays Thimble: in a window when there is a display, else one level headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh"
 exe="${BUILD_DIR:-$root/build}/app/thimble"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$exe" --has-window >/dev/null 2>&1; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"
 fi
+echo "play: no display here, so the autoplay plays one level headless"
 exec "$exe" --headless "$@"

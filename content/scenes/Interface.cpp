@@ -24,33 +24,34 @@ using ui::TextAnchor;
 
 namespace {
 
-InGamePanel* buildStrip(Scene& s, GameObject* canvas) {
+InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent) {
     GameObject* o = uiObject(s, "InGamePanel", canvas, Layout::fill());
     auto* strip = o->addComponent<InGamePanel>();
     strip->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44,
                                    palette::ink);
-    ui::Image* track = uiImage(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 22}),
+    ui::Image* track = uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}),
                                Color{1, 1, 1, 0.85f});
     auto* slider = track->gameObject().addComponent<ui::Slider>();
     slider->interactable = false;
-    ui::Image* fill = uiImage(s, "LevelProgressFill", &track->gameObject(), Layout::fill(), palette::coral);
+    ui::Image* fill = uiPanel(s, "LevelProgressFill", &track->gameObject(), Layout::fill(), palette::coral);
     fill->raycastTarget = false;
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     strip->inGameProgress = slider;
+    *replayParent = o;  // Replay shows with the strip, not over the menu
     o->setActive(false);  // shown by Start
     return strip;
 }
 
-InGamePanels* buildHud(Scene& s, GameObject* canvas) {
+InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     GameObject* o = uiObject(s, "InGamePanels", canvas, Layout::fill());
     auto* hud = o->addComponent<InGamePanels>();
 
     GameObject* barGroup = uiObject(s, "FillBarGroup", o, Layout::at(0.5f, 1.0f, {0, -200}, {520, 46}));
     auto* group = barGroup->addComponent<ui::CanvasGroup>();
     group->blocksRaycasts = false;
-    uiImage(s, "FillBarBack", barGroup, Layout::fill(), Color{1, 1, 1, 0.9f})->raycastTarget = false;
+    uiPanel(s, "FillBarBack", barGroup, Layout::fill(), Color{1, 1, 1, 0.92f})->raycastTarget = false;
     ui::Image* bar = uiImage(s, "FillBar", barGroup, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}},
-                             palette::green);
+                             palette::green, sprites::rounded);
     bar->type = ui::Image::Type::Filled;
     bar->fillMethod = ui::Image::FillMethod::Horizontal;
     bar->setFillAmount(0.0f);
@@ -62,13 +63,19 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas) {
                                 "Done", 56);
     done->gameObject().setActive(false);
     hud->buttonDone = done;
-    hud->buttonReplay = uiButton(s, "ButtonReplay", o, Layout::at(0.0f, 1.0f, {96, -64}, {150, 72}),
-                                 Color{0.45f, 0.35f, 0.32f, 0.85f}, "Replay", 30);
+    hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
+                                     Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
 
     // The end-of-level card; the end screen proper comes later.
     ui::Image* endShade = uiImage(s, "EndPanel", o, Layout::fill(), palette::shade);
     GameObject* end = &endShade->gameObject();
-    uiImage(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, 60}, {580, 520}), palette::cream);
+    uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, 60}, {580, 520}), palette::cream);
+    for (int i = 0; i < 3; ++i) {
+        uiImage(s, "EndStar" + std::to_string(i), end,
+                Layout::at(0.5f, 0.5f, {-110.0f + 110.0f * static_cast<float>(i), i == 1 ? 330.0f : 310.0f}, {96, 96}),
+                palette::white, sprites::star)
+            ->raycastTarget = false;
+    }
     uiText(s, "EndTitle", end, Layout::at(0.5f, 0.5f, {0, 220}, {520, 90}), "Good as new!", 64, palette::coral);
     uiText(s, "EndSubtitle", end, Layout::at(0.5f, 0.5f, {0, 130}, {520, 60}), "Your customer is delighted", 34,
            palette::ink, FontStyle::Normal);
@@ -102,19 +109,21 @@ TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
 LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
     ui::Image* ring = uiImage(s, "Slot" + std::to_string(i), strip,
                               Layout::at(0.5f, 0.5f, {-165.0f + 110.0f * static_cast<float>(i), 0}, {84, 84}),
-                              palette::white);
+                              palette::white, sprites::circle);
     GameObject* o = &ring->gameObject();
     auto* item = o->addComponent<LevelItem>();
     auto* toggle = o->addComponent<ui::Toggle>();
-    toggle->interactable = false;
+    ring->raycastTarget = false;  // a mark, not a control
     item->toggle = toggle;
-    ui::Image* tick = uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {60, 60}), palette::green);
+    ui::Image* tick = uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
     tick->raycastTarget = false;
+    uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white, sprites::tick)
+        ->raycastTarget = false;
     item->tick = &tick->gameObject();
-    ui::Image* key = uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {0, 0}, {44, 44}), palette::sun, "Sprites/Icons/key");
+    ui::Image* key = uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
     key->raycastTarget = false;
     item->key = &key->gameObject();
-    ui::Image* coin = uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {0, 0}, {44, 44}), palette::sun, "Sprites/Icons/coin");
+    ui::Image* coin = uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
     coin->raycastTarget = false;
     item->coin = &coin->gameObject();
     return item;
@@ -123,15 +132,19 @@ LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
 MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
     auto* menu = o->addComponent<MainPanel>();
-    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -190}, {620, 140}), "Thimble", 120, palette::coral);
-    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -282}, {620, 56}), "mend - wash - iron - style", 32,
+    ui::Image* backdrop = uiImage(s, "Backdrop", o, {{0.04f, 0.64f}, {0.96f, 0.985f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                                  Color{1.0f, 0.97f, 0.92f, 0.88f}, sprites::soft);
+    backdrop->type = ui::Image::Type::Sliced;
+    backdrop->raycastTarget = false;
+    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -130}, {620, 140}), "Thimble", 120, palette::coral);
+    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -218}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
-    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -380}, {400, 70}), "Level 1", 52,
+    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -300}, {400, 70}), "Level 1", 52,
                                   palette::ink);
 
-    GameObject* strip = uiObject(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -480}, {460, 100}));
-    uiImage(s, "StripLine", strip, Layout::at(0.5f, 0.5f, {0, 0}, {340, 10}), Color{1, 1, 1, 0.8f})->raycastTarget =
-        false;
+    GameObject* strip = uiObject(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -390}, {460, 100}));
+    uiPanel(s, "StripLine", strip, Layout::at(0.5f, 0.5f, {0, 0}, {340, 12}), Color{0.85f, 0.75f, 0.68f, 1})
+        ->raycastTarget = false;
     auto* progress = strip->addComponent<LevelProgressSetter>();
     for (int i = 0; i < 4; ++i) progress->levelSlots.emplace_back(buildSlot(s, strip, i));
     menu->levelProgress = progress;
@@ -150,8 +163,8 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     menu->handPositionStart = uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
     menu->handPositionCustomize =
         uiObject(s, "HandAnchorCustomize", &customize->gameObject(), Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
-    ui::Image* hand = uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {30, -40}, {90, 90}), palette::white,
-                              "Sprites/Icons/hand");
+    ui::Image* hand = uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white,
+                              sprites::hand);
     hand->raycastTarget = false;
     menu->handIcon = &hand->gameObject();
     menu->textDisplay = prompt;
@@ -164,8 +177,9 @@ Interface buildInterface(Scene& s) {
     Interface ui;
     ui.canvas = s.createObject("Canvas");
     ui.canvas->addComponent<ui::Canvas>();
-    ui.strip = buildStrip(s, ui.canvas);
-    ui.hud = buildHud(s, ui.canvas);
+    GameObject* replayParent = nullptr;
+    ui.strip = buildStrip(s, ui.canvas, &replayParent);
+    ui.hud = buildHud(s, ui.canvas, replayParent);
     ui.prompt = buildPrompt(s, ui.canvas);
     ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);
 

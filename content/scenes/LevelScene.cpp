@@ -30,23 +30,23 @@ struct Viewpoint {
 const Viewpoint kViewpoints[] = {
     {"Intro", {0.0f, 1.5f, -4.6f}, {0.0f, 0.7f, 1.2f}},
     {"Order", {0.0f, 1.45f, -2.2f}, {0.0f, 1.2f, 2.3f}},
-    {"IntroSewing_1", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
-    {"Sewing_1", {0.45f, 2.3f, -0.9f}, {0.4f, 0.0f, 0.0f}},
-    {"IntroSewing_2", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
-    {"Sewing_2", {-0.45f, 2.3f, -0.9f}, {-0.4f, 0.0f, 0.0f}},
-    {"IntroSewing_3", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
-    {"Sewing_3", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
-    {"IntroSewing_4", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
-    {"Sewing_4", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
-    {"IntroSewing_5", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
-    {"Sewing_5", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
-    {"IntroSewing_6", {0.0f, 2.9f, -1.3f}, {0.0f, 0.0f, 0.1f}},
-    {"Sewing_6", {0.0f, 2.4f, -0.9f}, {0.0f, 0.0f, 0.0f}},
-    {"Cleaning", {0.7f, 2.6f, -1.6f}, {0.6f, 0.0f, 0.1f}},
-    {"StainRemoval", {0.0f, 2.7f, -1.0f}, {0.0f, 0.0f, 0.05f}},
-    {"Ironing", {0.3f, 2.8f, -1.4f}, {0.15f, 0.0f, 0.05f}},
-    {"Patterns", {0.0f, 3.0f, -0.9f}, {0.0f, 0.0f, 0.05f}},
-    {"Decorate", {0.0f, 3.0f, -0.9f}, {0.0f, 0.0f, 0.05f}},
+    {"IntroSewing_1", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
+    {"Sewing_1", {0.15f, 3.6f, -1.25f}, {0.1f, 0.0f, 0.1f}},
+    {"IntroSewing_2", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
+    {"Sewing_2", {-0.15f, 3.6f, -1.25f}, {-0.1f, 0.0f, 0.1f}},
+    {"IntroSewing_3", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
+    {"Sewing_3", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
+    {"IntroSewing_4", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
+    {"Sewing_4", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
+    {"IntroSewing_5", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
+    {"Sewing_5", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
+    {"IntroSewing_6", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
+    {"Sewing_6", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
+    {"Cleaning", {0.6f, 3.2f, -2.0f}, {0.5f, 0.0f, 0.2f}},
+    {"StainRemoval", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
+    {"Ironing", {0.2f, 3.6f, -1.3f}, {0.1f, 0.0f, 0.1f}},
+    {"Patterns", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
+    {"Decorate", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"End", {0.0f, 1.6f, -4.0f}, {0.0f, 0.8f, 1.2f}},
 };
 
@@ -115,6 +115,10 @@ void buildPhaseObjects(Scene& s, const ShopSet& set) {
     for (const char* sewing : {"Sewing_1", "Sewing_2", "Sewing_3", "Sewing_4", "Sewing_5", "Sewing_6"})
         group(sewing, {set.needle, set.tear});
     group("IntroSewing_1", {set.tear});
+    // The customer waits out of the way while the work is done, and comes back for the end.
+    group("Intro", {set.customer});
+    group("Order", {set.customer});
+    group("End", {set.customer});
     group("Cleaning", {set.tub});
     group("StainRemoval", {set.sponge, set.stains});
     group("Ironing", {set.iron, set.wrinkles});
@@ -130,7 +134,7 @@ void buildPhaseObjects(Scene& s, const ShopSet& set) {
         move->phase = phase;
         move->objectToMove = tool;
     };
-    pan("Sewing_1", set.needle, {0.5f, 0.35f, 0.45f});
+    pan("Sewing_1", set.needle, {0.62f, 0.35f, 0.55f});
     pan("StainRemoval", set.sponge, {-0.5f, 0.2f, 0.5f});
     pan("Ironing", set.iron, {-0.8f, 0.18f, 0.55f});
 }

@@ -26,6 +26,13 @@ ui::Image* uiImage(Scene& s, const std::string& name, GameObject* parent, const 
     return image;
 }
 
+ui::Image* uiPanel(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
+                   const Color& color) {
+    ui::Image* image = uiImage(s, name, parent, layout, color, sprites::rounded);
+    image->type = ui::Image::Type::Sliced;
+    return image;
+}
+
 ui::Text* uiText(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
                  const std::string& text, int size, const Color& color, ui::FontStyle style,
                  ui::TextAnchor alignment) {
@@ -44,11 +51,24 @@ ui::Text* uiText(Scene& s, const std::string& name, GameObject* parent, const La
 
 ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
                      const Color& color, const std::string& caption, int captionSize) {
-    ui::Image* face = uiImage(s, name, parent, layout, color);
+    ui::Image* face = uiPanel(s, name, parent, layout, color);
     GameObject* o = &face->gameObject();
     auto* button = o->addComponent<ui::Button>();
     o->addComponent<OverButton>();
-    uiText(s, name + "Caption", o, Layout::fill(), caption, captionSize, palette::white);
+    uiText(s, name + "Caption", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -12}}, caption, captionSize,
+           palette::white);
+    return button;
+}
+
+ui::Button* uiIconButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
+                         const Color& color, const std::string& icon) {
+    ui::Image* face = uiImage(s, name, parent, layout, color, sprites::circle);
+    GameObject* o = &face->gameObject();
+    auto* button = o->addComponent<ui::Button>();
+    o->addComponent<OverButton>();
+    ui::Image* glyph = uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                               palette::white, icon);
+    glyph->raycastTarget = false;
     return button;
 }
 

@@ -52,6 +52,22 @@ engine::GameObject* uiObject(engine::Scene& s, const std::string& name, engine::
                              const Layout& layout);
 engine::ui::Image* uiImage(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                            const Layout& layout, const engine::Color& color, const std::string& sprite = {});
+/// A panel with rounded corners (a sliced white sprite tinted by `color`).
+engine::ui::Image* uiPanel(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                           const Layout& layout, const engine::Color& color);
+
+/// The interface's drawn shapes and icons (content/resources/Sprites, made by tools/make_icons.py).
+namespace sprites {
+inline constexpr const char* rounded = "Sprites/UI/rounded";
+inline constexpr const char* soft = "Sprites/UI/soft";
+inline constexpr const char* circle = "Sprites/UI/circle";
+inline constexpr const char* tick = "Sprites/Icons/tick";
+inline constexpr const char* key = "Sprites/Icons/key";
+inline constexpr const char* coin = "Sprites/Icons/coin";
+inline constexpr const char* hand = "Sprites/Icons/hand";
+inline constexpr const char* replay = "Sprites/Icons/replay";
+inline constexpr const char* star = "Sprites/Icons/star";
+}  // namespace sprites
 engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                          const Layout& layout, const std::string& text, int size, const engine::Color& color,
                          engine::ui::FontStyle style = engine::ui::FontStyle::Bold,
@@ -60,6 +76,9 @@ engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::Game
 engine::ui::Button* uiButton(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                              const Layout& layout, const engine::Color& color, const std::string& caption,
                              int captionSize = 44);
+/// A round button showing an icon.
+engine::ui::Button* uiIconButton(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                                 const Layout& layout, const engine::Color& color, const std::string& icon);
 
 /// A modelled prop: a mesh with a lit material of one colour.
 engine::GameObject* prop(engine::Scene& s, const std::string& name, engine::GameObject* parent,

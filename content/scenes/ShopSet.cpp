@@ -82,7 +82,7 @@ ShopSet buildShopSet(Scene& s) {
 
     // The customer behind the counter.
     set.customer = s.createObject("Customer");
-    set.customer->transform().setPosition({0, 0, 2.3f});
+    set.customer->transform().setPosition({0, 0, 2.9f});
     prop(s, "Body", set.customer,
          share(MeshBuilder::lathe({{0, -1.4f}, {0.55f, -1.35f}, {0.6f, -0.2f}, {0.5f, 0.45f}, {0.22f, 0.7f}, {0, 0.72f}}, 40)),
          palette::coral, {0, 0, 0});
@@ -96,11 +96,11 @@ ShopSet buildShopSet(Scene& s) {
 
     // Tools, each off until its phase.
     set.needle = s.createObject("Needle");
-    set.needle->transform().setPosition({0.75f, 0.35f, -0.55f});
+    set.needle->transform().setPosition({0.62f, 0.35f, -0.35f});
     set.needle->transform().setRotation(euler(0, 0, -35));
-    prop(s, "NeedleShaft", set.needle, share(MeshBuilder::cylinder(0.018f, 0.6f, 12)), Color{0.82f, 0.84f, 0.88f, 1},
+    prop(s, "NeedleShaft", set.needle, share(MeshBuilder::cylinder(0.028f, 0.9f, 12)), Color{0.82f, 0.84f, 0.88f, 1},
          {0, 0, 0});
-    prop(s, "NeedleEye", set.needle, share(MeshBuilder::sphere(0.035f, 12, 8)), palette::coral, {0, 0.31f, 0});
+    prop(s, "NeedleEye", set.needle, share(MeshBuilder::sphere(0.06f, 16, 10)), palette::coral, {0, 0.46f, 0});
     set.tub = prop(s, "Tub", nullptr,
                    share(MeshBuilder::lathe({{0, 0}, {0.5f, 0}, {0.62f, 0.45f}, {0.58f, 0.47f}, {0.46f, 0.05f}, {0, 0.05f}}, 40)),
                    palette::sky, {1.55f, 0.0f, 0.2f});

@@ -1,0 +1,37 @@
+#version 300 es
+precision mediump float;
+
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+
+uniform vec3 u_cameraPos;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+
+out vec4 fragColor;
+
+// Light comes from above, a little left and in front (towards the camera, which looks along +z).
+const vec3 kToKey = vec3(-0.45, 0.78, -0.44);
+const vec3 kKeyColor = vec3(1.00, 0.93, 0.82);
+const vec3 kSkyColor = vec3(0.70, 0.76, 0.86);
+const vec3 kGroundColor = vec3(0.46, 0.41, 0.38);
+const vec3 kRimColor = vec3(1.00, 0.96, 0.90);
+
+void main() {
+    vec4 albedo = texture(_MainTex, v_uv) * _Color * v_color;
+    vec3 n = normalize(v_normal);
+    vec3 toEye = normalize(u_cameraPos - v_worldPos);
+    if (dot(n, toEye) < 0.0) n = -n;  // thin or open shapes seen from behind
+
+    // Wrapped diffuse keeps the shadow side soft instead of black.
+    float key = clamp(dot(n, normalize(kToKey)) * 0.75 + 0.25, 0.0, 1.0);
+    vec3 ambient = mix(kGroundColor, kSkyColor, n.y * 0.5 + 0.5);
+    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
+    vec3 halfway = normalize(normalize(kToKey) + toEye);
+    float spec = pow(clamp(dot(n, halfway), 0.0, 1.0), 24.0) * 0.12;
+
+    vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.58) + kRimColor * rim * 0.22 + vec3(spec);
+    fragColor = vec4(lit, albedo.a);
+}

@@ -1,0 +1,41 @@
+#include "engine/backend/sdl/GlRenderer.h"
+
+namespace engine::sdl {
+
+GlRenderer::GlRenderer(const std::string& shaderDir, const std::string& resourceDir, std::shared_ptr<FontLibrary> fonts,
+                       Warn warn)
+    : warn_(std::move(warn)), shaders_(shaderDir), textures_(resourceDir, warn_), fonts_(std::move(fonts)) {
+    shaders_.setWarn(warn_);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shaderDir, const std::string& resourceDir,
+                                               std::shared_ptr<FontLibrary> fonts, Warn warn, std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer(shaderDir, resourceDir, std::move(fonts), std::move(warn)));
+    // The built-in looks must all build: a broken one is a broken install, reported now, not mid-game.
+    for (const char* stem : {"lit", "unlit", "sprite", "particle", "sky", "ui"})
+        if (!r->shaders_.load(stem, error)) return nullptr;
+    r->scene_ = std::make_unique<SceneDrawer>(r->shaders_, r->textures_);
+    r->ui_ = std::make_unique<UiDrawer>(r->shaders_, r->textures_, *r->fonts_, r->atlases_);
+    if (const std::string e = glErrorText(); !e.empty()) {
+        error = "renderer: setting up failed with " + e;
+        return nullptr;
+    }
+    return r;
+}
+
+void GlRenderer::simulate(float dt) { scene_->simulate(dt); }
+
+void GlRenderer::draw(int width, int height) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.16f, 0.15f, 0.18f, 1.0f);  // what shows where no camera draws
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_->draw(width, height);
+    ui_->draw(width, height);
+    textures_.endFrame();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,53 @@
+#pragma once
+// Draws one frame of the running scene with OpenGL ES 3: the screen cameras' scene, then the
+// interface on top. The runner calls it after Runtime::step (so the frame shows the state at the
+// end of the frame, render textures included) and before presenting. Internal to the SDL backend.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/GlScene.h"
+#include "engine/backend/sdl/GlShaders.h"
+#include "engine/backend/sdl/GlText.h"
+#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/sdl/GlUi.h"
+
+namespace engine::sdl {
+
+class GlRenderer {
+public:
+    using Warn = std::function<void(const std::string&)>;
+
+    /// Needs a current GL context. Loads the built-in shaders from `shaderDir`; nullptr with `error`
+    /// naming the shader file and the compiler's complaint when one cannot be built.
+    static std::unique_ptr<GlRenderer> create(const std::string& shaderDir, const std::string& resourceDir,
+                                              std::shared_ptr<FontLibrary> fonts, Warn warn, std::string& error);
+    ~GlRenderer();
+
+    /// Moves the renderer's own animation (particles) on by `dt` seconds of game time.
+    void simulate(float dt);
+    /// Draws the frame into the default framebuffer of `width` × `height` pixels.
+    void draw(int width, int height);
+
+    TextureCache& textures() { return textures_; }
+    ShaderLibrary& shaders() { return shaders_; }
+    /// Draw calls of the last frame.
+    int drawCalls() const { return scene_->drawCalls() + ui_->drawCalls(); }
+    const ParticleSim& particles() const { return scene_->particles(); }
+
+private:
+    GlRenderer(const std::string& shaderDir, const std::string& resourceDir, std::shared_ptr<FontLibrary> fonts,
+               Warn warn);
+
+    Warn warn_;
+    ShaderLibrary shaders_;
+    TextureCache textures_;
+    std::shared_ptr<FontLibrary> fonts_;
+    GlyphAtlases atlases_;
+    std::unique_ptr<SceneDrawer> scene_;
+    std::unique_ptr<UiDrawer> ui_;
+};
+
+}  // namespace engine::sdl

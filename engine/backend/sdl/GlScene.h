@@ -1,0 +1,90 @@
+#pragma once
+// Draws the scene for every enabled screen camera (lowest depth first; cameras with a target
+// texture are the software rasteriser's): the camera's clear, then opaque renderers front to back,
+// then blended ones (sprites, transparent materials, particles) back to front.
+// Internal to the SDL backend.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/Gl.h"
+#include "engine/backend/sdl/GlShaders.h"
+#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/sdl/Particles.h"
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SceneDrawer {
+public:
+    SceneDrawer(ShaderLibrary& shaders, TextureCache& textures);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    /// Moves the particles on by `dt` seconds of game time.
+    void simulate(float dt);
+    /// Draws every screen camera into the current framebuffer of `width` × `height` pixels; false
+    /// when there was no camera to draw (the caller clears the screen then).
+    bool draw(int width, int height);
+
+    /// Draw calls issued by the last draw().
+    int drawCalls() const { return drawCalls_; }
+    const ParticleSim& particles() const { return particles_; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<Mesh> owner;
+        uint64_t version = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        bool used = false;
+    };
+    struct GpuBlend {
+        Ref<MeshRenderer> renderer;
+        std::weak_ptr<Mesh> mesh;
+        uint64_t meshVersion = 0;
+        std::vector<float> weights;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        bool used = false;
+    };
+    struct Item;
+
+    void drawCamera(const Camera& cam, int width, int height);
+    void drawSky(const Mat4& viewProj);
+    GpuMesh* meshBuffers(const std::shared_ptr<Mesh>& mesh);
+    GLuint blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh);
+    void drawItem(const Item& item, const Mat4& viewProj, const Vec3& cameraPos);
+    void drawParticles(const Camera& cam, const Mat4& viewProj);
+    void sweep();
+
+    ShaderLibrary& shaders_;
+    TextureCache& textures_;
+    ParticleSim particles_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const MeshRenderer*, GpuBlend> blends_;
+    GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    GLuint skyVao_ = 0, skyVbo_ = 0;
+    GLuint particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;
+    size_t particleCapacity_ = 0;
+    Material defaultLit_{"lit"};
+    Material defaultSprite_{"sprite"};
+    Material defaultParticle_{"particle"};
+    Material defaultSky_{"sky"};
+    int drawCalls_ = 0;
+    float time_ = 0.0f;
+};
+
+/// Interleaved vertex layout every mesh buffer uses: position, normal, uv, colour (12 floats).
+void buildVertices(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, const Mesh& mesh,
+                   std::vector<float>& out);
+
+}  // namespace engine::sdl

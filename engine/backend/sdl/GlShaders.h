@@ -1,0 +1,74 @@
+#pragma once
+// GLSL ES 3.00 programs loaded from content/shaders/<stem>.vert and <stem>.frag, cached by stem.
+// Uniforms named u_* are set by the renderer itself; any other uniform is a shader value and
+// takes the renderer's block, the material's value or the global value of that name.
+// Internal to the SDL backend.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/Gl.h"
+
+namespace engine::sdl {
+
+struct GlUniform {
+    std::string name;
+    GLint location = -1;
+    GLenum type = 0;
+    /// For samplers: the texture unit the program reads it from.
+    int unit = -1;
+};
+
+class GlProgram {
+public:
+    GlProgram(GLuint id, std::string stem);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    GLuint id() const { return id_; }
+    const std::string& stem() const { return stem_; }
+    /// Location of a u_* uniform, -1 when the program has none.
+    GLint location(const char* name) const;
+    /// The uniforms that take shader values (everything not named u_*).
+    const std::vector<GlUniform>& valueUniforms() const { return values_; }
+    /// Texture unit of a u_* sampler (they follow the value samplers), -1 when there is none.
+    int unit(const char* name) const;
+
+private:
+    GLuint id_;
+    std::string stem_;
+    std::map<std::string, GLint, std::less<>> own_;
+    std::map<std::string, int, std::less<>> ownUnits_;
+    std::vector<GlUniform> values_;
+};
+
+class ShaderLibrary {
+public:
+    explicit ShaderLibrary(std::string directory) : dir_(std::move(directory)) {}
+
+    /// Compiles and links <stem>; false with `error` naming the file and the compiler's complaint.
+    bool load(const std::string& stem, std::string& error);
+    /// The program for a material's shader name: its own file when there is one, else the built-in
+    /// it is an alias of, else "lit" (warning once through `warn`).
+    GlProgram* forShader(const std::string& shaderName);
+    /// A program by stem, loading it on first use; nullptr when it cannot be built.
+    GlProgram* get(const std::string& stem);
+
+    /// Where warnings go (the runtime's log).
+    void setWarn(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
+    const std::string& directory() const { return dir_; }
+
+private:
+    std::string dir_;
+    std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> programs_;
+    std::map<std::string, GlProgram*, std::less<>> byShaderName_;
+    std::set<std::string, std::less<>> failed_;
+    std::function<void(const std::string&)> warn_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,124 @@
+#include "engine/backend/sdl/GlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine::sdl {
+
+int quantisedPixelSize(float pixels) {
+    const int px = std::max(1, static_cast<int>(std::lround(pixels)));
+    if (px <= 32) return px;
+    return std::min(256, (px + 2) / 4 * 4);
+}
+
+GlyphAtlas::GlyphAtlas(_TTF_Font* font, int pixelSize) : font_(font), size_(pixelSize) {
+    side_ = 256;
+    while (side_ < pixelSize * 16 && side_ < 2048) side_ *= 2;
+    glGenTextures(1, &tex_);
+    glBindTexture(GL_TEXTURE_2D, tex_);
+    std::vector<uint8_t> zero(static_cast<size_t>(side_) * static_cast<size_t>(side_), 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side_, side_, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &tex_); }
+
+const GlyphBox* GlyphAtlas::glyph(char32_t cp) {
+    if (auto it = glyphs_.find(cp); it != glyphs_.end()) return &it->second;
+    GlyphBox box;
+    if (!TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp))) {
+        if (cp == 0xFFFD || cp == U'?') return nullptr;
+        const GlyphBox* q = glyph(U'?');  // show something rather than nothing
+        if (q) glyphs_.emplace(cp, *q);
+        return q;
+    }
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), white);
+    if (s) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = argb;
+    }
+    if (!s) return &glyphs_.emplace(cp, box).first->second;
+
+    // The tight box of inked pixels: blank margins would waste atlas room.
+    const int w = s->w, h = s->h;
+    int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+    SDL_LockSurface(s);
+    auto alphaAt = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (alphaAt(x, y)) {
+                bx0 = std::min(bx0, x);
+                bx1 = std::max(bx1, x);
+                by0 = std::min(by0, y);
+                by1 = std::max(by1, y);
+            }
+    if (bx1 >= 0 && !full_) {
+        const int gw = bx1 - bx0 + 1, gh = by1 - by0 + 1;
+        if (penX_ + gw + 1 > side_) {
+            penX_ = 1;
+            penY_ += rowHeight_ + 1;
+            rowHeight_ = 0;
+        }
+        if (penY_ + gh + 1 > side_) {
+            full_ = true;
+        } else {
+            std::vector<uint8_t> cov(static_cast<size_t>(gw) * static_cast<size_t>(gh));
+            // Rows go in bottom-up, like every other texture here.
+            for (int y = 0; y < gh; ++y)
+                for (int x = 0; x < gw; ++x)
+                    cov[static_cast<size_t>(y) * static_cast<size_t>(gw) + static_cast<size_t>(x)] =
+                        alphaAt(bx0 + x, by1 - y);
+            glBindTexture(GL_TEXTURE_2D, tex_);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, gw, gh, GL_RED, GL_UNSIGNED_BYTE, cov.data());
+            // The surface's top row is the font's ascent above the baseline; its left edge is the
+            // pen, moved left when the glyph reaches behind it.
+            const float ascent = static_cast<float>(TTF_FontAscent(font_));
+            const float left = static_cast<float>(std::min(0, minx));
+            box.x0 = left + static_cast<float>(bx0);
+            box.x1 = left + static_cast<float>(bx1 + 1);
+            box.y1 = ascent - static_cast<float>(by0);
+            box.y0 = ascent - static_cast<float>(by1 + 1);
+            const float inv = 1.0f / static_cast<float>(side_);
+            box.u0 = static_cast<float>(penX_) * inv;
+            box.v0 = static_cast<float>(penY_) * inv;
+            box.u1 = static_cast<float>(penX_ + gw) * inv;
+            box.v1 = static_cast<float>(penY_ + gh) * inv;
+            box.visible = true;
+            penX_ += gw + 1;
+            rowHeight_ = std::max(rowHeight_, gh);
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    if (!box.visible && bx1 >= 0) return nullptr;  // no room left: skip it rather than draw garbage
+    return &glyphs_.emplace(cp, box).first->second;
+}
+
+GlyphAtlas& GlyphAtlases::of(_TTF_Font* font, int pixelSize) {
+    for (auto it = atlases_.begin(); it != atlases_.end(); ++it)
+        if (it->first == font) {
+            if (it != atlases_.begin()) atlases_.splice(atlases_.begin(), atlases_, it);
+            return *atlases_.front().second;
+        }
+    if (atlases_.size() >= kMaxAtlases) atlases_.pop_back();
+    atlases_.emplace_front(font, std::make_unique<GlyphAtlas>(font, pixelSize));
+    return *atlases_.front().second;
+}
+
+}  // namespace engine::sdl

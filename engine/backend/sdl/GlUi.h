@@ -1,0 +1,85 @@
+#pragma once
+// Draws the interface over the scene, in the toolkit's draw list order (ui::collectDrawList):
+// images (simple, sliced, filled horizontally, vertically or radially; a sprite without art is a
+// plain rounded rectangle so controls still read as controls), raw images, and text from glyph
+// atlases. Masks clip (scissor), canvas groups fade, selectables tint their target graphic by
+// state. Internal to the SDL backend.
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/GlShaders.h"
+#include "engine/backend/sdl/GlText.h"
+#include "engine/backend/sdl/GlTextures.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine::ui {
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+}  // namespace engine::ui
+
+namespace engine::sdl {
+
+class UiDrawer {
+public:
+    UiDrawer(ShaderLibrary& shaders, TextureCache& textures, FontLibrary& fonts, GlyphAtlases& atlases);
+    ~UiDrawer();
+    UiDrawer(const UiDrawer&) = delete;
+    UiDrawer& operator=(const UiDrawer&) = delete;
+
+    void draw(int width, int height);
+    int drawCalls() const { return drawCalls_; }
+
+    /// Corner radius of art-less sprites, in canvas units (capped at 0.3 of the shorter side).
+    float placeholderRadius = 22.0f;
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a, lx, ly, hx, hy, radius, mask, soft;
+    };
+    struct Clip {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool on = false;
+        friend bool operator==(const Clip&, const Clip&) = default;
+    };
+    /// How an element's local space maps to its rounded shape in pixels.
+    struct Shape {
+        Vec2 centre{0.0f};
+        Vec2 half{0.0f};
+        Vec2 pixelsPerUnit{1.0f};
+        float radius = 0.0f;  // pixels
+        float soft = 1.0f;
+    };
+
+    void drawImage(const ui::Image& image, const ui::RectFrame& frame, const Color& color);
+    void drawRawImage(const ui::RawImage& image, const ui::RectFrame& frame, const Color& color);
+    void drawText(const ui::Text& text, const ui::RectFrame& frame, const Color& color);
+    Color tinted(const ui::Graphic& g, float alpha) const;
+
+    void use(GLuint texture, const Clip& clip);
+    void polygon(const ui::Affine2& toScreen, const std::vector<Vec2>& fan, const ui::Rect& uvSpace,
+                 const ui::Rect& uvRect, const Color& c, const Shape& shape, bool mask);
+    void quad(const ui::Affine2& toScreen, const ui::Rect& local, const ui::Rect& uv, const Color& c,
+              const Shape& shape, bool mask);
+    void flush();
+
+    ShaderLibrary& shaders_;
+    TextureCache& textures_;
+    FontLibrary& fonts_;
+    GlyphAtlases& atlases_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::vector<Vertex> verts_;
+    std::vector<uint32_t> idx_;
+    GLuint texture_ = 0;
+    Clip clip_, currentClip_;
+    int width_ = 0, height_ = 0;
+    int drawCalls_ = 0;
+    std::unordered_map<const ui::Graphic*, int> states_;  // Selectable::State of target graphics
+    std::unordered_map<const ui::Graphic*, bool> buttons_;
+};
+
+}  // namespace engine::sdl

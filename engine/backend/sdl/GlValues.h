@@ -1,0 +1,22 @@
+#pragma once
+// Hands shader values to a program's uniforms: each uniform takes the first value of its name from
+// the sources in order (renderer overrides, property block, material, globals), else a built-in
+// default (white for colours, 0 for floats, a soft sky for the sky's colours). Internal to the SDL backend.
+
+#include "engine/backend/sdl/GlShaders.h"
+#include "engine/backend/sdl/GlTextures.h"
+#include "engine/render/Material.h"
+
+namespace engine::sdl {
+
+struct ValueSources {
+    const ShaderProperties* overrides = nullptr;
+    const ShaderProperties* block = nullptr;
+    const ShaderProperties* material = nullptr;
+    const ShaderProperties* globals = nullptr;
+};
+
+/// Sets every value uniform of `program` (which must be in use) and binds its textures.
+void applyValues(const GlProgram& program, const ValueSources& sources, TextureCache& textures);
+
+}  // namespace engine::sdl

@@ -1,0 +1,23 @@
+#pragma once
+// PNG files in and out (libpng): 8-bit RGBA, rows from the bottom up as the renderer keeps them.
+// Internal to the SDL backend.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    /// width × height × 4 bytes, row 0 at the bottom.
+    std::vector<uint8_t> rgba;
+};
+
+/// Reads any PNG (palette, grey, 16-bit are converted); false with `error` naming the file and the fault.
+bool readPng(const std::string& path, Image& out, std::string& error);
+/// Writes `image` (rows bottom-up) as a top-down PNG file; false with `error` on failure.
+bool writePng(const std::string& path, const Image& image, std::string& error);
+
+}  // namespace engine::sdl

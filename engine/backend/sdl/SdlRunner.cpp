@@ -1,0 +1,346 @@
+#include "engine/backend/sdl/SdlRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/sdl/Gl.h"
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/Png.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AudioOutput.h"
+
+#ifndef THIMBLE_SHADER_DIR
+#define THIMBLE_SHADER_DIR "content/shaders"
+#endif
+#ifndef THIMBLE_RESOURCE_DIR
+#define THIMBLE_RESOURCE_DIR "content/resources"
+#endif
+
+namespace engine::sdl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+}  // namespace
+
+struct SdlRunner::Impl {
+    explicit Impl(Runtime& r) : rt(r) {}
+
+    Runtime& rt;
+    WindowOptions options;
+    std::string error;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    std::shared_ptr<FontLibrary> fonts;
+    std::unique_ptr<GlRenderer> renderer;
+    int drawW = 0, drawH = 0;
+    bool quit = false;
+    // Pointer: the mouse, or the first finger down (one pointer, as the game is played).
+    bool mouseDown = false;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+    // Pause while the window is in the background.
+    bool paused = false;
+    float savedTimeScale = 1.0f;
+    // Timing.
+    Clock::time_point openStart;
+    double firstFrame = -1.0;
+    uint64_t lastCounter = 0;
+    FrameStats stats;
+    int64_t frames = 0;
+
+    input::Input& input() {
+        if (auto* in = rt.service<input::Input>()) return *in;
+        return rt.addService(std::make_unique<input::Input>(drawW, drawH));
+    }
+
+    bool fail(std::string message) {
+        error = std::move(message);
+        teardown();
+        return false;
+    }
+
+    void teardown() {
+        if (context) SDL_GL_MakeCurrent(window, context);
+        renderer.reset();  // GL objects go while the context lives
+        fonts.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        context = nullptr;
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted = false;
+    }
+
+    void updateSize() {
+        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+        if (drawW <= 0 || drawH <= 0) SDL_GetWindowSize(window, &drawW, &drawH);
+        input().setScreenSize(drawW, drawH);
+    }
+
+    /// Window coordinates (points, y down) to drawable pixels (y up).
+    glm::vec2 fromWindow(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const float sx = ww > 0 ? static_cast<float>(drawW) / static_cast<float>(ww) : 1.0f;
+        const float sy = wh > 0 ? static_cast<float>(drawH) / static_cast<float>(wh) : 1.0f;
+        return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(drawH) - (static_cast<float>(y) + 0.5f) * sy};
+    }
+    /// Touch coordinates (0..1, y down) to drawable pixels (y up).
+    glm::vec2 fromTouch(float x, float y) const {
+        return {x * static_cast<float>(drawW), (1.0f - y) * static_cast<float>(drawH)};
+    }
+
+    void pause(bool on) {
+        if (!options.pauseOnFocusLoss || on == paused) return;
+        paused = on;
+        if (on) {
+            savedTimeScale = rt.time().timeScale;
+            rt.time().timeScale = 0.0f;
+        } else {
+            rt.time().timeScale = savedTimeScale;
+        }
+    }
+
+    void pumpEvents() {
+        SDL_Event e;
+        input::Input& in = input();
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: quit = true; break;
+                case SDL_APP_WILLENTERBACKGROUND: pause(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: pause(false); break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        case SDL_WINDOWEVENT_RESIZED: updateSize(); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: pause(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: pause(false); break;
+                        case SDL_WINDOWEVENT_CLOSE: quit = true; break;
+                        default: break;
+                    }
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    // Touches arrive as fingers below; SDL's mouse copies of them would press twice.
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown) break;
+                    mouseDown = true;
+                    in.press(fromWindow(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
+                    in.move(fromWindow(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+                    mouseDown = false;
+                    in.release(fromWindow(e.button.x, e.button.y));
+                    break;
+                case SDL_FINGERDOWN:
+                    if (fingerDown || mouseDown) break;
+                    fingerDown = true;
+                    finger = e.tfinger.fingerId;
+                    in.press(fromTouch(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERMOTION:
+                    if (fingerDown && e.tfinger.fingerId == finger) in.move(fromTouch(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERUP:
+                    if (fingerDown && e.tfinger.fingerId == finger) {
+                        fingerDown = false;
+                        in.release(fromTouch(e.tfinger.x, e.tfinger.y));
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+
+    void step(float dt) {
+        const auto cpuStart = Clock::now();
+        pumpEvents();
+        rt.step(dt);
+        renderer->simulate(rt.time().deltaTime);
+        renderer->draw(drawW, drawH);
+        if (options.finishEachFrame) glFinish();
+        stats.add(msSince(cpuStart));
+        SDL_GL_SwapWindow(window);
+        ++frames;
+        if (firstFrame < 0) firstFrame = msSince(openStart);
+    }
+};
+
+SdlRunner::SdlRunner(Runtime& runtime) : impl_(std::make_unique<Impl>(runtime)) {}
+
+SdlRunner::~SdlRunner() { close(); }
+
+const std::string& SdlRunner::error() const { return impl_->error; }
+bool SdlRunner::isOpen() const { return impl_->renderer != nullptr; }
+
+bool SdlRunner::open(const WindowOptions& options) {
+    Impl& m = *impl_;
+    if (isOpen()) return true;
+    m.openStart = Clock::now();
+    m.options = options;
+    m.error.clear();
+    if (m.options.shaderDir.empty()) m.options.shaderDir = THIMBLE_SHADER_DIR;
+    if (m.options.resourceDir.empty()) m.options.resourceDir = THIMBLE_RESOURCE_DIR;
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return m.fail(std::string("window: cannot start the video system (") + SDL_GetError() +
+                      "); without a display, set SDL_VIDEODRIVER=offscreen");
+    m.videoStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, m.options.width), std::max(1, m.options.height),
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m.window)
+        return m.fail(std::string("window: cannot open a window (") + SDL_GetError() +
+                      "); without a display, set SDL_VIDEODRIVER=offscreen");
+    m.context = SDL_GL_CreateContext(m.window);
+    if (!m.context)
+        return m.fail(std::string("window: no OpenGL ES 3.0 context (") + SDL_GetError() +
+                      "); install Mesa's GLES and EGL drivers (libgles2, libegl1, libgl1-mesa-dri)");
+    SDL_GL_MakeCurrent(m.window, m.context);
+    if (m.options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!m.options.vsync) SDL_GL_SetSwapInterval(0);
+
+    std::string err;
+    m.fonts = FontLibrary::open(m.options.fontFile, m.options.resourceDir, err);
+    if (!m.fonts) return m.fail(err);
+    Log& log = m.rt.log();
+    m.renderer = GlRenderer::create(m.options.shaderDir, m.options.resourceDir, m.fonts,
+                                    [&log](const std::string& w) { log.warning(w); }, err);
+    if (!m.renderer) return m.fail(err);
+
+    m.updateSize();
+    m.rt.addService<ui::TextMeasurer>(std::make_unique<TtfTextMeasurer>(m.fonts));
+    if (m.options.audio) {
+        std::string audioError;
+        auto out = std::make_unique<SdlAudioOutput>(audioError);
+        if (!audioError.empty()) log.info(audioError);
+        // Keep what the game already asked of the stand-in output.
+        if (const auto* before = m.rt.service<platform::AudioOutput>()) {
+            const bool muted = before->muted();
+            const std::string music = before->music();
+            const bool loops = before->musicLoops();
+            out->setMuted(muted);
+            if (!music.empty()) out->playMusic(music, loops);
+        }
+        m.rt.addService<platform::AudioOutput>(std::move(out));
+    }
+    m.quit = false;
+    m.firstFrame = -1.0;
+    m.lastCounter = 0;
+    m.stats.clear();
+    m.frames = 0;
+    log.info("window: " + std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels, " + glDescription());
+    return true;
+}
+
+void SdlRunner::close() {
+    if (!impl_) return;
+    impl_->pause(false);
+    impl_->teardown();
+}
+
+bool SdlRunner::frame() {
+    Impl& m = *impl_;
+    if (!isOpen() || m.quit) return false;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    float dt = 1.0f / 60.0f;
+    if (m.lastCounter != 0)
+        dt = static_cast<float>(static_cast<double>(now - m.lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    m.lastCounter = now;
+    dt = std::clamp(dt, 0.0f, m.options.maxFrameSeconds);
+    m.step(dt);
+    return !m.quit;
+}
+
+int64_t SdlRunner::run() {
+    const int64_t before = impl_->frames;
+    while (frame()) {
+    }
+    return impl_->frames - before;
+}
+
+void SdlRunner::runFrames(int frames, float dt) {
+    if (!isOpen()) return;
+    for (int i = 0; i < frames && !impl_->quit; ++i) impl_->step(dt);
+}
+
+void SdlRunner::requestQuit() { impl_->quit = true; }
+bool SdlRunner::quitRequested() const { return impl_->quit; }
+
+std::vector<uint8_t> SdlRunner::readPixels(int& width, int& height) {
+    Impl& m = *impl_;
+    width = height = 0;
+    if (!isOpen()) return {};
+    m.renderer->draw(m.drawW, m.drawH);
+    width = m.drawW;
+    height = m.drawH;
+    std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return px;
+}
+
+bool SdlRunner::screenshot(const std::string& path) {
+    if (!isOpen()) {
+        impl_->error = "screenshot: the window is not open";
+        return false;
+    }
+    Image img;
+    img.rgba = readPixels(img.width, img.height);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // the screen is opaque
+    std::string err;
+    if (!writePng(path, img, err)) {
+        impl_->error = err;
+        return false;
+    }
+    return true;
+}
+
+int SdlRunner::drawableWidth() const { return impl_->drawW; }
+int SdlRunner::drawableHeight() const { return impl_->drawH; }
+
+std::string SdlRunner::glDescription() const {
+    if (!isOpen()) return {};
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(r ? r : "?") + ", " + (v ? v : "?");
+}
+
+double SdlRunner::firstFrameMs() const { return impl_->firstFrame; }
+double SdlRunner::frameMsMedian() const { return impl_->stats.median(); }
+double SdlRunner::frameMsP99() const { return impl_->stats.p99(); }
+int SdlRunner::drawCalls() const { return impl_->renderer ? impl_->renderer->drawCalls() : 0; }
+
+std::string SdlRunner::statsReport() const {
+    const Impl& m = *impl_;
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "frames: %lld; frame CPU time: median %.2f ms, 99th percentile %.2f ms; first frame after %.0f ms",
+                  static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.firstFrame);
+    return buf;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,101 @@
+#pragma once
+// Runs a Runtime in a real window: SDL2 for the window, the pointer (mouse and touch) and sound,
+// OpenGL ES 3.0 for drawing. Portrait, resizable, high-DPI aware; `SDL_VIDEODRIVER=offscreen`
+// runs it without a display (screenshots, tests). No SDL or GL type appears here.
+//
+//   engine::sdl::SdlRunner window(rt);
+//   if (!window.open()) { fprintf(stderr, "%s\n", window.error().c_str()); return 2; }
+//   window.run();                                   // until the window is closed
+//   // or: window.runFrames(120); window.screenshot("shot.png");
+//   puts(window.statsReport().c_str());
+//
+// Each frame: events (the pointer goes to the Input service in drawable pixels, origin bottom-left;
+// focus lost pauses the game through Time::timeScale), Runtime::step with the measured frame time
+// (at most maxFrameSeconds), then the scene and the interface are drawn and presented.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    /// Window size in screen points (the drawable may be larger on a high-DPI screen).
+    int width = 720;
+    int height = 1280;
+    std::string title = "Thimble";
+    bool vsync = true;
+    /// Folder of the GLSL shaders; empty for the content the build was made with.
+    std::string shaderDir;
+    /// Resource folder textures and fonts are read from; empty for the build's content.
+    std::string resourceDir;
+    /// The interface's default font (.ttf); empty picks the system's rounded or plain sans font.
+    std::string fontFile;
+    /// Installs the window's sound as the platform AudioOutput service (keeping mute and music).
+    bool audio = true;
+    /// Pauses the game (time scale 0) while the window does not have the focus.
+    bool pauseOnFocusLoss = true;
+    /// Waits for the GL to finish drawing before a frame's CPU time is taken, so the figure includes
+    /// the drawing itself (benchmarks; with software GL the drawing is CPU work done later otherwise).
+    bool finishEachFrame = false;
+    /// Frame time handed to the runtime is clamped to this, so a stall does not leap the game ahead.
+    float maxFrameSeconds = 0.1f;
+};
+
+class SdlRunner {
+public:
+    explicit SdlRunner(Runtime& runtime);
+    ~SdlRunner();
+    SdlRunner(const SdlRunner&) = delete;
+    SdlRunner& operator=(const SdlRunner&) = delete;
+
+    /// Opens the window, the GL context, the font and the renderer, and puts the text measurer, the
+    /// input and (optionally) the audio services into the runtime. False with one line in error()
+    /// when something is missing (no display, no GL ES 3 context, no font, a broken shader).
+    bool open(const WindowOptions& options = {});
+    const std::string& error() const;
+    bool isOpen() const;
+    void close();
+
+    /// Runs frames until the window is closed or requestQuit(); returns the frames run.
+    int64_t run();
+    /// One frame with the measured frame time; false once quitting was asked for.
+    bool frame();
+    /// `frames` frames of exactly `dt` seconds each (screenshots and tests), drawn and presented.
+    void runFrames(int frames, float dt = 1.0f / 60.0f);
+    void requestQuit();
+    bool quitRequested() const;
+
+    /// Draws the current state again and writes it as a PNG; false with error() set on failure.
+    bool screenshot(const std::string& path);
+    /// Draws the current state again and reads it back: RGBA8, rows from the bottom up.
+    std::vector<uint8_t> readPixels(int& width, int& height);
+
+    /// Size of the drawable in pixels (what the Input service and the cameras use).
+    int drawableWidth() const;
+    int drawableHeight() const;
+    /// The GL renderer's name and version, e.g. "llvmpipe (LLVM 15.0.6, 256 bits), OpenGL ES 3.2 Mesa".
+    std::string glDescription() const;
+
+    /// Milliseconds from the start of open() to the first presented frame; -1 before it.
+    double firstFrameMs() const;
+    /// Frames run, the median and 99th percentile of the per-frame CPU time (events, step and
+    /// drawing, without waiting for the display), and the first-frame time.
+    std::string statsReport() const;
+    /// Per-frame CPU time so far, in milliseconds.
+    double frameMsMedian() const;
+    double frameMsP99() const;
+    /// Draw calls of the last frame.
+    int drawCalls() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

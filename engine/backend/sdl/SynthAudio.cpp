@@ -1,0 +1,149 @@
+#include "engine/backend/sdl/SynthAudio.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+constexpr float kRate = static_cast<float>(SynthMixer::kSampleRate);
+constexpr size_t kMaxVoices = 16;
+constexpr float kEffectsVolume = 0.55f;
+constexpr float kMusicVolume = 0.22f;
+
+float midiToHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
+
+SynthMixer::Clip makeClick() {
+    SynthMixer::Clip c;
+    const int n = static_cast<int>(0.035f * kRate);
+    c.samples.resize(static_cast<size_t>(n));
+    uint32_t noise = 0x1234567u;
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        noise = noise * 1664525u + 1013904223u;
+        const float white = static_cast<float>(noise >> 8) / 8388608.0f - 1.0f;
+        // A woody tick: a falling tone over a sliver of noise, both gone in a few milliseconds.
+        const float tone = std::sin(kTwoPi * (1800.0f - 9000.0f * t) * t);
+        c.samples[static_cast<size_t>(i)] = (0.7f * tone + 0.3f * white) * std::exp(-t / 0.006f);
+    }
+    return c;
+}
+
+SynthMixer::Clip makeChime() {
+    SynthMixer::Clip c;
+    const int n = static_cast<int>(1.4f * kRate);
+    c.samples.resize(static_cast<size_t>(n));
+    const float partials[][3] = {{midiToHz(84), 1.0f, 0.45f}, {midiToHz(91), 0.5f, 0.35f}, {midiToHz(96), 0.25f, 0.25f}};
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        float s = 0.0f;
+        for (const auto& p : partials) s += p[1] * std::sin(kTwoPi * p[0] * t) * std::exp(-t / p[2]);
+        const float attack = std::min(1.0f, t / 0.004f);
+        c.samples[static_cast<size_t>(i)] = 0.45f * s * attack;
+    }
+    return c;
+}
+
+/// Adds a plucked note (sine with a little second harmonic, soft attack, exponential fade) into a
+/// loop buffer, wrapping its tail round to the start so the loop joins without a click.
+void addNote(std::vector<float>& buf, float startSeconds, int midi, float seconds, float amp) {
+    const float hz = midiToHz(midi);
+    const auto start = static_cast<size_t>(startSeconds * kRate);
+    const auto len = static_cast<size_t>(seconds * kRate);
+    for (size_t i = 0; i < len; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float env = std::min(1.0f, t / 0.01f) * std::exp(-t / (seconds * 0.35f));
+        const float s = std::sin(kTwoPi * hz * t) + 0.25f * std::sin(2.0f * kTwoPi * hz * t);
+        buf[(start + i) % buf.size()] += amp * env * s;
+    }
+}
+
+}  // namespace
+
+SynthMixer::Clip makeMusicLoop() {
+    // Four bars at 120 beats a minute: I - vi - IV - V in C, an arpeggio of eighths over a soft pad.
+    const float bar = 2.0f;
+    SynthMixer::Clip c;
+    c.samples.assign(static_cast<size_t>(4 * bar * kRate), 0.0f);
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+    for (int b = 0; b < 4; ++b) {
+        const float t0 = static_cast<float>(b) * bar;
+        for (int k = 0; k < 8; ++k) {
+            const int note = chords[b][pattern[k]] + (k == 4 || k == 6 ? 12 : 0);
+            addNote(c.samples, t0 + static_cast<float>(k) * 0.25f, note, 0.9f, k == 0 ? 0.30f : 0.22f);
+        }
+        addNote(c.samples, t0, chords[b][0] - 24, bar * 1.6f, 0.28f);  // bass
+        addNote(c.samples, t0, chords[b][1] - 12, bar * 1.4f, 0.10f);  // pad
+    }
+    float peak = 0.0f;
+    for (const float s : c.samples) peak = std::max(peak, std::abs(s));
+    if (peak > 0.0f)
+        for (float& s : c.samples) s /= peak;
+    return c;
+}
+
+SynthMixer::SynthMixer() : click_(makeClick()), chime_(makeChime()) {}
+
+SynthMixer::Sound SynthMixer::soundFor(std::string_view clip) {
+    std::string lower(clip);
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* word : {"click", "tap", "button", "pop", "tick"})
+        if (lower.find(word) != std::string::npos) return Sound::Click;
+    return Sound::Chime;
+}
+
+void SynthMixer::playOneShot(std::string_view clipName) {
+    if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());  // the oldest is nearly over
+    voices_.push_back({&clip(soundFor(clipName)), 0});
+}
+
+void SynthMixer::prepareMusic() {
+    if (!music_) music_ = std::make_shared<Clip>(makeMusicLoop());
+}
+
+void SynthMixer::playMusic(bool loop) {
+    prepareMusic();
+    musicOn_ = true;
+    musicLoop_ = loop;
+    musicPosition_ = 0;
+}
+
+void SynthMixer::stopMusic() { musicOn_ = false; }
+
+void SynthMixer::mix(float* out, int frames) {
+    if (frames <= 0) return;
+    const auto n = static_cast<size_t>(frames);
+    std::fill(out, out + 2 * n, 0.0f);
+    for (Voice& v : voices_) {
+        const auto& s = v.clip->samples;
+        for (size_t i = 0; i < n && v.position < s.size(); ++i, ++v.position) {
+            out[2 * i] += kEffectsVolume * s[v.position];
+            out[2 * i + 1] += kEffectsVolume * s[v.position];
+        }
+    }
+    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                                 [](const Voice& v) { return v.position >= v.clip->samples.size(); }),
+                  voices_.end());
+    if (musicOn_ && music_ && !music_->samples.empty()) {
+        const auto& s = music_->samples;
+        for (size_t i = 0; i < n; ++i) {
+            if (musicPosition_ >= s.size()) {
+                if (!musicLoop_) {
+                    musicOn_ = false;
+                    break;
+                }
+                musicPosition_ = 0;
+            }
+            const float m = kMusicVolume * s[musicPosition_++];
+            out[2 * i] += m;
+            out[2 * i + 1] += m;
+        }
+    }
+    for (size_t i = 0; i < 2 * n; ++i) out[i] = muted_ ? 0.0f : std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace engine::sdl

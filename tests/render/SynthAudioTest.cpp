@@ -1,0 +1,97 @@
+// The synthesised sounds and their mixing: audible, short where they should be, muted without
+// losing the music's place, and the music loop joining seamlessly.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/backend/sdl/SynthAudio.h"
+
+namespace thimble::rendertest {
+namespace {
+
+using engine::sdl::SynthMixer;
+
+float peak(const std::vector<float>& v, size_t from = 0, size_t to = SIZE_MAX) {
+    float p = 0.0f;
+    for (size_t i = from; i < std::min(to, v.size()); ++i) p = std::max(p, std::abs(v[i]));
+    return p;
+}
+
+std::vector<float> render(SynthMixer& m, int frames) {
+    std::vector<float> out(static_cast<size_t>(frames) * 2, 123.0f);
+    m.mix(out.data(), frames);
+    return out;
+}
+
+TEST(SynthAudioTest, ClipsAreAudibleAndShapedLikeTheirNames) {
+    SynthMixer m;
+    const auto& click = m.clip(SynthMixer::Sound::Click).samples;
+    const auto& chime = m.clip(SynthMixer::Sound::Chime).samples;
+    EXPECT_LT(click.size(), static_cast<size_t>(SynthMixer::kSampleRate / 10)) << "a click is short";
+    EXPECT_GT(peak(click), 0.2f);
+    EXPECT_GT(chime.size(), static_cast<size_t>(SynthMixer::kSampleRate / 2)) << "a chime rings on";
+    EXPECT_GT(peak(chime, 0, 4410), 0.2f);
+    EXPECT_LT(peak(chime, chime.size() - 4410), 0.05f) << "and dies away before it ends";
+
+    struct Case {
+        const char* clip;
+        SynthMixer::Sound sound;
+    } cases[] = {{"Audio/ButtonClick", SynthMixer::Sound::Click},
+                 {"tap", SynthMixer::Sound::Click},
+                 {"Audio/Coins", SynthMixer::Sound::Chime},
+                 {"", SynthMixer::Sound::Chime}};
+    for (const Case& c : cases) EXPECT_EQ(SynthMixer::soundFor(c.clip), c.sound) << c.clip;
+}
+
+TEST(SynthAudioTest, MusicLoopJoinsWithoutAJump) {
+    const auto loop = engine::sdl::makeMusicLoop().samples;
+    ASSERT_EQ(loop.size(), static_cast<size_t>(8 * SynthMixer::kSampleRate));
+    EXPECT_GT(peak(loop), 0.5f);
+    // The tails of the last notes wrap round to the start, so the seam is as smooth as any step.
+    float steepest = 0.0f;
+    for (size_t i = 1; i < loop.size(); ++i) steepest = std::max(steepest, std::abs(loop[i] - loop[i - 1]));
+    EXPECT_LE(std::abs(loop.front() - loop.back()), steepest);
+}
+
+TEST(SynthAudioTest, MixOverwritesTheBufferAndOneShotsEnd) {
+    SynthMixer m;
+    auto silent = render(m, 256);
+    EXPECT_EQ(peak(silent), 0.0f) << "nothing playing: silence, whatever the buffer held";
+    m.playOneShot("click");
+    auto first = render(m, 512);
+    EXPECT_GT(peak(first), 0.05f);
+    EXPECT_EQ(first[0], first[1]) << "the same in both channels";
+    render(m, SynthMixer::kSampleRate / 10);
+    EXPECT_EQ(m.voiceCount(), 0u);
+}
+
+TEST(SynthAudioTest, MuteSilencesButMusicKeepsItsPlace) {
+    SynthMixer playing, muted;
+    playing.playMusic(true);
+    muted.playMusic(true);
+    muted.setMuted(true);
+    const auto a = render(playing, 30000);
+    const auto b = render(muted, 30000);
+    EXPECT_GT(peak(a), 0.05f);
+    EXPECT_EQ(peak(b), 0.0f);
+    muted.setMuted(false);
+    EXPECT_EQ(render(playing, 1000), render(muted, 1000)) << "unmuted, it plays on from the same place";
+}
+
+TEST(SynthAudioTest, MusicThatDoesNotLoopStopsAtItsEnd) {
+    SynthMixer m;
+    m.playMusic(false);
+    render(m, 8 * SynthMixer::kSampleRate + 100);
+    EXPECT_FALSE(m.musicPlaying());
+    EXPECT_EQ(peak(render(m, 256)), 0.0f);
+    m.playMusic(true);
+    render(m, 8 * SynthMixer::kSampleRate + 100);
+    EXPECT_TRUE(m.musicPlaying());
+    m.stopMusic();
+    EXPECT_EQ(peak(render(m, 256)), 0.0f);
+}
+
+}  // namespace
+}  // namespace thimble::rendertest

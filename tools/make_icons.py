@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Draws the game's interface icons and shapes as PNG files under content/resources/Sprites.
+
+Everything is drawn from signed-distance shapes with 4x4 supersampling, so the edges are soft at
+any size. Run it again after changing a shape: python3 tools/make_icons.py
+Only the standard library is used.
+"""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources", "Sprites")
+
+
+def write_png(path, w, h, rgba):
+    raw = b"".join(b"\x00" + bytes(rgba[y * w * 4:(y + 1) * w * 4]) for y in range(h))
+
+    def chunk(tag, data):
+        c = struct.pack(">I", len(data)) + tag + data
+        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+# ---- shapes: each returns a signed distance (negative inside), coordinates in 0..1, y down ----
+def circle(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) - r
+
+
+def rounded_rect(x0, y0, x1, y1, r):
+    cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
+
+    def d(x, y):
+        qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+    return d
+
+
+def segment(ax, ay, bx, by, r):
+    def d(x, y):
+        px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
+        t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
+        return math.hypot(px - vx * t, py - vy * t) - r
+    return d
+
+
+def triangle(a, b, c):
+    # Inside when on the inner side of all three edges (a conservative distance).
+    pts = [a, b, c]
+    area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    sign = 1 if area > 0 else -1
+
+    def d(x, y):
+        worst = -1e9
+        for i in range(3):
+            (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % 3]
+            ex, ey = x1 - x0, y1 - y0
+            n = math.hypot(ex, ey)
+            worst = max(worst, -sign * (ex * (y - y0) - ey * (x - x0)) / n)
+        return worst
+    return d
+
+
+def union(*shapes):
+    return lambda x, y: min(s(x, y) for s in shapes)
+
+
+def subtract(a, b):
+    return lambda x, y: max(a(x, y), -b(x, y))
+
+
+def ring(cx, cy, r, width):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2
+
+
+# ---- painting: layers of (shape, colour), later layers on top ----
+def paint(size, layers, ss=4):
+    px = bytearray(size * size * 4)
+    for j in range(size):
+        for i in range(size):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sj in range(ss):
+                for si in range(ss):
+                    x, y = (i + (si + 0.5) / ss) / size, (j + (sj + 0.5) / ss) / size
+                    col = (0.0, 0.0, 0.0, 0.0)
+                    for shape, c in layers:
+                        if shape(x, y) <= 0:
+                            a = c[3]
+                            col = tuple(c[k] * a + col[k] * (1 - a) for k in range(3)) + (a + col[3] * (1 - a),)
+                    for k in range(4):
+                        acc[k] += col[k]
+            n = ss * ss
+            a = acc[3] / n
+            for k in range(3):
+                # Store straight (not premultiplied) colour.
+                px[(j * size + i) * 4 + k] = int(round(255 * (acc[k] / n / a if a > 0 else 0)))
+            px[(j * size + i) * 4 + 3] = int(round(255 * a))
+    return px
+
+
+def rgb(h, a=1.0):
+    return (int(h[0:2], 16) / 255, int(h[2:4], 16) / 255, int(h[4:6], 16) / 255, a)
+
+
+GOLD, GOLD_DARK, WHITE, INK = rgb("ffcc4d"), rgb("e8a317"), rgb("ffffff"), rgb("4d3330")
+GREEN, CORAL, SKIN, WOOD, WOOD_DARK = rgb("5cc26b"), rgb("f77370"), rgb("fcd1b0"), rgb("cc9466"), rgb("9e6b4a")
+
+
+def icons():
+    out = {}
+    out["Icons/coin"] = [(circle(0.5, 0.5, 0.46), GOLD_DARK), (circle(0.5, 0.5, 0.38), GOLD),
+                         (rounded_rect(0.44, 0.26, 0.56, 0.74, 0.05), GOLD_DARK)]
+    key = union(ring(0.33, 0.33, 0.17, 0.11), segment(0.45, 0.45, 0.82, 0.82, 0.055),
+                segment(0.62, 0.62, 0.72, 0.52, 0.05), segment(0.74, 0.74, 0.84, 0.64, 0.05))
+    out["Icons/key"] = [(key, GOLD_DARK), (lambda x, y: key(x, y) + 0.025, GOLD)]
+    out["Icons/key_empty"] = [(key, (1, 1, 1, 0.45))]
+    tick = union(segment(0.24, 0.52, 0.42, 0.70, 0.075), segment(0.42, 0.70, 0.78, 0.32, 0.075))
+    out["Icons/tick"] = [(tick, WHITE)]
+    hand = union(rounded_rect(0.30, 0.45, 0.78, 0.92, 0.14),      # palm
+                 rounded_rect(0.40, 0.06, 0.54, 0.62, 0.07),      # pointing finger
+                 rounded_rect(0.54, 0.36, 0.67, 0.62, 0.065),
+                 rounded_rect(0.66, 0.40, 0.79, 0.64, 0.065),
+                 segment(0.30, 0.62, 0.18, 0.50, 0.07))           # thumb
+    out["Icons/hand"] = [(lambda x, y: hand(x, y) - 0.03, INK), (hand, SKIN)]
+    chest = rounded_rect(0.12, 0.40, 0.88, 0.88, 0.06)
+    lid = rounded_rect(0.12, 0.18, 0.88, 0.44, 0.12)
+    out["Icons/chest_closed"] = [(union(chest, lid), WOOD_DARK), (rounded_rect(0.17, 0.46, 0.83, 0.83, 0.04), WOOD),
+                                 (rounded_rect(0.17, 0.23, 0.83, 0.40, 0.08), WOOD),
+                                 (rounded_rect(0.44, 0.36, 0.56, 0.54, 0.03), GOLD)]
+    out["Icons/chest_open"] = [(union(chest, rounded_rect(0.12, 0.04, 0.88, 0.22, 0.08)), WOOD_DARK),
+                               (rounded_rect(0.17, 0.46, 0.83, 0.83, 0.04), WOOD),
+                               (rounded_rect(0.20, 0.36, 0.80, 0.46, 0.03), GOLD)]
+    # A circular arrow: a ring open at the top left, with a head where it opens.
+    arrow = subtract(ring(0.5, 0.5, 0.28, 0.11), lambda x, y: max(x - 0.5, y - 0.5))
+    head = triangle((0.5, 0.06), (0.5, 0.38), (0.32, 0.22))
+    out["Icons/replay"] = [(union(arrow, head), WHITE)]
+    out["Icons/gear"] = [(subtract(union(circle(0.5, 0.5, 0.3),
+                                         *[segment(0.5, 0.5, 0.5 + 0.4 * math.cos(a * math.pi / 4),
+                                                   0.5 + 0.4 * math.sin(a * math.pi / 4), 0.07) for a in range(8)]),
+                                   circle(0.5, 0.5, 0.13)), WHITE)]
+    out["Icons/star"] = [(lambda x, y: star(x, y, 0.46, 0.2), GOLD_DARK), (lambda x, y: star(x, y, 0.38, 0.17), GOLD)]
+    return out
+
+
+def star(x, y, outer, inner):
+    # Distance-like value for a five-pointed star: inside when below 0.
+    a = math.atan2(y - 0.52, x - 0.5) + math.pi / 2
+    r = math.hypot(x - 0.5, y - 0.52)
+    seg = math.pi / 5
+    k = (a % (2 * seg)) / seg
+    edge = inner + (outer - inner) * abs(1 - k)
+    return r - edge
+
+
+def shapes():
+    # Interface shapes, white so that an image's colour tints them.
+    return {
+        "UI/rounded": (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25), WHITE)]),
+        "UI/circle": (128, [(circle(0.5, 0.5, 0.49), WHITE)]),
+        "UI/ring": (128, [(ring(0.5, 0.5, 0.44, 0.08), WHITE)]),
+        "UI/soft": (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.12), (1, 1, 1, 1))]),
+    }
+
+
+def main():
+    for name, layers in icons().items():
+        write_png(os.path.join(ROOT, name + ".png"), 96, 96, paint(96, layers))
+        print("wrote", name)
+    for name, (size, layers) in shapes().items():
+        write_png(os.path.join(ROOT, name + ".png"), size, size, paint(size, layers, ss=3))
+        print("wrote", name)
+
+
+if __name__ == "__main__":
+    main()
