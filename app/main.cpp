@@ -142,6 +142,9 @@ int playWindow(const app::Options& o) {
     engine::sdl::SdlRunner window(rt);
     engine::sdl::WindowOptions wo;
     if (!o.contentDir.empty()) wo.resourceDir = o.contentDir;
+    // With software GL the drawing is CPU work done at presenting; waiting for it makes the
+    // reported frame time the whole cost of a frame.
+    wo.finishEachFrame = o.stats;
     if (!window.open(wo)) return fail(window.error());
     error = loadLevel(rt);
     if (!error.empty()) return fail(error);

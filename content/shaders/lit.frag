@@ -30,8 +30,8 @@ void main() {
     vec3 ambient = mix(kGroundColor, kSkyColor, n.y * 0.5 + 0.5);
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
     vec3 halfway = normalize(normalize(kToKey) + toEye);
-    float spec = pow(clamp(dot(n, halfway), 0.0, 1.0), 24.0) * 0.12;
+    float highlight = pow(clamp(dot(n, halfway), 0.0, 1.0), 24.0) * 0.12;
 
-    vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.58) + kRimColor * rim * 0.22 + vec3(spec);
+    vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.58) + kRimColor * rim * 0.22 + vec3(highlight);
     fragColor = vec4(lit, albedo.a);
 }

@@ -1,5 +1,5 @@
-// The window hands the pointer to the engine in drawable pixels with y up, and pauses the game
-// while it is in the background.
+// The window hands the pointer to the engine in drawable pixels with y up, pauses the game while
+// it is in the background, and refuses to open without its pieces, saying which one is missing.
 
 #include <SDL.h>
 
@@ -43,6 +43,7 @@ SDL_Event windowEvent(Uint8 what) {
 }
 
 using InputMappingTest = WindowTest;
+using WindowOpenTest = WindowTest;
 
 TEST_F(InputMappingTest, MouseArrivesInDrawablePixelsWithYUp) {
     const auto& p = rt->service<input::Input>()->pointer();
@@ -92,6 +93,33 @@ TEST_F(InputMappingTest, FocusLossPausesAndFocusRestoresTheTimeScale) {
     window->runFrames(1);
     EXPECT_TRUE(window->quitRequested());
     EXPECT_FALSE(window->frame());
+}
+
+TEST_F(WindowOpenTest, WithAMissingPieceFailsWithOneLineNamingIt) {
+    struct Case {
+        const char* what;
+        sdl::WindowOptions options;
+        const char* mentions;
+    };
+    sdl::WindowOptions noFont, noShaders;
+    noFont.fontFile = "/nonexistent/Rounded.ttf";
+    noShaders.shaderDir = "/nonexistent/shaders";
+    const Case cases[] = {{"font", noFont, "/nonexistent/Rounded.ttf"},
+                          {"shaders", noShaders, "/nonexistent/shaders/lit.vert"}};
+    for (const Case& c : cases) {
+        window.reset();
+        window = std::make_unique<sdl::SdlRunner>(*rt);
+        sdl::WindowOptions o = c.options;
+        o.audio = false;
+        EXPECT_FALSE(window->open(o)) << c.what;
+        EXPECT_FALSE(window->isOpen());
+        EXPECT_NE(window->error().find(c.mentions), std::string::npos) << window->error();
+        EXPECT_EQ(window->error().find('\n'), std::string::npos) << "one line";
+        EXPECT_FALSE(window->frame()) << "a window that did not open runs no frames";
+    }
+    window.reset();
+    window = std::make_unique<sdl::SdlRunner>(*rt);
+    EXPECT_TRUE(window->open()) << "and a good open afterwards works: " << window->error();
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ std::vector<Vec2> star(int points, float outer, float inner) {
 struct Shape {
     std::string name;
     std::function<Mesh()> make;
-    Vec3 size;      // expected bounds size
-    bool closed;    // every face's outside looks away from the centre
+    Vec3 size;    // expected bounds size
+    bool closed;  // every face's outside looks away from the centre
 };
 
 class MeshShapes : public ::testing::TestWithParam<Shape> {};
@@ -75,22 +75,55 @@ TEST_P(MeshShapes, IsWellFormedFacesOutwardAndHasItsSize) {
 INSTANTIATE_TEST_SUITE_P(
     All, MeshShapes,
     ::testing::Values(
-        Shape{"box", [] { return MeshBuilder::box({1, 2, 3}); }, {1, 2, 3}, true},
-        Shape{"roundedBox", [] { return MeshBuilder::roundedBox({2, 1, 1.5f}, 0.25f, 4); }, {2, 1, 1.5f}, true},
-        Shape{"roundedBoxAllRound", [] { return MeshBuilder::roundedBox({1, 1, 1}, 0.5f, 3); }, {1, 1, 1}, true},
-        Shape{"roundedBoxSquare", [] { return MeshBuilder::roundedBox({1, 1, 1}, 0.0f, 3); }, {1, 1, 1}, true},
+        Shape{"box",
+              [] {
+                  return MeshBuilder::box({1, 2, 3});
+              },
+              {1, 2, 3},
+              true},
+        Shape{"roundedBox",
+              [] {
+                  return MeshBuilder::roundedBox({2, 1, 1.5f}, 0.25f, 4);
+              },
+              {2, 1, 1.5f},
+              true},
+        Shape{"roundedBoxAllRound",
+              [] {
+                  return MeshBuilder::roundedBox({1, 1, 1}, 0.5f, 3);
+              },
+              {1, 1, 1},
+              true},
+        Shape{"roundedBoxSquare",
+              [] {
+                  return MeshBuilder::roundedBox({1, 1, 1}, 0.0f, 3);
+              },
+              {1, 1, 1},
+              true},
         Shape{"sphere", [] { return MeshBuilder::sphere(0.5f, 24, 12); }, {1, 1, 1}, true},
         Shape{"cylinder", [] { return MeshBuilder::cylinder(0.5f, 2.0f, 24); }, {1, 2, 1}, true},
         Shape{"lathe",
-              [] { return MeshBuilder::lathe({{0, 0}, {0.5f, 0}, {0.5f, 0}, {0.6f, 0.5f}, {0.3f, 1}, {0, 1}}, 24); },
-              {1.2f, 1, 1.2f}, true},
-        Shape{"extrudeSquare", [] { return MeshBuilder::extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 0.5f); },
-              {2, 2, 0.5f}, true},
-        Shape{"extrudeBevelled",
-              [] { return MeshBuilder::extrude({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, 0.4f, 0.1f, 3); }, {2, 2, 0.4f},
+              [] {
+                  return MeshBuilder::lathe({{0, 0}, {0.5f, 0}, {0.5f, 0}, {0.6f, 0.5f}, {0.3f, 1}, {0, 1}},
+                                            24);
+              },
+              {1.2f, 1, 1.2f},
               true},
-        Shape{"extrudeStar", [] { return MeshBuilder::extrude(star(5, 1.0f, 0.45f), 0.3f, 0.05f, 2); },
-              {2.0f * std::sin(3.14159265f * 0.4f), 1.0f + std::cos(3.14159265f * 0.2f), 0.3f}, false},
+        Shape{"extrudeSquare",
+              [] {
+                  return MeshBuilder::extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 0.5f);
+              },
+              {2, 2, 0.5f},
+              true},
+        Shape{"extrudeBevelled",
+              [] {
+                  return MeshBuilder::extrude({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, 0.4f, 0.1f, 3);
+              },
+              {2, 2, 0.4f},
+              true},
+        Shape{"extrudeStar",
+              [] { return MeshBuilder::extrude(star(5, 1.0f, 0.45f), 0.3f, 0.05f, 2); },
+              {2.0f * std::sin(3.14159265f * 0.4f), 1.0f + std::cos(3.14159265f * 0.2f), 0.3f},
+              false},
         Shape{"plane", [] { return MeshBuilder::plane(2, 3, 4); }, {2, 0, 3}, false},
         Shape{"quad", [] { return MeshBuilder::quad(2, 1); }, {2, 1, 0}, false}),
     [](const ::testing::TestParamInfo<Shape>& i) { return i.param.name; });

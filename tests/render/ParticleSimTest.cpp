@@ -68,7 +68,8 @@ TEST(ParticleSimRandomTest, LeavesTheGamesRandomSequenceAlone) {
     // The same seeded game, once with the window's particles and once without, draws the same numbers.
     auto play = [](bool withParticles) {
         Runtime r(11);
-        r.scenes().loadSceneNow("Fx", [](Scene& s) { s.createObject("Sparks")->addComponent<ParticleSystem>(); });
+        r.scenes().loadSceneNow("Fx",
+                                [](Scene& s) { s.createObject("Sparks")->addComponent<ParticleSystem>(); });
         sdl::ParticleSim sim;
         for (int i = 0; i < 30; ++i) {
             r.step(1.0f / 60.0f);

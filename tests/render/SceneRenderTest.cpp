@@ -175,7 +175,8 @@ TEST_F(SceneRenderTest, DrawsSkyFillsMasksGroupsSpritesAndParticles) {
     const Color half = pixel(cx, cy + 150), beside = pixel(cx + 100, cy + 150);
     EXPECT_NEAR(half.r, beside.r * 0.5f, 0.03f) << "half faded black over the sky";
 
-    EXPECT_TRUE(near(pixel(cx, cy - 600 + 65), violet)) << "a square turned 45 degrees reaches up to its corner";
+    EXPECT_TRUE(near(pixel(cx, cy - 600 + 65), violet))
+        << "a square turned 45 degrees reaches up to its corner";
     EXPECT_FALSE(near(pixel(cx + 45, cy - 600 + 45), violet, 0.2f));
 
     // The sprite: 2 units square, 3 up and 2.5 left of the middle, seen from 10 units away.
@@ -202,7 +203,8 @@ TEST_F(SceneRenderTest, ScreenshotWritesTheFrameAsPng) {
     EXPECT_EQ(img.height, 1280);
     // Rows come back bottom-up: the button is in the lower part of the picture.
     const size_t i = (static_cast<size_t>(1280 / 2 - 450) * 720 + 720 / 2 - 150) * 4;
-    EXPECT_TRUE(near({img.rgba[i] / 255.0f, img.rgba[i + 1] / 255.0f, img.rgba[i + 2] / 255.0f, 1}, kButton, 0.04f));
+    EXPECT_TRUE(
+        near({img.rgba[i] / 255.0f, img.rgba[i + 1] / 255.0f, img.rgba[i + 2] / 255.0f, 1}, kButton, 0.04f));
     std::filesystem::remove(path);
 }
 

@@ -95,10 +95,14 @@ TEST_F(ShaderValuesTest, PngSpriteArtIsDrawnFromTheResourceFolder) {
     const int cx = window->drawableWidth() / 2, cy = window->drawableHeight() / 2;
     const float unit = static_cast<float>(window->drawableHeight()) / 10.0f;
     // Sampled between the two texel centres the colours blend; near the ends they are pure.
-    EXPECT_TRUE(near(pixel(cx - static_cast<int>(1.8f * unit), cy), Color{220 / 255.f, 30 / 255.f, 30 / 255.f, 1}, 0.05f));
-    EXPECT_TRUE(near(pixel(cx + static_cast<int>(1.8f * unit), cy), Color{30 / 255.f, 30 / 255.f, 220 / 255.f, 1}, 0.05f));
-    EXPECT_TRUE(near(pixel(cx, cy + static_cast<int>(1.2f * unit)), Color::black())) << "2 units tall, no more";
-    EXPECT_TRUE(near(pixel(cx + static_cast<int>(2.2f * unit), cy), Color::black())) << "4 units wide, no more";
+    EXPECT_TRUE(near(pixel(cx - static_cast<int>(1.8f * unit), cy),
+                     Color{220 / 255.f, 30 / 255.f, 30 / 255.f, 1}, 0.05f));
+    EXPECT_TRUE(near(pixel(cx + static_cast<int>(1.8f * unit), cy),
+                     Color{30 / 255.f, 30 / 255.f, 220 / 255.f, 1}, 0.05f));
+    EXPECT_TRUE(near(pixel(cx, cy + static_cast<int>(1.2f * unit)), Color::black()))
+        << "2 units tall, no more";
+    EXPECT_TRUE(near(pixel(cx + static_cast<int>(2.2f * unit), cy), Color::black()))
+        << "4 units wide, no more";
     std::filesystem::remove_all(dir);
 }
 

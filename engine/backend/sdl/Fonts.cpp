@@ -13,10 +13,14 @@ namespace {
 
 int ttfStyle(ui::FontStyle s) {
     switch (s) {
-        case ui::FontStyle::Bold: return TTF_STYLE_BOLD;
-        case ui::FontStyle::Italic: return TTF_STYLE_ITALIC;
-        case ui::FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-        case ui::FontStyle::Normal: break;
+        case ui::FontStyle::Bold:
+            return TTF_STYLE_BOLD;
+        case ui::FontStyle::Italic:
+            return TTF_STYLE_ITALIC;
+        case ui::FontStyle::BoldAndItalic:
+            return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        case ui::FontStyle::Normal:
+            break;
     }
     return TTF_STYLE_NORMAL;
 }
@@ -30,7 +34,8 @@ bool isFile(const std::string& p) {
 std::string boldSibling(const std::string& file) {
     std::string stem = file.substr(0, file.size() - 4);
     for (const char* suffix : {"-Regular", "-Medium", "-Book"})
-        if (stem.size() > std::strlen(suffix) && stem.compare(stem.size() - std::strlen(suffix), std::string::npos, suffix) == 0) {
+        if (stem.size() > std::strlen(suffix) &&
+            stem.compare(stem.size() - std::strlen(suffix), std::string::npos, suffix) == 0) {
             stem.resize(stem.size() - std::strlen(suffix));
             break;
         }
@@ -38,7 +43,9 @@ std::string boldSibling(const std::string& file) {
     return isFile(bold) ? bold : std::string();
 }
 
-bool wantsBold(ui::FontStyle s) { return s == ui::FontStyle::Bold || s == ui::FontStyle::BoldAndItalic; }
+bool wantsBold(ui::FontStyle s) {
+    return s == ui::FontStyle::Bold || s == ui::FontStyle::BoldAndItalic;
+}
 
 }  // namespace
 
@@ -174,7 +181,8 @@ _TTF_Font* FontLibrary::font(const std::string& resource, ui::FontStyle style, i
     return f;
 }
 
-float FontLibrary::advance(const std::string& resource, ui::FontStyle style, char32_t previous, char32_t glyph) {
+float FontLibrary::advance(const std::string& resource, ui::FontStyle style, char32_t previous,
+                           char32_t glyph) {
     TTF_Font* f = font(resource, style, kReferenceSize);
     if (!f) return 0.6f;
     auto& m = metrics_[{fileFor(resource), static_cast<int>(style)}];

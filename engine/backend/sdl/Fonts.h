@@ -73,7 +73,8 @@ private:
 class TtfTextMeasurer : public ui::TextMeasurer {
 public:
     explicit TtfTextMeasurer(std::shared_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)) {}
-    float lineWidth(std::string_view line, float fontSize, ui::FontStyle style, const std::string& font) const override;
+    float lineWidth(std::string_view line, float fontSize, ui::FontStyle style,
+                    const std::string& font) const override;
     float lineHeight(float fontSize, const std::string& font) const override;
 
 private:

@@ -2,8 +2,8 @@
 
 namespace engine::sdl {
 
-GlRenderer::GlRenderer(const std::string& shaderDir, const std::string& resourceDir, std::shared_ptr<FontLibrary> fonts,
-                       Warn warn)
+GlRenderer::GlRenderer(const std::string& shaderDir, const std::string& resourceDir,
+                       std::shared_ptr<FontLibrary> fonts, Warn warn)
     : warn_(std::move(warn)), shaders_(shaderDir), textures_(resourceDir, warn_), fonts_(std::move(fonts)) {
     shaders_.setWarn(warn_);
 }
@@ -11,7 +11,8 @@ GlRenderer::GlRenderer(const std::string& shaderDir, const std::string& resource
 GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shaderDir, const std::string& resourceDir,
-                                               std::shared_ptr<FontLibrary> fonts, Warn warn, std::string& error) {
+                                               std::shared_ptr<FontLibrary> fonts, Warn warn,
+                                               std::string& error) {
     std::unique_ptr<GlRenderer> r(new GlRenderer(shaderDir, resourceDir, std::move(fonts), std::move(warn)));
     // The built-in looks must all build: a broken one is a broken install, reported now, not mid-game.
     for (const char* stem : {"lit", "unlit", "sprite", "particle", "sky", "ui"})
@@ -25,7 +26,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shaderDir, con
     return r;
 }
 
-void GlRenderer::simulate(float dt) { scene_->simulate(dt); }
+void GlRenderer::simulate(float dt) {
+    scene_->simulate(dt);
+}
 
 void GlRenderer::draw(int width, int height) {
     glViewport(0, 0, width, height);

@@ -23,7 +23,8 @@ public:
     /// Needs a current GL context. Loads the built-in shaders from `shaderDir`; nullptr with `error`
     /// naming the shader file and the compiler's complaint when one cannot be built.
     static std::unique_ptr<GlRenderer> create(const std::string& shaderDir, const std::string& resourceDir,
-                                              std::shared_ptr<FontLibrary> fonts, Warn warn, std::string& error);
+                                              std::shared_ptr<FontLibrary> fonts, Warn warn,
+                                              std::string& error);
     ~GlRenderer();
 
     /// Moves the renderer's own animation (particles) on by `dt` seconds of game time.
@@ -38,8 +39,8 @@ public:
     const ParticleSim& particles() const { return scene_->particles(); }
 
 private:
-    GlRenderer(const std::string& shaderDir, const std::string& resourceDir, std::shared_ptr<FontLibrary> fonts,
-               Warn warn);
+    GlRenderer(const std::string& shaderDir, const std::string& resourceDir,
+               std::shared_ptr<FontLibrary> fonts, Warn warn);
 
     Warn warn_;
     ShaderLibrary shaders_;

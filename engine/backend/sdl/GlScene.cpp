@@ -32,8 +32,8 @@ bool visibleTo(int cullingMask, int layer) {
     return (static_cast<uint32_t>(cullingMask) >> static_cast<uint32_t>(layer)) & 1u;
 }
 
-void uploadMesh(GLuint vao, GLuint vbo, GLuint ibo, const std::vector<float>& verts, const std::vector<uint32_t>& idx,
-                GLenum usage) {
+void uploadMesh(GLuint vao, GLuint vbo, GLuint ibo, const std::vector<float>& verts,
+                const std::vector<uint32_t>& idx, GLenum usage) {
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), usage);
@@ -82,10 +82,12 @@ struct SceneDrawer::Item {
     std::string spriteTexture;
 };
 
-SceneDrawer::SceneDrawer(ShaderLibrary& shaders, TextureCache& textures) : shaders_(shaders), textures_(textures) {
+SceneDrawer::SceneDrawer(ShaderLibrary& shaders, TextureCache& textures)
+    : shaders_(shaders), textures_(textures) {
     // A unit quad for sprites: x-y plane, facing -z, uv (0, 0) at the lower left.
-    const std::vector<float> quad = {-0.5f, -0.5f, 0, 0, 0, -1, 0, 0, 1, 1, 1, 1, 0.5f, -0.5f, 0, 0, 0, -1, 1, 0, 1, 1, 1, 1,
-                                     0.5f,  0.5f,  0, 0, 0, -1, 1, 1, 1, 1, 1, 1, -0.5f, 0.5f, 0, 0, 0, -1, 0, 1, 1, 1, 1, 1};
+    const std::vector<float> quad = {
+        -0.5f, -0.5f, 0, 0, 0, -1, 0, 0, 1, 1, 1, 1, 0.5f,  -0.5f, 0, 0, 0, -1, 1, 0, 1, 1, 1, 1,
+        0.5f,  0.5f,  0, 0, 0, -1, 1, 1, 1, 1, 1, 1, -0.5f, 0.5f,  0, 0, 0, -1, 0, 1, 1, 1, 1, 1};
     const std::vector<uint32_t> quadIdx = {0, 2, 1, 0, 3, 2};
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -150,7 +152,8 @@ SceneDrawer::GpuMesh* SceneDrawer::meshBuffers(const std::shared_ptr<Mesh>& mesh
 GLuint SceneDrawer::blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh) {
     GpuBlend& b = blends_[&r];
     b.used = true;
-    const bool same = b.vao && b.renderer.get() == &r && b.mesh.lock() == mesh && b.meshVersion == mesh->version();
+    const bool same =
+        b.vao && b.renderer.get() == &r && b.mesh.lock() == mesh && b.meshVersion == mesh->version();
     if (same && b.weights == r.blendShapeWeights()) return b.vao;
     if (!b.vao) {
         glGenVertexArrays(1, &b.vao);
@@ -227,8 +230,11 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
             glClear(GL_DEPTH_BUFFER_BIT);
             drawSky(viewProj);
             break;
-        case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case ClearFlags::Nothing: break;
+        case ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearFlags::Nothing:
+            break;
     }
 
     std::vector<Item> items;
@@ -238,7 +244,7 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
         const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
         if (!mesh || mesh->triangles().empty() || mesh->vertices().empty()) continue;
         const GLuint vao = r->blendShapesActive() && mesh->blendShapeCount() > 0 ? blendedBuffers(*r, mesh)
-                                                                                  : meshBuffers(mesh)->vao;
+                                                                                 : meshBuffers(mesh)->vao;
         const Mat4 model = r->transform().localToWorldMatrix();
         const float depth = Vec3(view * model[3]).z;
         const auto& mats = r->sharedMaterials();
@@ -291,7 +297,8 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
     }
 
     const int split = renderqueue::Transparent - 500;
-    auto opaqueEnd = std::partition(items.begin(), items.end(), [&](const Item& i) { return i.queue < split; });
+    auto opaqueEnd =
+        std::partition(items.begin(), items.end(), [&](const Item& i) { return i.queue < split; });
     std::sort(items.begin(), opaqueEnd, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.program != b.program) return a.program < b.program;
@@ -326,7 +333,8 @@ void SceneDrawer::drawItem(const Item& item, const Mat4& viewProj, const Vec3& c
         const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(loc, 1, GL_FALSE, glm::value_ptr(nm));
     }
-    if (const GLint loc = p.location("u_cameraPos"); loc >= 0) glUniform3f(loc, cameraPos.x, cameraPos.y, cameraPos.z);
+    if (const GLint loc = p.location("u_cameraPos"); loc >= 0)
+        glUniform3f(loc, cameraPos.x, cameraPos.y, cameraPos.z);
     if (const GLint loc = p.location("u_time"); loc >= 0) glUniform1f(loc, time_);
     if (const GLint loc = p.location("u_uvTransform"); loc >= 0)
         glUniform4f(loc, item.uvTransform.x, item.uvTransform.y, item.uvTransform.z, item.uvTransform.w);
@@ -335,8 +343,9 @@ void SceneDrawer::drawItem(const Item& item, const Mat4& viewProj, const Vec3& c
 
     ShaderProperties overrides;
     if (!item.spriteTexture.empty()) overrides.setTexture("_MainTex", item.spriteTexture);
-    applyValues(p, {item.spriteTexture.empty() ? nullptr : &overrides, &item.renderer->propertyBlock(), item.material,
-                    &shaderGlobals().values()},
+    applyValues(p,
+                {item.spriteTexture.empty() ? nullptr : &overrides, &item.renderer->propertyBlock(),
+                 item.material, &shaderGlobals().values()},
                 textures_);
 
     if (item.sprite) {
@@ -373,7 +382,8 @@ void SceneDrawer::drawParticles(const Camera& cam, const Mat4& viewProj) {
         const Particle& p = *s.p;
         const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
         const float a = p.color.a * p.alpha();
-        const Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+        const Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                 p.position - r + u};
         const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k = 0; k < 4; ++k)
             verts.insert(verts.end(), {corners[k].x, corners[k].y, corners[k].z, 0, 0, -1, uvs[k].x, uvs[k].y,
@@ -381,7 +391,8 @@ void SceneDrawer::drawParticles(const Camera& cam, const Mat4& viewProj) {
     }
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(),
+                 GL_STREAM_DRAW);
     if (list.size() > particleCapacity_) {
         particleCapacity_ = std::max(list.size(), particleCapacity_ * 2);
         std::vector<uint32_t> idx;
@@ -389,8 +400,8 @@ void SceneDrawer::drawParticles(const Camera& cam, const Mat4& viewProj) {
         for (uint32_t q = 0; q < particleCapacity_; ++q)
             idx.insert(idx.end(), {4 * q, 4 * q + 2, 4 * q + 1, 4 * q, 4 * q + 3, 4 * q + 2});
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+                     idx.data(), GL_STATIC_DRAW);
         setupAttributes();
     }
     GlProgram* p = shaders_.forShader(defaultParticle_.shader());

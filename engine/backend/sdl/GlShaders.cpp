@@ -50,11 +50,18 @@ GLuint compile(GLenum kind, const std::string& source, const std::string& file, 
 
 /// Shader names the content may use for the built-in looks.
 const std::pair<const char*, const char*> kAliases[] = {
-    {"standard", "lit"},         {"diffuse", "lit"},          {"legacy_shaders_diffuse", "lit"},
-    {"mobile_diffuse", "lit"},   {"unlit_color", "unlit"},    {"unlit_texture", "unlit"},
-    {"unlit_transparent", "unlit_transparent"},               {"sprites_default", "sprite"},
-    {"particles_standard_unlit", "particle"},                 {"mobile_particles_additive", "particle"},
-    {"skybox_procedural", "sky"}, {"skybox_gradient", "sky"},
+    {"standard", "lit"},
+    {"diffuse", "lit"},
+    {"legacy_shaders_diffuse", "lit"},
+    {"mobile_diffuse", "lit"},
+    {"unlit_color", "unlit"},
+    {"unlit_texture", "unlit"},
+    {"unlit_transparent", "unlit_transparent"},
+    {"sprites_default", "sprite"},
+    {"particles_standard_unlit", "particle"},
+    {"mobile_particles_additive", "particle"},
+    {"skybox_procedural", "sky"},
+    {"skybox_gradient", "sky"},
 };
 
 }  // namespace
@@ -97,7 +104,9 @@ int GlProgram::unit(const char* name) const {
     return it == ownUnits_.end() ? -1 : it->second;
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(id_);
+}
 
 GLint GlProgram::location(const char* name) const {
     auto it = own_.find(std::string_view(name));

@@ -29,7 +29,9 @@ GlyphAtlas::GlyphAtlas(_TTF_Font* font, int pixelSize) : font_(font), size_(pixe
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &tex_); }
+GlyphAtlas::~GlyphAtlas() {
+    glDeleteTextures(1, &tex_);
+}
 
 const GlyphBox* GlyphAtlas::glyph(char32_t cp) {
     if (auto it = glyphs_.find(cp); it != glyphs_.end()) return &it->second;

@@ -38,7 +38,8 @@ GlTexture makeTexture(int width, int height, const uint8_t* rgba, bool mipmaps) 
     return t;
 }
 
-TextureCache::TextureCache(std::string resourceDir, Warn warn) : dir_(std::move(resourceDir)), warn_(std::move(warn)) {
+TextureCache::TextureCache(std::string resourceDir, Warn warn)
+    : dir_(std::move(resourceDir)), warn_(std::move(warn)) {
     const uint8_t px[4] = {255, 255, 255, 255};
     white_ = makeTexture(1, 1, px, false);
 }
@@ -83,8 +84,8 @@ const GlTexture& TextureCache::renderTexture(const RenderTexture& texture) {
         if (now != u.version) {
             glBindTexture(GL_TEXTURE_2D, u.tex.id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            texture.pixels().data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, texture.pixels().data());
         }
     } else {
         if (u.tex.id) glDeleteTextures(1, &u.tex.id);

@@ -18,12 +18,18 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-ui::Rect inflate(const ui::Rect& r, Vec2 by) { return {r.x - by.x, r.y - by.y, r.width + 2 * by.x, r.height + 2 * by.y}; }
+ui::Rect inflate(const ui::Rect& r, Vec2 by) {
+    return {r.x - by.x, r.y - by.y, r.width + 2 * by.x, r.height + 2 * by.y};
+}
 
 /// Radial fill outline: the centre, then the rect's edge from the start angle through `amount` of a turn.
 std::vector<Vec2> radialFan(const ui::Rect& r, float amount, int origin, bool clockwise) {
     const Vec2 c = r.center(), h = r.size() * 0.5f;
-    const float start = (origin == 1 ? 0.0f : origin == 2 ? 90.0f : origin == 3 ? 180.0f : -90.0f) * kPi / 180.0f;
+    const float start = (origin == 1   ? 0.0f
+                         : origin == 2 ? 90.0f
+                         : origin == 3 ? 180.0f
+                                       : -90.0f) *
+                        kPi / 180.0f;
     const float dir = clockwise ? -1.0f : 1.0f;
     const float sweep = amount * 2.0f * kPi;
     auto edge = [&](float a) {
@@ -65,7 +71,8 @@ UiDrawer::UiDrawer(ShaderLibrary& shaders, TextureCache& textures, FontLibrary& 
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, lx)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, radius)));
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, radius)));
     glBindVertexArray(0);
 }
 
@@ -110,8 +117,10 @@ void UiDrawer::draw(int width, int height) {
         if (item.alpha <= 0.0f || !item.graphic) continue;
         clip_ = Clip{};
         if (item.clipped) {
-            const int x0 = static_cast<int>(std::floor(item.clip.x)), y0 = static_cast<int>(std::floor(item.clip.y));
-            const int x1 = static_cast<int>(std::ceil(item.clip.xMax())), y1 = static_cast<int>(std::ceil(item.clip.yMax()));
+            const int x0 = static_cast<int>(std::floor(item.clip.x)),
+                      y0 = static_cast<int>(std::floor(item.clip.y));
+            const int x1 = static_cast<int>(std::ceil(item.clip.xMax())),
+                      y1 = static_cast<int>(std::ceil(item.clip.yMax()));
             if (x1 <= x0 || y1 <= y0) continue;  // masked away entirely
             clip_ = Clip{x0, y0, x1 - x0, y1 - y0, true};
         }
@@ -137,10 +146,17 @@ Color UiDrawer::tinted(const ui::Graphic& g, float alpha) const {
     auto it = states_.find(&g);
     if (it == states_.end()) return c;
     switch (static_cast<ui::Selectable::State>(it->second)) {
-        case ui::Selectable::State::Normal: break;
-        case ui::Selectable::State::Highlighted: c = Color{c.r * 0.96f, c.g * 0.96f, c.b * 0.96f, c.a}; break;
-        case ui::Selectable::State::Pressed: c = Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a}; break;
-        case ui::Selectable::State::Disabled: c = Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a * 0.5f}; break;
+        case ui::Selectable::State::Normal:
+            break;
+        case ui::Selectable::State::Highlighted:
+            c = Color{c.r * 0.96f, c.g * 0.96f, c.b * 0.96f, c.a};
+            break;
+        case ui::Selectable::State::Pressed:
+            c = Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
+            break;
+        case ui::Selectable::State::Disabled:
+            c = Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a * 0.5f};
+            break;
     }
     return c;
 }
@@ -162,8 +178,8 @@ void UiDrawer::drawImage(const ui::Image& image, const ui::RectFrame& frame, con
             ui::Rect r2 = rect;
             r2.y -= 5.0f;
             use(textures_.white().id, clip_);
-            quad(frame.toScreen, inflate(r2, Vec2(8.0f)), {0, 0, 1, 1}, Color{0.1f, 0.08f, 0.12f, 0.18f * color.a},
-                 shadow, false);
+            quad(frame.toScreen, inflate(r2, Vec2(8.0f)), {0, 0, 1, 1},
+                 Color{0.1f, 0.08f, 0.12f, 0.18f * color.a}, shadow, false);
         }
     }
     if (tex && image.preserveAspect && tex->height > 0) {
@@ -190,21 +206,23 @@ void UiDrawer::drawImage(const ui::Image& image, const ui::RectFrame& frame, con
                 quad(frame.toScreen, rect, unitUv, color, shape, false);
                 return;
             }
-            polygon(frame.toScreen, radialFan(rect, image.fillAmount(), image.fillOrigin, image.fillClockwise), rect,
-                    unitUv, color, shape, false);
+            polygon(frame.toScreen,
+                    radialFan(rect, image.fillAmount(), image.fillOrigin, image.fillClockwise), rect, unitUv,
+                    color, shape, false);
             return;
         }
         const ui::Rect part = image.filledPart(rect);
-        const ui::Rect uv{(part.x - rect.x) / rect.width, (part.y - rect.y) / rect.height, part.width / rect.width,
-                          part.height / rect.height};
+        const ui::Rect uv{(part.x - rect.x) / rect.width, (part.y - rect.y) / rect.height,
+                          part.width / rect.width, part.height / rect.height};
         quad(frame.toScreen, part, uv, color, shape, false);
         return;
     }
     if (image.type == ui::Image::Type::Sliced && tex) {
         // Without authored borders, a third of the sprite's shorter side is the frame.
-        const float border = std::min({static_cast<float>(std::min(tex->width, tex->height)) / 3.0f, rect.width * 0.5f,
-                                       rect.height * 0.5f});
-        const float bu = border / static_cast<float>(tex->width), bv = border / static_cast<float>(tex->height);
+        const float border = std::min({static_cast<float>(std::min(tex->width, tex->height)) / 3.0f,
+                                       rect.width * 0.5f, rect.height * 0.5f});
+        const float bu = border / static_cast<float>(tex->width),
+                    bv = border / static_cast<float>(tex->height);
         const float xs[4] = {rect.x, rect.x + border, rect.xMax() - border, rect.xMax()};
         const float ys[4] = {rect.y, rect.y + border, rect.yMax() - border, rect.yMax()};
         const float us[4] = {0, bu, 1 - bu, 1};
@@ -213,7 +231,8 @@ void UiDrawer::drawImage(const ui::Image& image, const ui::RectFrame& frame, con
             for (int i = 0; i < 3; ++i) {
                 const ui::Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                 if (cell.width <= 0 || cell.height <= 0) continue;
-                quad(frame.toScreen, cell, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color, shape, false);
+                quad(frame.toScreen, cell, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color, shape,
+                     false);
             }
         return;
     }
@@ -224,12 +243,13 @@ void UiDrawer::drawRawImage(const ui::RawImage& image, const ui::RectFrame& fram
     if (frame.rect.width <= 0 || frame.rect.height <= 0) return;
     const GlTexture* tex = nullptr;
     if (image.textureId != 0 && textures_.textureById)
-        if (const RenderTexture* rt = textures_.textureById(image.textureId)) tex = &textures_.renderTexture(*rt);
+        if (const RenderTexture* rt = textures_.textureById(image.textureId))
+            tex = &textures_.renderTexture(*rt);
     if (!tex) tex = textures_.resource(image.texture);
     use(tex ? tex->id : textures_.white().id, clip_);
     const Vec2 ppu(glm::length(frame.toScreen.xAxis), glm::length(frame.toScreen.yAxis));
-    quad(frame.toScreen, frame.rect, image.uvRect, color, Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu},
-         false);
+    quad(frame.toScreen, frame.rect, image.uvRect, color,
+         Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu}, false);
 }
 
 void UiDrawer::drawText(const ui::Text& text, const ui::RectFrame& frame, const Color& color) {
@@ -237,7 +257,11 @@ void UiDrawer::drawText(const ui::Text& text, const ui::RectFrame& frame, const 
     const float size = static_cast<float>(text.resolvedFontSize());
     const float ppu = glm::length(frame.toScreen.yAxis);
     if (size <= 0.0f || ppu <= 0.0f) return;
-    const int px = quantisedPixelSize(size * ppu);
+    // Rasterise at the text's resting size: a text that pops in by its scale would otherwise open
+    // a font and build an atlas for every size it passes through (a stutter on its first show).
+    const float restScale = std::abs(text.gameObject().transform().lossyScale().y);
+    const float rasterPpu = restScale > 0.05f ? ppu / restScale : ppu;
+    const int px = quantisedPixelSize(size * rasterPpu);
     _TTF_Font* font = fonts_.font(text.font, text.fontStyle, px);
     if (!font) return;
     GlyphAtlas& atlas = atlases_.of(font, px);
@@ -250,14 +274,19 @@ void UiDrawer::drawText(const ui::Text& text, const ui::RectFrame& frame, const 
     switch (text.alignment) {
         case ui::TextAnchor::MiddleLeft:
         case ui::TextAnchor::MiddleCenter:
-        case ui::TextAnchor::MiddleRight: top = r.center().y + block * 0.5f; break;
+        case ui::TextAnchor::MiddleRight:
+            top = r.center().y + block * 0.5f;
+            break;
         case ui::TextAnchor::LowerLeft:
         case ui::TextAnchor::LowerCenter:
-        case ui::TextAnchor::LowerRight: top = r.y + block; break;
-        default: break;
+        case ui::TextAnchor::LowerRight:
+            top = r.y + block;
+            break;
+        default:
+            break;
     }
     const int column = static_cast<int>(text.alignment) % 3;  // 0 left, 1 centre, 2 right
-    const float k = size / static_cast<float>(px);             // glyph pixels to canvas units
+    const float k = size / static_cast<float>(px);            // glyph pixels to canvas units
     // Centre the ascent within the line so a single line sits in the middle of its step.
     const float lead = (lineStep - fonts_.lineHeight(text.font) * size) * 0.5f;
     const Shape noShape{};
@@ -273,7 +302,8 @@ void UiDrawer::drawText(const ui::Text& text, const ui::RectFrame& frame, const 
             prev = cp;
             if (const GlyphBox* g = atlas.glyph(cp); g && g->visible) {
                 use(atlas.texture(), clip_);
-                quad(frame.toScreen, {pen + g->x0 * k, baseline + g->y0 * k, (g->x1 - g->x0) * k, (g->y1 - g->y0) * k},
+                quad(frame.toScreen,
+                     {pen + g->x0 * k, baseline + g->y0 * k, (g->x1 - g->x0) * k, (g->y1 - g->y0) * k},
                      {g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0}, color, noShape, true);
             }
             pen += plain;
@@ -297,16 +327,17 @@ void UiDrawer::polygon(const ui::Affine2& toScreen, const std::vector<Vec2>& fan
         const Vec2 t = (p - uvSpace.min()) / glm::max(uvSpace.size(), Vec2(1e-6f));
         const Vec2 local = (p - shape.centre) * shape.pixelsPerUnit;
         const Vec2 half = shape.half * shape.pixelsPerUnit;
-        verts_.push_back({s.x, s.y, uvRect.x + t.x * uvRect.width, uvRect.y + t.y * uvRect.height, c.r, c.g, c.b, c.a,
-                          local.x, local.y, half.x, half.y, shape.radius, mask ? 1.0f : 0.0f, shape.soft});
+        verts_.push_back({s.x, s.y, uvRect.x + t.x * uvRect.width, uvRect.y + t.y * uvRect.height, c.r, c.g,
+                          c.b, c.a, local.x, local.y, half.x, half.y, shape.radius, mask ? 1.0f : 0.0f,
+                          shape.soft});
     }
     for (uint32_t i = 1; i + 1 < fan.size(); ++i) idx_.insert(idx_.end(), {base, base + i, base + i + 1});
 }
 
 void UiDrawer::quad(const ui::Affine2& toScreen, const ui::Rect& local, const ui::Rect& uv, const Color& c,
                     const Shape& shape, bool mask) {
-    polygon(toScreen, {local.min(), {local.xMax(), local.y}, local.max(), {local.x, local.yMax()}}, local, uv, c,
-            shape, mask);
+    polygon(toScreen, {local.min(), {local.xMax(), local.y}, local.max(), {local.x, local.yMax()}}, local, uv,
+            c, shape, mask);
 }
 
 void UiDrawer::flush() {
@@ -321,8 +352,8 @@ void UiDrawer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx_.size() * sizeof(uint32_t)), idx_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx_.size() * sizeof(uint32_t)),
+                 idx_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx_.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
     verts_.clear();

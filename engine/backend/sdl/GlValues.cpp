@@ -95,7 +95,8 @@ void applyValues(const GlProgram& program, const ValueSources& sources, TextureC
                 glBindTexture(GL_TEXTURE_2D, t ? t->id : textures.white().id);
                 break;
             }
-            default: break;  // matrices and arrays are the renderer's own business
+            default:
+                break;  // matrices and arrays are the renderer's own business
         }
     }
     glActiveTexture(GL_TEXTURE0);

@@ -29,7 +29,30 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+/// SDL's video system and the GL driver stay loaded once started, for the rest of the process:
+/// unloading Mesa's drivers leaves their static allocations unreachable (leak checkers report
+/// them without a module to blame), and a window opened again later starts faster.
+bool startVideoOnce(std::string& error) {
+    static bool started = false;  // mirrors SDL's own process-wide state
+    if (started) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("window: cannot start the video system (") + SDL_GetError() +
+                "); without a display, set SDL_VIDEODRIVER=offscreen";
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        error = std::string("window: no OpenGL ES library (") + SDL_GetError() +
+                "); install Mesa's GLES and EGL drivers (libgles2, libegl1, libgl1-mesa-dri)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    started = true;
+    return true;
+}
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 }  // namespace
 
@@ -41,7 +64,6 @@ struct SdlRunner::Impl {
     std::string error;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    bool videoStarted = false;
     std::shared_ptr<FontLibrary> fonts;
     std::unique_ptr<GlRenderer> renderer;
     int drawW = 0, drawH = 0;
@@ -79,8 +101,6 @@ struct SdlRunner::Impl {
         context = nullptr;
         if (window) SDL_DestroyWindow(window);
         window = nullptr;
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        videoStarted = false;
     }
 
     void updateSize() {
@@ -95,7 +115,8 @@ struct SdlRunner::Impl {
         SDL_GetWindowSize(window, &ww, &wh);
         const float sx = ww > 0 ? static_cast<float>(drawW) / static_cast<float>(ww) : 1.0f;
         const float sy = wh > 0 ? static_cast<float>(drawH) / static_cast<float>(wh) : 1.0f;
-        return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(drawH) - (static_cast<float>(y) + 0.5f) * sy};
+        return {(static_cast<float>(x) + 0.5f) * sx,
+                static_cast<float>(drawH) - (static_cast<float>(y) + 0.5f) * sy};
     }
     /// Touch coordinates (0..1, y down) to drawable pixels (y up).
     glm::vec2 fromTouch(float x, float y) const {
@@ -118,22 +139,39 @@ struct SdlRunner::Impl {
         input::Input& in = input();
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: quit = true; break;
-                case SDL_APP_WILLENTERBACKGROUND: pause(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: pause(false); break;
+                case SDL_QUIT:
+                    quit = true;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    pause(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    pause(false);
+                    break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
                         case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        case SDL_WINDOWEVENT_RESIZED: updateSize(); break;
-                        case SDL_WINDOWEVENT_FOCUS_LOST: pause(true); break;
-                        case SDL_WINDOWEVENT_FOCUS_GAINED: pause(false); break;
-                        case SDL_WINDOWEVENT_CLOSE: quit = true; break;
-                        default: break;
+                        case SDL_WINDOWEVENT_RESIZED:
+                            updateSize();
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            pause(true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            pause(false);
+                            break;
+                        case SDL_WINDOWEVENT_CLOSE:
+                            quit = true;
+                            break;
+                        default:
+                            break;
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     // Touches arrive as fingers below; SDL's mouse copies of them would press twice.
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown) break;
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                        fingerDown)
+                        break;
                     mouseDown = true;
                     in.press(fromWindow(e.button.x, e.button.y));
                     break;
@@ -142,7 +180,9 @@ struct SdlRunner::Impl {
                     in.move(fromWindow(e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                        !mouseDown)
+                        break;
                     mouseDown = false;
                     in.release(fromWindow(e.button.x, e.button.y));
                     break;
@@ -153,7 +193,8 @@ struct SdlRunner::Impl {
                     in.press(fromTouch(e.tfinger.x, e.tfinger.y));
                     break;
                 case SDL_FINGERMOTION:
-                    if (fingerDown && e.tfinger.fingerId == finger) in.move(fromTouch(e.tfinger.x, e.tfinger.y));
+                    if (fingerDown && e.tfinger.fingerId == finger)
+                        in.move(fromTouch(e.tfinger.x, e.tfinger.y));
                     break;
                 case SDL_FINGERUP:
                     if (fingerDown && e.tfinger.fingerId == finger) {
@@ -161,7 +202,8 @@ struct SdlRunner::Impl {
                         in.release(fromTouch(e.tfinger.x, e.tfinger.y));
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -182,10 +224,16 @@ struct SdlRunner::Impl {
 
 SdlRunner::SdlRunner(Runtime& runtime) : impl_(std::make_unique<Impl>(runtime)) {}
 
-SdlRunner::~SdlRunner() { close(); }
+SdlRunner::~SdlRunner() {
+    close();
+}
 
-const std::string& SdlRunner::error() const { return impl_->error; }
-bool SdlRunner::isOpen() const { return impl_->renderer != nullptr; }
+const std::string& SdlRunner::error() const {
+    return impl_->error;
+}
+bool SdlRunner::isOpen() const {
+    return impl_->renderer != nullptr;
+}
 
 bool SdlRunner::open(const WindowOptions& options) {
     Impl& m = *impl_;
@@ -196,10 +244,8 @@ bool SdlRunner::open(const WindowOptions& options) {
     if (m.options.shaderDir.empty()) m.options.shaderDir = THIMBLE_SHADER_DIR;
     if (m.options.resourceDir.empty()) m.options.resourceDir = THIMBLE_RESOURCE_DIR;
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return m.fail(std::string("window: cannot start the video system (") + SDL_GetError() +
-                      "); without a display, set SDL_VIDEODRIVER=offscreen");
-    m.videoStarted = true;
+    std::string err;
+    if (!startVideoOnce(err)) return m.fail(err);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -223,12 +269,12 @@ bool SdlRunner::open(const WindowOptions& options) {
     if (m.options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!m.options.vsync) SDL_GL_SetSwapInterval(0);
 
-    std::string err;
     m.fonts = FontLibrary::open(m.options.fontFile, m.options.resourceDir, err);
     if (!m.fonts) return m.fail(err);
     Log& log = m.rt.log();
-    m.renderer = GlRenderer::create(m.options.shaderDir, m.options.resourceDir, m.fonts,
-                                    [&log](const std::string& w) { log.warning(w); }, err);
+    m.renderer = GlRenderer::create(
+        m.options.shaderDir, m.options.resourceDir, m.fonts, [&log](const std::string& w) { log.warning(w); },
+        err);
     if (!m.renderer) return m.fail(err);
 
     m.updateSize();
@@ -252,7 +298,8 @@ bool SdlRunner::open(const WindowOptions& options) {
     m.lastCounter = 0;
     m.stats.clear();
     m.frames = 0;
-    log.info("window: " + std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels, " + glDescription());
+    log.info("window: " + std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels, " +
+             glDescription());
     return true;
 }
 
@@ -268,7 +315,8 @@ bool SdlRunner::frame() {
     const uint64_t now = SDL_GetPerformanceCounter();
     float dt = 1.0f / 60.0f;
     if (m.lastCounter != 0)
-        dt = static_cast<float>(static_cast<double>(now - m.lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        dt = static_cast<float>(static_cast<double>(now - m.lastCounter) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
     m.lastCounter = now;
     dt = std::clamp(dt, 0.0f, m.options.maxFrameSeconds);
     m.step(dt);
@@ -287,8 +335,12 @@ void SdlRunner::runFrames(int frames, float dt) {
     for (int i = 0; i < frames && !impl_->quit; ++i) impl_->step(dt);
 }
 
-void SdlRunner::requestQuit() { impl_->quit = true; }
-bool SdlRunner::quitRequested() const { return impl_->quit; }
+void SdlRunner::requestQuit() {
+    impl_->quit = true;
+}
+bool SdlRunner::quitRequested() const {
+    return impl_->quit;
+}
 
 std::vector<uint8_t> SdlRunner::readPixels(int& width, int& height) {
     Impl& m = *impl_;
@@ -319,8 +371,12 @@ bool SdlRunner::screenshot(const std::string& path) {
     return true;
 }
 
-int SdlRunner::drawableWidth() const { return impl_->drawW; }
-int SdlRunner::drawableHeight() const { return impl_->drawH; }
+int SdlRunner::drawableWidth() const {
+    return impl_->drawW;
+}
+int SdlRunner::drawableHeight() const {
+    return impl_->drawH;
+}
 
 std::string SdlRunner::glDescription() const {
     if (!isOpen()) return {};
@@ -329,17 +385,26 @@ std::string SdlRunner::glDescription() const {
     return std::string(r ? r : "?") + ", " + (v ? v : "?");
 }
 
-double SdlRunner::firstFrameMs() const { return impl_->firstFrame; }
-double SdlRunner::frameMsMedian() const { return impl_->stats.median(); }
-double SdlRunner::frameMsP99() const { return impl_->stats.p99(); }
-int SdlRunner::drawCalls() const { return impl_->renderer ? impl_->renderer->drawCalls() : 0; }
+double SdlRunner::firstFrameMs() const {
+    return impl_->firstFrame;
+}
+double SdlRunner::frameMsMedian() const {
+    return impl_->stats.median();
+}
+double SdlRunner::frameMsP99() const {
+    return impl_->stats.p99();
+}
+int SdlRunner::drawCalls() const {
+    return impl_->renderer ? impl_->renderer->drawCalls() : 0;
+}
 
 std::string SdlRunner::statsReport() const {
     const Impl& m = *impl_;
     char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "frames: %lld; frame CPU time: median %.2f ms, 99th percentile %.2f ms; first frame after %.0f ms",
-                  static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.firstFrame);
+    std::snprintf(
+        buf, sizeof buf,
+        "frames: %lld; frame CPU time: median %.2f ms, 99th percentile %.2f ms; first frame after %.0f ms",
+        static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.firstFrame);
     return buf;
 }
 

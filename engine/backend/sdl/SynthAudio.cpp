@@ -14,7 +14,9 @@ constexpr size_t kMaxVoices = 16;
 constexpr float kEffectsVolume = 0.55f;
 constexpr float kMusicVolume = 0.22f;
 
-float midiToHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
+float midiToHz(int note) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
+}
 
 SynthMixer::Clip makeClick() {
     SynthMixer::Clip c;
@@ -36,7 +38,8 @@ SynthMixer::Clip makeChime() {
     SynthMixer::Clip c;
     const int n = static_cast<int>(1.4f * kRate);
     c.samples.resize(static_cast<size_t>(n));
-    const float partials[][3] = {{midiToHz(84), 1.0f, 0.45f}, {midiToHz(91), 0.5f, 0.35f}, {midiToHz(96), 0.25f, 0.25f}};
+    const float partials[][3] = {
+        {midiToHz(84), 1.0f, 0.45f}, {midiToHz(91), 0.5f, 0.35f}, {midiToHz(96), 0.25f, 0.25f}};
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kRate;
         float s = 0.0f;
@@ -112,7 +115,9 @@ void SynthMixer::playMusic(bool loop) {
     musicPosition_ = 0;
 }
 
-void SynthMixer::stopMusic() { musicOn_ = false; }
+void SynthMixer::stopMusic() {
+    musicOn_ = false;
+}
 
 void SynthMixer::mix(float* out, int frames) {
     if (frames <= 0) return;

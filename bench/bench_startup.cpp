@@ -1,0 +1,109 @@
+// Window figures (offscreen, llvmpipe when there is no GPU): the time from opening the window to
+// the first presented frame, and one frame of a small scene at 720 × 1280. Skipped where no GL ES 3
+// context can be made.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/backend/sdl/SdlRunner.h"
+#include "engine/core/core.h"
+#include "engine/math/math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/ui.h"
+
+namespace {
+
+using namespace engine;
+
+/// A camera, a lit rounded box, and an interface with a button, a bar and two texts.
+void smallScene(Scene& s) {
+    GameObject* camObj = s.createObject("Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform().setPosition({0, 1, -6});
+    camObj->addComponent<Camera>();
+    GameObject* box = s.createObject("Box");
+    box->transform().setRotation(euler(20, 35, 0));
+    auto* mr = box->addComponent<MeshRenderer>();
+    mr->setSharedMesh(std::make_shared<Mesh>(MeshBuilder::roundedBox({2, 2, 2}, 0.3f, 4)));
+    auto mat = std::make_shared<Material>("lit");
+    mat->setColor(Color{0.38f, 0.62f, 0.92f, 1});
+    mr->setSharedMaterial(mat);
+
+    GameObject* canvas = s.createObject("Canvas");
+    canvas->addComponent<ui::Canvas>();
+    ui::RectTransform::of(*canvas);
+    auto element = [&](const char* name, Vec2 pos, Vec2 size) {
+        GameObject* o = s.createObject(name, canvas);
+        auto& rt = ui::RectTransform::of(*o);
+        rt.sizeDelta = size;
+        rt.anchoredPosition = pos;
+        return o;
+    };
+    auto* button = element("Button", {0, -450}, {400, 120})->addComponent<ui::Image>();
+    button->sprite = "Sprites/Button";
+    button->color = Color{0.95f, 0.55f, 0.2f, 1};
+    button->gameObject().addComponent<ui::Button>()->targetGraphic = button;
+    auto* bar = element("Bar", {0, 520}, {500, 30})->addComponent<ui::Image>();
+    bar->type = ui::Image::Type::Filled;
+    bar->setFillAmount(0.6f);
+    auto* title = element("Title", {0, 420}, {600, 100})->addComponent<ui::Text>();
+    title->text = "Thimble";
+    title->fontSize = 64;
+    title->alignment = ui::TextAnchor::MiddleCenter;
+    auto* caption = element("Caption", {0, -450}, {380, 100})->addComponent<ui::Text>();
+    caption->text = "Continue";
+    caption->fontSize = 44;
+    caption->alignment = ui::TextAnchor::MiddleCenter;
+}
+
+sdl::WindowOptions benchOptions() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    sdl::WindowOptions o;
+    o.audio = false;
+    o.vsync = false;
+    return o;
+}
+
+// Opening the window (GL context, font, shaders, renderer) through the first presented frame.
+// SDL's video system and the GL driver stay loaded for the process once started, so only the first
+// iteration pays for loading them; a fresh process's first open is the cold-start figure.
+void BM_OpenToFirstFrame(benchmark::State& state) {
+    const sdl::WindowOptions o = benchOptions();
+    for (auto _ : state) {
+        Runtime rt;
+        sdl::SdlRunner window(rt);
+        if (!window.open(o)) {
+            state.SkipWithError(window.error().c_str());
+            return;
+        }
+        rt.scenes().loadSceneNow("bench", smallScene);
+        window.runFrames(1);
+        state.SetIterationTime(window.firstFrameMs() / 1000.0);
+    }
+}
+BENCHMARK(BM_OpenToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One whole frame of the small scene at 720 × 1280: events, step, drawing (waited for) and presenting.
+void BM_FrameSmallScene(benchmark::State& state) {
+    Runtime rt;
+    sdl::SdlRunner window(rt);
+    sdl::WindowOptions o = benchOptions();
+    o.finishEachFrame = true;
+    if (!window.open(o)) {
+        state.SkipWithError(window.error().c_str());
+        return;
+    }
+    rt.scenes().loadSceneNow("bench", smallScene);
+    window.runFrames(10);
+    for (auto _ : state) window.runFrames(1);
+    // The runner's own --stats figures over the same frames.
+    state.counters["cpu_median_ms"] = window.frameMsMedian();
+    state.counters["cpu_p99_ms"] = window.frameMsP99();
+}
+BENCHMARK(BM_FrameSmallScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
