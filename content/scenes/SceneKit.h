@@ -19,8 +19,8 @@ namespace thimble::content {
 namespace palette {
 inline const engine::Color cream{0.99f, 0.95f, 0.88f, 1.0f};
 inline const engine::Color peach{0.99f, 0.83f, 0.72f, 1.0f};
-inline const engine::Color wall{0.98f, 0.88f, 0.78f, 1.0f};
-inline const engine::Color wood{0.80f, 0.58f, 0.40f, 1.0f};
+inline const engine::Color wall{0.99f, 0.87f, 0.80f, 1.0f};
+inline const engine::Color wood{0.88f, 0.66f, 0.47f, 1.0f};
 inline const engine::Color woodDark{0.62f, 0.42f, 0.29f, 1.0f};
 inline const engine::Color coral{0.97f, 0.45f, 0.44f, 1.0f};
 inline const engine::Color mint{0.42f, 0.82f, 0.70f, 1.0f};

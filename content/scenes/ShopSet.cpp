@@ -5,6 +5,7 @@
 #include "content/scenes/GarmentLook.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace thimble::content {
 
@@ -42,7 +43,9 @@ ShopSet buildShopSet(Scene& s) {
     ShopSet set;
     // The room.
     prop(s, "Floor", nullptr, share(MeshBuilder::plane(14, 14)), palette::peach, {0, -1.4f, 2});
-    prop(s, "BackWall", nullptr, share(MeshBuilder::box({14, 8, 0.2f})), palette::wall, {0, 2.2f, 4.2f});
+    // The back wall is lit evenly, as by the shop's lamps, so it stays a bright backdrop.
+    GameObject* wall = prop(s, "BackWall", nullptr, share(MeshBuilder::box({14, 8, 0.2f})), palette::wall, {0, 2.2f, 4.2f});
+    wall->getComponent<MeshRenderer>()->material().setShader("unlit");
     GameObject* shelf = prop(s, "Shelf", nullptr, share(MeshBuilder::roundedBox({3.6f, 0.12f, 0.6f}, 0.05f)),
                              palette::woodDark, {0, 2.3f, 3.9f});
     const Color folded[] = {palette::sky, palette::coral, palette::mint, palette::sun, palette::cream};

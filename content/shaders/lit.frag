@@ -15,8 +15,8 @@ out vec4 fragColor;
 // Light comes from above, a little left and in front (towards the camera, which looks along +z).
 const vec3 kToKey = vec3(-0.45, 0.78, -0.44);
 const vec3 kKeyColor = vec3(1.00, 0.93, 0.82);
-const vec3 kSkyColor = vec3(0.70, 0.76, 0.86);
-const vec3 kGroundColor = vec3(0.46, 0.41, 0.38);
+const vec3 kSkyColor = vec3(0.86, 0.89, 0.96);
+const vec3 kGroundColor = vec3(0.64, 0.58, 0.54);
 const vec3 kRimColor = vec3(1.00, 0.96, 0.90);
 
 void main() {
@@ -32,6 +32,6 @@ void main() {
     vec3 halfway = normalize(normalize(kToKey) + toEye);
     float highlight = pow(clamp(dot(n, halfway), 0.0, 1.0), 24.0) * 0.12;
 
-    vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.58) + kRimColor * rim * 0.22 + vec3(highlight);
+    vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.50) + kRimColor * rim * 0.22 + vec3(highlight);
     fragColor = vec4(lit, albedo.a);
 }
