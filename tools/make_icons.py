@@ -143,18 +143,20 @@ def icons():
                                          *[segment(0.5, 0.5, 0.5 + 0.4 * math.cos(a * math.pi / 4),
                                                    0.5 + 0.4 * math.sin(a * math.pi / 4), 0.07) for a in range(8)]),
                                    circle(0.5, 0.5, 0.13)), WHITE)]
-    out["Icons/star"] = [(lambda x, y: star(x, y, 0.46, 0.2), GOLD_DARK), (lambda x, y: star(x, y, 0.38, 0.17), GOLD)]
+    out["Icons/star"] = [(star_shape(0.48, 0.22), GOLD_DARK), (star_shape(0.39, 0.18), GOLD)]
     return out
 
 
-def star(x, y, outer, inner):
-    # Distance-like value for a five-pointed star: inside when below 0.
-    a = math.atan2(y - 0.52, x - 0.5) + math.pi / 2
-    r = math.hypot(x - 0.5, y - 0.52)
-    seg = math.pi / 5
-    k = (a % (2 * seg)) / seg
-    edge = inner + (outer - inner) * abs(1 - k)
-    return r - edge
+def star_shape(outer, inner, cx=0.5, cy=0.53):
+    # A five-pointed star as a union of triangles: each point, and the pentagon at its heart.
+    def at(r, k):
+        a = -math.pi / 2 + k * math.pi / 5
+        return (cx + r * math.cos(a), cy + r * math.sin(a))
+    parts = []
+    for i in range(5):
+        parts.append(triangle(at(outer, 2 * i), at(inner, 2 * i - 1), at(inner, 2 * i + 1)))
+        parts.append(triangle((cx, cy), at(inner, 2 * i - 1), at(inner, 2 * i + 1)))
+    return union(*parts)
 
 
 def shapes():

@@ -1,5 +1,6 @@
 #include "content/scenes/Interface.h"
 
+#include "content/scenes/EndCardStars.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -70,11 +71,14 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     ui::Image* endShade = uiImage(s, "EndPanel", o, Layout::fill(), palette::shade);
     GameObject* end = &endShade->gameObject();
     uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, 60}, {580, 520}), palette::cream);
+    auto* earned = end->addComponent<EndCardStars>();
     for (int i = 0; i < 3; ++i) {
-        uiImage(s, "EndStar" + std::to_string(i), end,
-                Layout::at(0.5f, 0.5f, {-110.0f + 110.0f * static_cast<float>(i), i == 1 ? 330.0f : 310.0f}, {96, 96}),
-                palette::white, sprites::star)
-            ->raycastTarget = false;
+        ui::Image* star = uiImage(s, "EndStar" + std::to_string(i), end,
+                                  Layout::at(0.5f, 0.5f, {-110.0f + 110.0f * static_cast<float>(i), i == 1 ? 330.0f : 310.0f},
+                                             {96, 96}),
+                                  palette::white, sprites::star);
+        star->raycastTarget = false;
+        earned->stars.emplace_back(star);
     }
     uiText(s, "EndTitle", end, Layout::at(0.5f, 0.5f, {0, 220}, {520, 90}), "Good as new!", 64, palette::coral);
     uiText(s, "EndSubtitle", end, Layout::at(0.5f, 0.5f, {0, 130}, {520, 60}), "Your customer is delighted", 34,
