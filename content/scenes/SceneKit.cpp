@@ -1,5 +1,6 @@
 #include "content/scenes/SceneKit.h"
 
+#include "engine/platform/platform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ui/OverButton.h"
 
@@ -55,6 +56,7 @@ ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, cons
     GameObject* o = &face->gameObject();
     auto* button = o->addComponent<ui::Button>();
     o->addComponent<OverButton>();
+    button->onClick.add([] { platform::audio().playOneShot("Audio/click"); });
     uiText(s, name + "Caption", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -12}}, caption, captionSize,
            palette::white);
     return button;
@@ -66,6 +68,7 @@ ui::Button* uiIconButton(Scene& s, const std::string& name, GameObject* parent, 
     GameObject* o = &face->gameObject();
     auto* button = o->addComponent<ui::Button>();
     o->addComponent<OverButton>();
+    button->onClick.add([] { platform::audio().playOneShot("Audio/click"); });
     ui::Image* glyph = uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                                palette::white, icon);
     glyph->raycastTarget = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/AudioOutput.h"
 
 namespace engine {
 
@@ -20,9 +21,21 @@ void AudioSource::play() {
     if (clip_.empty()) return;
     playing_ = true;
     ++playCount_;
+    // Heard through the runtime's audio output when there is one (the window's, or a test's fake):
+    // a looping source is the music, any other a one-shot sound.
+    if (mute_) return;
+    if (auto* out = Runtime::current().service<platform::AudioOutput>()) {
+        if (loop_)
+            out->playMusic(clip_, true);
+        else
+            out->playOneShot(clip_);
+    }
 }
 
 void AudioSource::stop() {
+    if (playing_ && loop_ && Runtime::exists())
+        if (auto* out = Runtime::current().service<platform::AudioOutput>(); out && out->music() == clip_)
+            out->stopMusic();
     playing_ = false;
 }
 
