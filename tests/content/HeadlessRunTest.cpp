@@ -15,8 +15,8 @@ struct Result {
     std::string output;
 };
 
-Result run(const std::string& args) {
-    const std::string cmd = std::string(THIMBLE_EXE) + " " + args + " 2>&1";
+Result run(const std::string& args, const std::string& envPrefix = "") {
+    const std::string cmd = envPrefix + std::string(THIMBLE_EXE) + " " + args + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -72,6 +72,14 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+TEST(HeadlessRun, WithoutADisplayTheWindowSaysSoInsteadOfRunningUnseen) {
+    const std::string data = tempDir("nodisplay");
+    const Result r = run("--data-dir " + data, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    std::filesystem::remove_all(data);
 }
 
 TEST(HeadlessRun, ACorruptSaveIsMovedAsideAndTheLevelStillPlays) {

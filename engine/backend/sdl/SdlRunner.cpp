@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 
 #include "engine/backend/sdl/Fonts.h"
@@ -38,6 +39,17 @@ bool startVideoOnce(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("window: cannot start the video system (") + SDL_GetError() +
                 "); without a display, set SDL_VIDEODRIVER=offscreen";
+        return false;
+    }
+    // With no display SDL falls back to its offscreen driver by itself, and the game would run in a
+    // window nobody can see or close. Draw offscreen only when that was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "window: there is no display to open a window on; run with --headless, or set "
+                "SDL_VIDEODRIVER=offscreen to draw without one";
         return false;
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
