@@ -42,7 +42,7 @@ const Viewpoint kViewpoints[] = {
     {"Sewing_5", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"IntroSewing_6", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
     {"Sewing_6", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Cleaning", {0.6f, 3.2f, -2.0f}, {0.5f, 0.0f, 0.2f}},
+    {"Cleaning", {0.2f, 4.0f, -1.5f}, {0.2f, 0.0f, 0.35f}},
     {"StainRemoval", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"Ironing", {0.2f, 3.6f, -1.3f}, {0.1f, 0.0f, 0.1f}},
     {"Patterns", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},

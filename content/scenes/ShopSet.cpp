@@ -106,7 +106,7 @@ ShopSet buildShopSet(Scene& s) {
     prop(s, "NeedleEye", set.needle, share(MeshBuilder::sphere(0.06f, 16, 10)), palette::coral, {0, 0.46f, 0});
     set.tub = prop(s, "Tub", nullptr,
                    share(MeshBuilder::lathe({{0, 0}, {0.5f, 0}, {0.62f, 0.45f}, {0.58f, 0.47f}, {0.46f, 0.05f}, {0, 0.05f}}, 40)),
-                   palette::sky, {1.55f, 0.0f, 0.2f});
+                   palette::sky, {1.25f, 0.0f, 1.35f}, {0, 0, 0}, Vec3(0.75f));
     set.sponge = prop(s, "Sponge", nullptr, share(MeshBuilder::roundedBox({0.38f, 0.16f, 0.26f}, 0.06f)), palette::sun,
                       {0.8f, 0.2f, -0.5f});
     set.iron = s.createObject("Iron");
