@@ -97,7 +97,7 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
 TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     GameObject* o = uiObject(s, "Prompt", canvas, Layout::fill());
     auto* prompt = o->addComponent<TextDisplay>();
-    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.72f, {0, 0}, {660, 150}), "", 60, palette::ink);
+    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 120}), "", 58, palette::ink);
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
     // Pops in with a little overshoot, holds, and shrinks away.

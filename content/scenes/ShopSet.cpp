@@ -87,8 +87,19 @@ ShopSet buildShopSet(Scene& s) {
     set.customer = s.createObject("Customer");
     set.customer->transform().setPosition({0, 0, 2.9f});
     prop(s, "Body", set.customer,
-         share(MeshBuilder::lathe({{0, -1.4f}, {0.55f, -1.35f}, {0.6f, -0.2f}, {0.5f, 0.45f}, {0.22f, 0.7f}, {0, 0.72f}}, 40)),
+         share(MeshBuilder::lathe({{0, -1.4f}, {0.5f, -1.4f}, {0.56f, -1.0f}, {0.58f, -0.4f}, {0.57f, 0.1f},
+                                   {0.53f, 0.4f}, {0.44f, 0.58f}, {0.28f, 0.69f}, {0.12f, 0.74f}, {0, 0.75f}},
+                                  48)),
          palette::coral, {0, 0, 0});
+    prop(s, "Collar", set.customer, share(MeshBuilder::cylinder(0.17f, 0.08f, 32)), palette::white, {0, 0.74f, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* arm = prop(s, side < 0 ? "ArmLeft" : "ArmRight", set.customer,
+                               share(MeshBuilder::cylinder(0.12f, 0.8f, 24, false)), palette::coral,
+                               {0.58f * side, -0.02f, 0}, {0, 0, 9.0f * side});
+        prop(s, "Shoulder", arm, share(MeshBuilder::sphere(0.12f, 20, 12)), palette::coral, {0, 0.4f, 0});
+        prop(s, "Hand", arm, share(MeshBuilder::sphere(0.13f, 16, 10)), Color{0.98f, 0.80f, 0.66f, 1},
+             {0, -0.45f, 0});
+    }
     prop(s, "Head", set.customer, share(MeshBuilder::sphere(0.36f)), Color{0.98f, 0.80f, 0.66f, 1}, {0, 1.08f, 0});
     prop(s, "Hair", set.customer, share(MeshBuilder::sphere(0.38f)), Color{0.42f, 0.26f, 0.18f, 1}, {0, 1.2f, 0.08f},
          {0, 0, 0}, {1.0f, 0.8f, 1.0f});
