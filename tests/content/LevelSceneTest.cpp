@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui.h"
+#include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/ui/OverButton.h"
@@ -95,6 +96,21 @@ TEST_F(LevelSceneTest, HoldingTheGarmentFillsASewingPhaseAndDoneCompletesIt) {
     runner.run(3);
     EXPECT_EQ(gm().currentPhase, Phases::Cleaning);
     EXPECT_EQ(gm().currentStars, 1);  // a full bar in a star phase
+}
+
+TEST_F(LevelSceneTest, ReplayMidLevelReloadsTheSceneAndTheNewLevelPlaysOn) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
+    runner.run(60);
+    runner.pointer().tap(centreOf("ButtonReplay"));
+    runner.run(5);
+    // A fresh level under a fresh menu; the music from the first load is the only one.
+    EXPECT_EQ(gm().currentPhase, Phases::Intro);
+    EXPECT_NE(rt.scenes().findObject("MainPanel"), nullptr);
+    EXPECT_EQ(rt.scenes().findObjectsOfType<DontDestroy>().size(), 1u);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    EXPECT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
 }
 
 }  // namespace
