@@ -1,9 +1,15 @@
 #pragma once
 // engine/render: cameras (projection, screen and world points, rays), render textures, and the
-// state-only components the window backend draws or plays: particle systems, animators, audio.
+// state-only components the window backend draws or plays: particle systems, animators, audio;
+// meshes (and the builders that model them in code), materials, mesh and sprite renderers.
 
 #include "engine/render/Animator.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
