@@ -20,17 +20,10 @@
 namespace thimble::testing {
 namespace {
 
-void clearAllStatics() {
-    clearLevelflowEvents();
-    clearEconomyEvents();
-    CameraMovement::OnCameraMovementEnded.clear();
-    OverButton::setIsOver(false);
-}
-
 class LevelSceneTest : public ::testing::Test {
 protected:
     LevelSceneTest() {
-        clearAllStatics();
+        clearGameStatics();
         rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
         rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
         engine::platform::installRecordingServices(rt);
@@ -40,7 +33,7 @@ protected:
     }
     void TearDown() override { rt.scenes().unloadAll(); }
     ~LevelSceneTest() override {
-        clearAllStatics();
+        clearGameStatics();
         PhaseInfo::setPhases({});
     }
 

@@ -18,6 +18,7 @@
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/ui/OverButton.h"
+#include "tests/game/interaction/InteractionFixture.h"
 #include "tests/render/WindowFixture.h"
 
 namespace thimble::rendertest {
@@ -41,16 +42,7 @@ protected:
         clearStatics();
         WindowTest::TearDown();
     }
-    static void clearStatics() {
-        GameManager::OnInitPhase.clear();
-        GameManager::OnEndPhase.clear();
-        GameManager::OnEndGame.clear();
-        PhaseController::OnChangeCompleted.clear();
-        PhaseController::OnCanCompleted.clear();
-        PhaseController::OnCompleted.clear();
-        CameraMovement::OnCameraMovementEnded.clear();
-        OverButton::setIsOver(false);
-    }
+    static void clearStatics() { testing::clearGameStatics(); }
 
     engine::ui::Rect rectOf(const char* name) {
         engine::GameObject* o = rt->scenes().findObject(name);

@@ -5,18 +5,9 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "tests/engine/Trace.h"
 
 namespace enginetest {
-
-struct Trace {
-    std::vector<std::string> lines;
-    void add(const std::string& s) { lines.push_back(s); }
-    std::string joined() const {
-        std::string out;
-        for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
-};
 
 class Recorder : public engine::Component {
 public:

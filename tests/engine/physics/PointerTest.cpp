@@ -8,20 +8,14 @@
 #include "engine/input/Input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
+#include "tests/engine/Trace.h"
 
 using namespace engine;
 using engine::headless::HeadlessRunner;
 
 namespace {
 
-struct Trace {
-    std::vector<std::string> lines;
-    std::string joined() const {
-        std::string out;
-        for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
-};
+using enginetest::Trace;
 
 // Writes "<object><frame>:<event>" for each pointer event its object gets.
 class PointerLog : public Component, public PointerHandler {

@@ -8,6 +8,7 @@
 #include "engine/core/core.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
+#include "tests/engine/Trace.h"
 
 using namespace engine;
 
@@ -15,14 +16,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-struct Trace {
-    std::vector<std::string> lines;
-    std::string joined() const {
-        std::string out;
-        for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
-        return out;
-    }
-};
+using enginetest::Trace;
 
 // Writes "<fixed step>:<event>:<other object>" for each trigger event it gets.
 class TriggerLog : public Component, public TriggerHandler {

@@ -17,16 +17,21 @@ namespace thimble::testing {
 
 inline constexpr float kStep = 1.0f / 60.0f;
 
+/// Every static of the game the level scene touches, back to how a launch starts: events without
+/// listeners, the touch guard off.
+inline void clearGameStatics() {
+    CameraMovement::OnCameraMovementEnded.clear();
+    clearEconomyEvents();
+    clearLevelflowEvents();
+    OverButton::setIsOver(false);
+}
+
 class InteractionFixture : public LevelflowFixture {
 protected:
     InteractionFixture() { clearStatics(); }
     ~InteractionFixture() override { clearStatics(); }
 
-    static void clearStatics() {
-        CameraMovement::OnCameraMovementEnded.clear();
-        clearEconomyEvents();
-        OverButton::setIsOver(false);
-    }
+    static void clearStatics() { clearGameStatics(); }
 
     /// The phases (with `tuning`), the shirt, and the settings asset the Done button reads.
     void useContentWithSetup(const PhaseTuning& tuning = {}) {
