@@ -22,6 +22,7 @@ Runtime::Runtime(uint32_t seed) : random_(seed), tasks_(time_, log_), scenes_(lo
 Runtime::~Runtime() {
     scenes_.unloadAll();
     tasks_.clear();
+    pointerOrder_.clear();
     // Services go in reverse order of their adding, so later ones may use earlier ones.
     while (!ownedServices_.empty()) ownedServices_.pop_back();
     services_.clear();
@@ -37,15 +38,38 @@ Runtime& Runtime::current() {
 }
 
 void Runtime::putService(std::type_index type, std::unique_ptr<Service> service) {
+    Service* fresh = service.get();
     auto it = services_.find(type);
     if (it != services_.end()) {
+        // The replacement takes the old one's place, so the frame's service order stays as built.
         Service* old = it->second;
-        ownedServices_.erase(std::remove_if(ownedServices_.begin(), ownedServices_.end(),
-                                            [&](const auto& p) { return p.get() == old; }),
-                             ownedServices_.end());
+        for (auto& owned : ownedServices_)
+            if (owned.get() == old) owned = std::move(service);
     }
-    services_[type] = service.get();
-    ownedServices_.push_back(std::move(service));
+    if (service) ownedServices_.push_back(std::move(service));
+    services_[type] = fresh;
+    // Pointer layers, front to back; services of one layer keep their adding order.
+    pointerOrder_.clear();
+    for (auto& owned : ownedServices_) pointerOrder_.push_back(owned.get());
+    std::stable_sort(pointerOrder_.begin(), pointerOrder_.end(),
+                     [](const Service* a, const Service* b) { return a->pointerLayer() < b->pointerLayer(); });
+}
+
+void Runtime::pointerStages() {
+    // A service added by a handler (a lazily made one) joins from the next frame.
+    Service* order[16];
+    std::vector<Service*> more;
+    Service** list = order;
+    const size_t n = pointerOrder_.size();
+    if (n > 16) {
+        more = pointerOrder_;
+        list = more.data();
+    } else {
+        std::copy(pointerOrder_.begin(), pointerOrder_.end(), order);
+    }
+    for (size_t i = n; i-- > 0;) list[i]->pointerStep(PointerStage::EndEarlierPress);
+    for (size_t i = 0; i < n; ++i) list[i]->pointerStep(PointerStage::Press);
+    for (size_t i = n; i-- > 0;) list[i]->pointerStep(PointerStage::Release);
 }
 
 void Runtime::step(float dt) {
@@ -76,7 +100,7 @@ void Runtime::step(float dt) {
         time_.deltaTime = frameDelta;
     }
 
-    for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->pointerStep();
+    pointerStages();
     scenes_.update();
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->update();
     tasks_.resumeFrameWaits();

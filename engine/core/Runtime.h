@@ -48,7 +48,7 @@ public:
 
     /// Runs one frame of `dt` seconds, in the engine's order:
     /// services' beginFrame (input) → first-frame steps → fixed steps (0..n; services, then
-    /// components) → pointer events → every-frame steps → services' update (tweens) → tasks
+    /// components) → pointer stages (see PointerStage) → every-frame steps → services' update (tweens) → tasks
     /// waiting for the next frame or a timed wait → late steps → rendering → tasks waiting for
     /// the end of the frame → deferred destroys and scene loads.
     void step(float dt);
@@ -60,6 +60,7 @@ public:
 
 private:
     void putService(std::type_index type, std::unique_ptr<Service> service);
+    void pointerStages();
 
     static Runtime* current_;
     Time time_;
@@ -69,6 +70,7 @@ private:
     SceneManager scenes_;
     std::vector<std::unique_ptr<Service>> ownedServices_;
     std::unordered_map<std::type_index, Service*> services_;
+    std::vector<Service*> pointerOrder_;  // ownedServices_ by pointer layer, front to back
     double fixedAccumulator_ = 0.0;
 };
 

@@ -45,7 +45,7 @@ public:
     /// Trigger enter / stay / exit for the colliders as their transforms place them now.
     void fixedStep() override;
     /// Pointer down / drag / up / up-as-button on the object under the main camera's pointer ray.
-    void pointerStep() override;
+    void pointerStep(PointerStage stage) override;
     void sceneUnloading() override;
 
 private:

@@ -14,21 +14,31 @@ std::optional<RaycastHit> PhysicsWorld::pointerRay(const Vec2& screen) const {
                    pointerHitsTriggers);
 }
 
-void PhysicsWorld::pointerStep() {
+void PhysicsWorld::pointerStep(PointerStage stage) {
     const auto* in = Runtime::current().service<input::Input>();
     if (!in) return;
     const input::Pointer& p = in->pointer();
-
-    // Within one frame the pointer may have gone up and down again, or down and up (a tap);
-    // the press held from before ends first.
-    if (pointerHeld_ && p.wentUp) endPress(p.position);
-    if (p.wentDown) {
-        beginPress(p.position);
-        if (!p.pressed) endPress(p.position);
-    } else if (pointerHeld_ && p.pressed) {
-        sendPointer(PointerKind::Drag);
+    switch (stage) {
+        case PointerStage::EndEarlierPress:
+            // Up and down again within one frame: the press held from before ends first.
+            if (pointerHeld_ && p.wentUp && p.wentDown) {
+                endPress(p.position);
+                pointerHeld_ = false;
+            }
+            break;
+        case PointerStage::Press:
+            if (p.wentDown) {
+                beginPress(p.position);
+                pointerHeld_ = true;
+            } else if (pointerHeld_ && p.pressed) {
+                sendPointer(PointerKind::Drag);
+            }
+            break;
+        case PointerStage::Release:
+            if (pointerHeld_ && !p.pressed) endPress(p.position);  // a tap's press ends in its own frame
+            pointerHeld_ = p.pressed;
+            break;
     }
-    pointerHeld_ = p.pressed;
 }
 
 void PhysicsWorld::beginPress(const Vec2& screen) {

@@ -92,28 +92,39 @@ PointerEventData EventSystem::data(Vec2 position) const {
     return d;
 }
 
-void EventSystem::pointerStep() {
+void EventSystem::pointerStep(PointerStage stage) {
     const auto* in = Runtime::current().service<input::Input>();
     if (!in) return;
     const input::Pointer& p = in->pointer();
     const Vec2 pos = p.position;
-    hitValid_ = false;
-    // Up and down in one frame: still held means the old press ended and a new one began; otherwise it
-    // was a quick tap.
-    const bool releaseFirst = p.wentUp && p.wentDown && p.pressed;
-    if (releaseFirst) release(pos);
-    if (p.wentDown) press(pos);
-    if (p.wentUp && !releaseFirst) {
-        moveWhilePressed(pos);  // movement that came with the release still counts towards a drag
-        release(pos);
-    } else if (p.pressed && !p.wentDown) {
-        moveWhilePressed(pos);
-    } else if (hoverWithoutPress && !p.pressed) {
-        current_ = hitAt(pos);
-        updateHover(current_.get(), pos);
+    switch (stage) {
+        case PointerStage::EndEarlierPress:
+            hitValid_ = false;
+            // Up and down in one frame while a press was held: the old press ended, then a new one began.
+            if (pressing_ && p.wentUp && p.wentDown) release(pos);
+            break;
+        case PointerStage::Press:
+            if (p.wentDown)
+                press(pos);
+            else if (p.pressed)
+                moveWhilePressed(pos);
+            else if (hoverWithoutPress && !p.wentUp) {
+                current_ = hitAt(pos);
+                updateHover(current_.get(), pos);
+            }
+            break;
+        case PointerStage::Release:
+            if (p.wentUp && !p.pressed && pressing_) {
+                moveWhilePressed(pos);  // movement that came with the release still counts towards a drag
+                release(pos);
+            } else if (p.wentUp && !p.pressed && hoverWithoutPress) {
+                current_ = hitAt(pos);
+                updateHover(current_.get(), pos);
+            }
+            lastPosition_ = pos;
+            hitValid_ = false;
+            break;
     }
-    lastPosition_ = pos;
-    hitValid_ = false;
 }
 
 GameObject* EventSystem::hitAt(Vec2 pos) {

@@ -1,6 +1,7 @@
 #pragma once
-// Routes the one pointer to interface elements, once a frame in pointerStep (after the fixed steps,
-// before the every-frame steps).
+// Routes the one pointer to interface elements in the frame's pointer stages (after the fixed steps,
+// before the every-frame steps). The interface is the front pointer layer: it hears of a press before
+// the scene's colliders and of a release after them (see PointerStage).
 //
 // The element under the pointer is the topmost running Graphic with raycastTarget whose rect contains
 // the point and that no canvas group with blocksRaycasts off (or a RectMask it lies outside) hides;
@@ -18,10 +19,10 @@
 // With a finger (the default) the pointer is only "over" something while it is down: enter comes with
 // the down, the element under a held finger is followed as it moves, and everything gets its exit
 // after the up. Set hoverWithoutPress for a mouse, so enter and exit follow the pointer at all times.
-// Interface elements never hide scene colliders from the pointer: those are routed by physics.
-// Services run their pointer steps in the order they were added: add the event system before the
-// physics service, so that the enter of a press on a button reaches its handlers before the scene's
-// colliders hear of the same press (a touch guard that sets a flag on enter relies on this).
+// Interface elements never hide scene colliders from the pointer: those are routed by physics. A
+// touch guard set on an element's enter holds while the colliders hear of the press, even when press
+// and release fall in one frame, and a collider's pointer-up still finds the pointer over the element
+// it was released on.
 
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     /// Mouse mode: enter and exit follow the pointer while it is up too.
     bool hoverWithoutPress = false;
 
-    void pointerStep() override;
+    void pointerStep(PointerStage stage) override;
+    int pointerLayer() const override { return 0; }
     void sceneUnloading() override;
 
     /// The element that takes the pointer at a screen point, or nullptr.

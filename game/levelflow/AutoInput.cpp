@@ -33,9 +33,11 @@ void AutoInput::OnEndPhaseListener(Phases member) {
 
 engine::Task AutoInput::WaitToStart() {
     co_await engine::seconds(kStartDelay);
-    // Whichever phase runs by then.
+    // Only if this input's own phase still runs: a fill started for a later phase would complete
+    // it without the player.
     if (GameManager* gm = GameManager::instance())
-        if (PhaseController* pc = gm->currentPhaseController()) pc->Fill();
+        if (!gm->levelEnded() && isMine(gm->currentPhase))
+            if (PhaseController* pc = gm->currentPhaseController()) pc->Fill();
     engine::log().info("Autoinput");
 }
 

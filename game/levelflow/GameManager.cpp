@@ -173,12 +173,15 @@ void GameManager::InitGame() {
         return;
     }
     engine::log().info("Init Game");
+    levelEnded_ = false;
     currentPhase = Phases::Intro;
     currentPhaseInShortList = 0;
     NotifyInitPhase(Phases::Intro);
 }
 
 void GameManager::CompleteCurrentPhase() {
+    // Ending the level twice would pay it twice and skip a level.
+    if (levelEnded_) return;
     PhaseController* controller = currentPhaseController();
     if (!controller) {
         engine::log().warning("levelflow: CompleteCurrentPhase was called while no phase runs; ignored");
@@ -203,6 +206,7 @@ void GameManager::CompleteCurrentPhase() {
     NotifyEndPhase(ended);
 
     if (static_cast<int>(currentPhase) >= kPhasesCount - 1) {
+        levelEnded_ = true;
         EndGame();
         return;
     }

@@ -60,6 +60,8 @@ public:
 
     /// phases[currentPhaseInShortList]; nullptr when the level has no such controller.
     PhaseController* currentPhaseController() const;
+    /// Whether End has ended: until InitGame starts the level again, completing does nothing.
+    bool levelEnded() const { return levelEnded_; }
 
     /// Why the level could not start (empty when it started): a content problem, also logged.
     const std::string& startError() const { return startError_; }
@@ -70,7 +72,8 @@ public:
     engine::Task InitGameDelayed();
     /// Starts the level at Intro.
     void InitGame();
-    /// Ends the running phase and starts the next one, or ends the game after End.
+    /// Ends the running phase and starts the next one, or ends the game after End. Does nothing
+    /// once End has ended (a late Done, a prompt hiding, a stale fill), so a level ends once.
     void CompleteCurrentPhase();
     void EndGame();
     /// Reloads the level scene (sceneToLoad) at the end of the frame.
@@ -96,6 +99,7 @@ private:
     void refuseStart(const std::string& problem);
 
     std::string startError_;
+    bool levelEnded_ = false;
 };
 
 }  // namespace thimble

@@ -30,6 +30,11 @@ PhaseInfo* PhaseController::phaseInfo() const {
     }
 }
 
+bool PhaseController::isRunning() const {
+    const GameManager* gm = GameManager::instance();
+    return gm && !gm->levelEnded() && gm->currentPhaseController() == this;
+}
+
 void PhaseController::setCanDone(bool value) {
     const bool before = canDoneR;
     canDoneR = value;
@@ -46,6 +51,7 @@ void PhaseController::setAmountComplete(float value) {
     const float next = clamp01(value);
     const float before = amountCompleteR;
     amountCompleteR = next;
+    if (!isRunning()) return;
 
     const PhaseInfo* info = phaseInfo();
     if (next != before) {

@@ -37,6 +37,10 @@ public:
     /// While true the timed fill advances.
     bool filling = false;
 
+    /// Whether this is the game manager's running controller of a level that has not ended. Only
+    /// the running controller raises its events, shows Done and completes its phase; another one
+    /// (a timed fill that outlived its phase) only stores its progress.
+    bool isRunning() const;
     /// The catalogue entry of this controller's phase; nullptr when the catalogue has none (the
     /// level then does not start, so nothing drives this controller).
     PhaseInfo* phaseInfo() const;

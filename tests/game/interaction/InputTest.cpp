@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "game/levelflow/AutoInput.h"
 #include "game/levelflow/PressInput.h"
+#include "game/ui/OverButton.h"
+#include "engine/ui/ui.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -119,6 +121,84 @@ TEST_F(PressInputTest, PressesAreIgnoredUnderAButtonAndAfterThePhase) {
     runner.run(5);
     EXPECT_EQ(running()->amountComplete(), 0.0f);
     EXPECT_EQ(sewing->amountComplete(), heldTo);
+}
+
+TEST_F(InputTest, AutoInputWhosePhaseEndsBeforeItsDelayFillsNothingElse) {
+    useLevelContent({{Phases::Order, R"("fillTime": 1)"}});
+    startLevel([](engine::Scene& s) { s.createObject("Auto")->addComponent<AutoInput>()->phase = "Order"; });
+    advanceTo(Phases::Order);
+    manager->CompleteCurrentPhase();  // done before the scripted fill starts
+    frames(200);
+    EXPECT_EQ(manager->currentPhase, Phases::Sewing_1);
+    EXPECT_EQ(running()->amountComplete(), 0.0f);
+}
+
+TEST_F(InputTest, AFillTimeOfZeroOrLessFillsAtOnce) {
+    for (const char* fillTime : {"0", "-3"}) {
+        SCOPED_TRACE(fillTime);
+        runtime.scenes().unloadAll();
+        clearGameStatics();
+        useLevelContent({{Phases::Order, std::string(R"("fillTime": )") + fillTime}});
+        startLevel();
+        advanceTo(Phases::Order);
+        running()->Fill();
+        frames(2);
+        EXPECT_EQ(running()->amountComplete(), 1.0f);
+    }
+}
+
+// Done's click completes the phase; the button is guarded like every button of the HUD.
+class DoneProbe : public engine::Component, public engine::ui::PointerClickHandler {
+public:
+    void onPointerClick(const engine::ui::PointerEventData&) override {
+        if (GameManager* gm = GameManager::instance()) gm->CompleteCurrentPhase();
+    }
+};
+
+class DoneOverThePadTest : public InteractionFixture {
+protected:
+    DoneOverThePadTest() {
+        useLevelContent();
+        startLevel([this](engine::Scene& s) {
+            engine::GameObject* eye = s.createObject("MainCamera");
+            eye->tag = "MainCamera";
+            camera = eye->addComponent<engine::Camera>();
+            engine::GameObject* pad = s.createObject("Pad");
+            pad->transform().setPosition({0.0f, 0.0f, 5.0f});
+            pad->addComponent<engine::BoxCollider>();
+            pad->addComponent<PressInput>()->phase = "Sewing_1";
+            engine::GameObject* canvas = s.createObject("DoneCanvas");
+            canvas->addComponent<engine::ui::Canvas>();
+            engine::GameObject* done = s.createObject("Done", canvas);
+            auto& r = engine::ui::RectTransform::of(*done);
+            r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+            r.sizeDelta = {300.0f, 150.0f};
+            done->addComponent<engine::ui::Image>();
+            done->addComponent<OverButton>();
+            done->addComponent<DoneProbe>();
+        });
+        at = runner.screenPointOf({0.0f, 0.0f, 5.0f});
+    }
+    engine::headless::HeadlessRunner runner{runtime, kFrame};
+    engine::Camera* camera = nullptr;
+    engine::Vec2 at{0.0f};
+};
+
+TEST_F(DoneOverThePadTest, TappingDoneStartsTheNextPhaseWithoutPressingIt) {
+    for (int frames : {0, 3}) {  // a one-frame tap, then one held for three frames
+        SCOPED_TRACE(frames);
+        advanceTo(Phases::Order);
+        if (frames == 0)
+            runner.pointer().tap(at);
+        else
+            runner.pointer().hold(at, frames);
+        runner.run(runner.pointer().framesLeft() + 30);
+        ASSERT_EQ(manager->currentPhase, Phases::Sewing_1);
+        EXPECT_EQ(running()->amountComplete(), 0.0f);
+        EXPECT_FALSE(running()->filling);
+        EXPECT_FALSE(OverButton::isOver());
+        manager->InitGame();
+    }
 }
 
 }  // namespace

@@ -231,3 +231,80 @@ TEST_F(GameManagerTest, ReplayBuildsTheLevelAfreshWithTheSameCatalogue) {
 
 }  // namespace
 }  // namespace thimble::testing
+
+namespace thimble::testing {
+namespace {
+
+TEST_F(GameManagerTest, ALevelEndsOnceUntilItIsStartedAgain) {
+    useLevelContent();
+    PhaseListener* listener = nullptr;
+    startLevel([&](engine::Scene& s) { listener = s.createObject("Listener")->addComponent<PhaseListener>(); });
+    advanceTo(Phases::End);
+    manager->CompleteCurrentPhase();
+    ASSERT_TRUE(manager->levelEnded());
+    const std::vector<std::string> once = listener->heard;
+    ASSERT_EQ(once.back(), "end game");
+
+    // A late Done, a prompt hiding, a stale fill: none of them ends the level again.
+    manager->CompleteCurrentPhase();
+    manager->CompleteCurrentPhase();
+    EXPECT_EQ(listener->heard, once);
+
+    // A level started again ends again, once.
+    listener->heard.clear();
+    manager->InitGame();
+    EXPECT_FALSE(manager->levelEnded());
+    advanceTo(Phases::End);
+    manager->CompleteCurrentPhase();
+    manager->CompleteCurrentPhase();
+    ASSERT_FALSE(listener->heard.empty());
+    EXPECT_EQ(listener->heard.front(), "init Intro");
+    EXPECT_EQ(std::count(listener->heard.begin(), listener->heard.end(), "end game"), 1);
+}
+
+TEST_F(GameManagerTest, OnlyTheRunningControllerRaisesShowsAndCompletes) {
+    useLevelContent({{Phases::Order, R"("autoComplete": true)"}});
+    startLevel();
+    advanceTo(Phases::Order);
+    PhaseController* order = running();
+    PhaseController* intro = manager->phases.front().get();
+    int changes = 0;
+    PhaseController::OnChangeCompleted.add([&](float) { ++changes; });
+
+    // The ended Intro's controller stores what it is given and does nothing else.
+    intro->FillTo(1.0f);
+    EXPECT_EQ(intro->amountComplete(), 1.0f);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(intro->canDone());
+    EXPECT_EQ(manager->currentPhase, Phases::Order);
+    // So does a later phase's controller before its phase begins.
+    manager->phases[2]->FillTo(1.0f);
+    EXPECT_EQ(manager->currentPhase, Phases::Order);
+    EXPECT_EQ(changes, 0);
+
+    // The running one completes its phase as before.
+    order->FillTo(1.0f);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(manager->currentPhase, Phases::Sewing_1);
+
+    // After the level ends, End's own controller no longer completes anything.
+    advanceTo(Phases::End);
+    manager->CompleteCurrentPhase();
+    changes = 0;
+    running()->FillTo(0.5f);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(GameManagerTest, AGarmentWithOnlyIntroAndEndRunsAndFillsTheStrip) {
+    useLevelContent({}, {"Intro", "End"});
+    PhaseListener* listener = nullptr;
+    startLevel([&](engine::Scene& s) { listener = s.createObject("Listener")->addComponent<PhaseListener>(); });
+    manager->CompleteCurrentPhase();
+    EXPECT_FLOAT_EQ(strip->inGameProgressValue(), 1.0f) << "no work phases: nothing divides by zero";
+    manager->CompleteCurrentPhase();
+    const std::vector<std::string> expected{"init Intro", "end Intro", "init End", "end End", "end game"};
+    EXPECT_EQ(listener->heard, expected);
+}
+
+}  // namespace
+}  // namespace thimble::testing
