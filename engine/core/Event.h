@@ -1,6 +1,9 @@
 #pragma once
 // Multicast, synchronous events. A raise walks a snapshot of the listener list taken at the raise:
-// a handler that subscribes or unsubscribes during a raise changes only later raises.
+// a handler that subscribes or unsubscribes during a raise changes only later raises. A member
+// subscription of an engine object (a component) lapses when the object is destroyed: a static
+// event outlives scene reloads, and a component destroyed without unsubscribing is skipped and
+// dropped rather than called.
 
 #include <array>
 #include <cstdint>
@@ -9,6 +12,8 @@
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -31,6 +36,7 @@ public:
         Entry e;
         e.target = obj;
         e.key = keyOf(method);
+        if constexpr (std::is_base_of_v<Object, T>) e.live = obj->liveFlag();
         e.fn = [obj, method](Args... args) { (obj->*method)(args...); };
         push(std::move(e));
     }
@@ -58,12 +64,26 @@ public:
     void raise(Args... args) const {
         if (!list_) return;
         std::shared_ptr<const List> snapshot = list_;
-        for (const Entry& e : *snapshot) e.fn(args...);
+        bool dead = false;
+        for (const Entry& e : *snapshot) {
+            if (e.lapsed()) {
+                dead = true;
+                continue;
+            }
+            e.fn(args...);
+        }
+        if (dead) dropLapsed();
     }
     void operator()(Args... args) const { raise(args...); }
 
-    bool hasListeners() const { return list_ && !list_->empty(); }
-    size_t listenerCount() const { return list_ ? list_->size() : 0; }
+    bool hasListeners() const { return listenerCount() > 0; }
+    /// Subscriptions whose target is still alive.
+    size_t listenerCount() const {
+        size_t n = 0;
+        if (list_)
+            for (const Entry& e : *list_) n += e.lapsed() ? 0 : 1;
+        return n;
+    }
     void clear() { list_.reset(); }
 
 private:
@@ -73,6 +93,8 @@ private:
         Key key{};
         ListenerId id = 0;
         Handler fn;
+        std::shared_ptr<LiveFlag> live;  // the target's, for engine objects
+        bool lapsed() const { return live && !live->alive; }
     };
     using List = std::vector<Entry>;
 
@@ -104,7 +126,15 @@ private:
         }
     }
 
-    std::shared_ptr<const List> list_;
+    // Removing lapsed entries does not change what the event means, so a const raise may do it.
+    void dropLapsed() const {
+        auto next = std::make_shared<List>();
+        for (const Entry& e : *list_)
+            if (!e.lapsed()) next->push_back(e);
+        list_ = std::move(next);
+    }
+
+    mutable std::shared_ptr<const List> list_;
     ListenerId nextId_ = 0;
 };
 

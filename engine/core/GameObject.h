@@ -47,11 +47,12 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
         return nullptr;
     }
+    /// Like getComponent, these skip components queued for destroy at the end of the frame.
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
         return out;
     }
     /// Depth-first over this object and its descendants.
@@ -87,7 +88,7 @@ private:
     void collect(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject().collect<T>(out, includeInactive);
     }
 

@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 
@@ -73,12 +75,19 @@ void Runtime::pointerStages() {
 }
 
 void Runtime::step(float dt) {
+    // A runner's clock that went backwards, or a frame time that is not a number, passes no time:
+    // one NaN in the clock would stop every timed wait and every fixed step for good.
+    if (!std::isfinite(dt)) {
+        log_.warning("engine: a frame time of " + std::to_string(dt) + " s was ignored; the frame passes no time");
+        dt = 0;
+    }
     if (dt < 0) dt = 0;
     time_.unscaledDeltaTime = dt;
     const float scaled = dt * time_.timeScale;
     time_.deltaTime = scaled;
     time_.time += scaled;
     time_.inFrame = true;
+    scenes_.setInFrame(true);
 
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->beginFrame();
     scenes_.runStarts();
@@ -108,6 +117,7 @@ void Runtime::step(float dt) {
     for (size_t i = 0; i < ownedServices_.size(); ++i) ownedServices_[i]->render();
     tasks_.resumeEndOfFrame();
     scenes_.endOfFrame();
+    scenes_.setInFrame(false);
     time_.inFrame = false;
     ++time_.frameCount;
 }

@@ -46,6 +46,7 @@ void SceneManager::loadScene(int buildIndex) {
         log_.error("scenes: no scene is registered under build index " + std::to_string(buildIndex));
         return;
     }
+    pendingNamedLoad_.reset();
     pendingLoad_ = buildIndex;
 }
 
@@ -55,6 +56,13 @@ bool SceneManager::loadSceneNow(int buildIndex) {
         log_.error("scenes: no scene is registered under build index " + std::to_string(buildIndex));
         return false;
     }
+    if (inFrame_) {
+        log_.warning("scenes: loadSceneNow(" + std::to_string(buildIndex) +
+                     ") was called inside a frame; the scene loads at the end of the frame");
+        pendingNamedLoad_.reset();
+        pendingLoad_ = buildIndex;
+        return true;
+    }
     // Copy: a builder may register scenes.
     const auto entry = it->second;
     buildScene(buildIndex, entry.first, entry.second);
@@ -62,6 +70,13 @@ bool SceneManager::loadSceneNow(int buildIndex) {
 }
 
 void SceneManager::loadSceneNow(std::string name, const Builder& builder) {
+    if (inFrame_) {
+        log_.warning("scenes: loadSceneNow(\"" + name +
+                     "\") was called inside a frame; the scene loads at the end of the frame");
+        pendingLoad_ = -1;
+        pendingNamedLoad_ = std::make_unique<NamedLoad>(NamedLoad{std::move(name), builder});
+        return;
+    }
     buildScene(-2, std::move(name), builder);
 }
 
@@ -287,11 +302,18 @@ void SceneManager::endOfFrame() {
         objs.swap(destroyObjects_);
         for (GameObject* g : objs) destroyNow(g);
     }
+    // The frame's lists are no longer walked: a load, deferred or asked for now, may run.
+    const bool wasInFrame = inFrame_;
+    inFrame_ = false;
     if (pendingLoad_ >= 0) {
         const int index = pendingLoad_;
         pendingLoad_ = -1;
         loadSceneNow(index);
+    } else if (pendingNamedLoad_) {
+        const std::unique_ptr<NamedLoad> load = std::move(pendingNamedLoad_);
+        loadSceneNow(load->name, load->builder);
     }
+    inFrame_ = wasInFrame;
     collectGarbage();
 }
 

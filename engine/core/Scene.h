@@ -59,10 +59,14 @@ public:
 
     /// Replaces the loaded scene at the end of the current frame.
     void loadScene(int buildIndex);
-    /// Replaces the loaded scene now; for runners and tests, outside a frame.
+    /// Replaces the loaded scene now; for runners and tests, outside a frame. Called inside a frame
+    /// (where it would change the lists the frame is walking) it loads at the end of the frame
+    /// instead, and says so in the log.
     bool loadSceneNow(int buildIndex);
-    /// Builds a scene from a builder that is not registered (tests).
+    /// Builds a scene from a builder that is not registered (tests); deferred like the above.
     void loadSceneNow(std::string name, const Builder& builder);
+    /// Set by the runtime while it runs a frame.
+    void setInFrame(bool inFrame) { inFrame_ = inFrame; }
 
     Scene& activeScene();
     Scene& persistentScene() { return *persistent_; }
@@ -140,6 +144,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     int pendingLoad_ = -1;
+    struct NamedLoad {
+        std::string name;
+        Builder builder;
+    };
+    std::unique_ptr<NamedLoad> pendingNamedLoad_;  // a deferred loadSceneNow(name, builder)
+    bool inFrame_ = false;
     uint64_t sequence_ = 0;
 };
 

@@ -29,6 +29,10 @@ void TaskScheduler::clear() {
     else needsCompact_ = true;
 }
 
+namespace {
+constexpr double kLongestWait = 1.0e9;  // seconds: about 30 years
+}  // namespace
+
 void TaskScheduler::suspend(Task::promise_type& p, TaskWait kind, float secs) {
     p.wait = kind;
     // Between frames (scene load, tests) the frame to come is `frameCount` itself.
@@ -40,10 +44,16 @@ void TaskScheduler::suspend(Task::promise_type& p, TaskWait kind, float secs) {
         case TaskWait::EndOfFrame:
             p.readyFrame = inEndOfFrame_ ? time_.frameCount + 1 : time_.frameCount;
             break;
-        case TaskWait::Seconds:
+        case TaskWait::Seconds: {
             p.readyFrame = next;
-            p.wakeTime = time_.time + static_cast<double>(secs);
+            // A wait that is not a number would never end; one past any game's length is as good as
+            // forever but still a number the clock can reach.
+            double wait = static_cast<double>(secs);
+            if (!(wait > 0.0)) wait = 0.0;
+            if (wait > kLongestWait) wait = kLongestWait;
+            p.wakeTime = time_.time + wait;
             break;
+        }
         case TaskWait::None:
             break;
     }

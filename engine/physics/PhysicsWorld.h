@@ -12,7 +12,7 @@
 #include "engine/core/Service.h"
 #include "engine/math/Types.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shapes.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine::physics_detail {
 

@@ -9,4 +9,4 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"

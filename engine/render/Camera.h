@@ -13,7 +13,7 @@
 #include "engine/core/Service.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {

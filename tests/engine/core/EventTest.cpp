@@ -65,3 +65,41 @@ TEST(Event, ListenerRemovingItselfMidRaiseIsSafe) {
     e.raise(2);
     EXPECT_EQ(calls, 1);
 }
+
+#include "engine/core/core.h"
+
+namespace {
+
+// Subscribes when enabled and never unsubscribes, as a careless component would.
+struct Forgetful : engine::Component {
+    static inline Event<int> OnPing;
+    static inline int heard = 0;
+    void ping(int) { ++heard; }
+    void onEnable() override { OnPing.add(this, &Forgetful::ping); }
+};
+
+}  // namespace
+
+TEST(Event, AComponentDestroyedWithoutUnsubscribingIsSkippedAndDropped) {
+    Forgetful::OnPing.clear();
+    Forgetful::heard = 0;
+    {
+        engine::Runtime rt;
+        rt.scenes().loadSceneNow("a", [](engine::Scene& s) {
+            s.createObject("one")->addComponent<Forgetful>();
+            s.createObject("two")->addComponent<Forgetful>();
+        });
+        Forgetful::OnPing.raise(1);
+        EXPECT_EQ(Forgetful::heard, 2);
+        // A reload destroys both; the static event outlives them.
+        rt.scenes().loadSceneNow("b", [](engine::Scene& s) { s.createObject("three")->addComponent<Forgetful>(); });
+        EXPECT_EQ(Forgetful::OnPing.listenerCount(), 1u);
+        Forgetful::OnPing.raise(2);
+        EXPECT_EQ(Forgetful::heard, 3);
+    }
+    // The runtime is gone with every object: nothing is called, nothing is left.
+    Forgetful::OnPing.raise(3);
+    EXPECT_EQ(Forgetful::heard, 3);
+    EXPECT_FALSE(Forgetful::OnPing.hasListeners());
+    Forgetful::OnPing.clear();
+}

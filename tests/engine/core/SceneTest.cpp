@@ -91,3 +91,57 @@ TEST(Random, RangesHonourTheirEnds) {
     Random a(11), b(11);
     EXPECT_EQ(a.range(0, 1000000), b.range(0, 1000000));
 }
+
+namespace {
+
+// Loads another scene straight away from its every-frame step, as a careless component would.
+class EagerLoader : public Component {
+protected:
+    void onUpdate() override { scenes().loadSceneNow(1); }
+};
+
+// Counts its every-frame steps; several of them after the loader in the update list.
+class Counter : public Component {
+public:
+    static inline int updates = 0;
+
+protected:
+    void onUpdate() override { ++updates; }
+};
+
+}  // namespace
+
+TEST(Scenes, LoadSceneNowInsideAFrameWaitsForTheEndOfTheFrame) {
+    Runtime rt;
+    rt.scenes().registerScene(0, "first", [](Scene& s) {
+        s.createObject("loader")->addComponent<EagerLoader>();
+        for (int i = 0; i < 5; ++i) s.createObject("counter")->addComponent<Counter>();
+    });
+    rt.scenes().registerScene(1, "second", [](Scene& s) { s.createObject("counter")->addComponent<Counter>(); });
+    rt.scenes().loadSceneNow(0);
+    Counter::updates = 0;
+    rt.step(0.1f);
+    // The whole first scene ran its frame; the second one came in at the end of it.
+    EXPECT_EQ(Counter::updates, 5);
+    EXPECT_EQ(rt.scenes().activeScene().name(), "second");
+    EXPECT_TRUE(rt.log().contains(
+        "scenes: loadSceneNow(1) was called inside a frame; the scene loads at the end of the frame"));
+    rt.step(0.1f);
+    EXPECT_EQ(Counter::updates, 6);
+}
+
+TEST(Scenes, AComponentQueuedForDestroyIsFoundByNoLookup) {
+    Runtime rt;
+    GameObject* go = nullptr;
+    rt.scenes().loadSceneNow("s", [&](Scene& s) {
+        go = s.createObject("parent");
+        go->addComponent<Counter>();
+        go->addComponent<Counter>();
+    });
+    Counter* first = go->getComponent<Counter>();
+    destroy(*first);
+    EXPECT_NE(go->getComponent<Counter>(), first);
+    EXPECT_EQ(go->getComponents<Counter>().size(), 1u);
+    EXPECT_EQ(go->getComponentsInChildren<Counter>().size(), 1u);
+    EXPECT_EQ(go->getComponentInChildren<Counter>(), go->getComponents<Counter>().front());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,4 +107,28 @@ TEST_F(TaskFixture, AnErrorInATaskIsLoggedAndEndsOnlyThatTask) {
     EXPECT_EQ(rt.tasks().count(), 1u);
     ASSERT_FALSE(rt.log().lines().empty());
     EXPECT_NE(rt.log().lines().back().text.find("boom"), std::string::npos);
+}
+
+TEST_F(TaskFixture, WaitsThatAreNotANumberOrEndlessStillEnd) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    host->startTask(host->counter("nan", seconds(nan), 1));    // as no wait: the next frame
+    host->startTask(host->counter("neg", seconds(-5.0f), 1));  // likewise
+    host->startTask(host->counter("inf", seconds(std::numeric_limits<float>::infinity()), 1));
+    rt.step(0.1f);
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"nan0", "neg0", "inf0", "nan-done", "neg-done"}));
+    // The endless one waits the longest wait there is, which a clock can reach.
+    rt.step(1.0e9f);
+    rt.step(0.1f);
+    EXPECT_EQ(host->trace.back(), "inf-done");
+}
+
+TEST_F(TaskFixture, AFrameTimeThatIsNotANumberPassesNoTime) {
+    host->startTask(host->counter("s", seconds(0.5f), 1));
+    rt.step(std::numeric_limits<float>::quiet_NaN());
+    rt.step(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(rt.time().time, 0.0);
+    EXPECT_TRUE(rt.log().contains("engine: a frame time of nan s was ignored; the frame passes no time"));
+    rt.step(0.3f);
+    rt.step(0.3f);
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"s0", "s-done"})) << "the clock still runs";
 }

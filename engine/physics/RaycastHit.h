@@ -1,19 +1,12 @@
 #pragma once
-// A half-line in world space, and what a ray cast reports when it meets a collider.
+// What a ray cast reports when it meets a collider.
 
+#include "engine/math/Ray.h"
 #include "engine/math/Types.h"
 
 namespace engine {
 
 class Collider;
-
-struct Ray {
-    Vec3 origin{0.0f};
-    /// Unit length when made by the engine (cameras normalise it; ray casts normalise their copy).
-    Vec3 direction{0.0f, 0.0f, 1.0f};
-
-    Vec3 getPoint(float distance) const { return origin + direction * distance; }
-};
 
 struct RaycastHit {
     /// Where the ray meets the collider's surface, world units.
