@@ -48,6 +48,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
+        } else if (a == "--shots") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            o.shotsDir = *v;
+        } else if (a == "--garment") {
+            const std::string* v = value("a garment, such as Clothes/00_Shirt");
+            if (!v) return std::nullopt;
+            o.garment = *v;
         } else if (a == "--frames") {
             const std::string* v = value("a whole number");
             if (!v) return std::nullopt;
@@ -89,6 +97,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--screenshot needs the window; it cannot be combined with --headless";
         return std::nullopt;
     }
+    if (!o.shotsDir.empty() && o.headless) {
+        error = "--shots needs the window; it cannot be combined with --headless";
+        return std::nullopt;
+    }
+    if (!o.shotsDir.empty() && !o.screenshot.empty()) {
+        error = "--shots and --screenshot each take their own pictures; use one of them";
+        return std::nullopt;
+    }
     if (o.frames > 0 && o.screenshot.empty()) {
         error = "--frames goes with --screenshot FILE";
         return std::nullopt;
@@ -119,6 +135,12 @@ or a touch screen.
                       shows to FILE as PNG and exit. Works without a display with
                       SDL_VIDEODRIVER=offscreen.
   --frames N          Frames to run before the screenshot.
+  --shots DIR         Let the autoplay play one level in the window at a fixed frame time
+                      and write DIR/NN_<Phase>_begin.png (camera arrived, prompt shown)
+                      and DIR/NN_<Phase>_end.png (the last frame of the phase) for every
+                      phase, then exit. Works offscreen; repeatable with --seed.
+  --garment NAME      Play the garment Clothes/NAME (e.g. Clothes/02_Dress) instead of the
+                      one the level would choose; headless and in the window.
   --stats             On exit, print frame-time figures (median and 99th percentile of
                       the CPU time of a frame) and the time to the first frame.
   --help              Show this text.

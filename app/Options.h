@@ -20,6 +20,8 @@ struct Options {
     std::string screenshot;     // write the window's pixels here after `frames` frames, then exit
     int frames = 0;
     bool stats = false;         // print frame-time figures on exit
+    std::string shotsDir;       // play one level in the window and keep a picture of each phase here
+    std::string garment;        // play this garment of "Clothes" instead of the level's own choice
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

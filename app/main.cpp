@@ -11,7 +11,9 @@
 #include "app/Options.h"
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/LevelTrace.h"
+#include "content/autoplay/PhaseShots.h"
 #include "content/autoplay/Playbook.h"
+#include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
@@ -67,8 +69,14 @@ std::string setUp(engine::Runtime& rt, const app::Options& o) {
     return {};
 }
 
-std::string loadLevel(engine::Runtime& rt) {
-    content::registerScenes(rt.scenes());
+std::string loadLevel(engine::Runtime& rt, const app::Options& o) {
+    content::LevelOptions level;
+    if (!o.garment.empty()) {
+        std::string error;
+        level.garment = content::findGarment(o.garment, error);
+        if (!level.garment) return "--garment " + o.garment + ": " + error;
+    }
+    content::registerScenes(rt.scenes(), level);
     rt.scenes().loadSceneNow(content::kLevelScene);
     GameManager* gm = GameManager::instance();
     if (!gm) return "the level scene has no game manager";
@@ -112,7 +120,7 @@ int fail(const std::string& line) {
 int playHeadless(const app::Options& o) {
     engine::Runtime rt(seedOf(o));
     std::string error = setUp(rt, o);
-    if (error.empty()) error = loadLevel(rt);
+    if (error.empty()) error = loadLevel(rt, o);
     if (!error.empty()) return fail(error);
     LevelTrace* trace = addAutoplay(rt, o, error);
     if (!trace) return fail(error);
@@ -135,6 +143,56 @@ int playHeadless(const app::Options& o) {
     return 0;
 }
 
+/// Plays one level with the autoplay at a fixed frame time, keeping the pictures PhaseShots plans.
+int playForShots(engine::Runtime& rt, engine::sdl::SdlRunner& window, const app::Options& o) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.shotsDir, ec);
+    if (ec || !std::filesystem::is_directory(o.shotsDir))
+        return fail("--shots " + o.shotsDir + ": cannot make the folder (" + ec.message() + ")");
+    std::string error;
+    LevelTrace* trace = addAutoplay(rt, o, error);
+    if (!trace) return fail(error);
+
+    PhaseShots shots(o.shotsDir);
+    std::vector<uint8_t> previous;  // the last frame drawn before this one
+    int written = 0;
+    std::string writeError;
+    window.setFrameDrawnHook([&] {
+        int w = 0, h = 0;
+        std::vector<uint8_t> now = window.readDrawnPixels(w, h);
+        for (const PhaseShots::Picture& p : shots.takeDue()) {
+            const bool usePrevious = p.previousFrame && previous.size() == now.size();
+            std::string err;
+            if (engine::sdl::SdlRunner::writePicture(p.path, usePrevious ? previous : now, w, h, err))
+                ++written;
+            else if (writeError.empty())
+                writeError = err;
+        }
+        previous.swap(now);
+    });
+
+    const float dt = 1.0f / 60.0f;
+    const double frameBound = static_cast<double>(o.maxSeconds) / dt;
+    const long maxFrames = frameBound < 1e12 ? static_cast<long>(frameBound) : 1000000000000L;
+    long frame = 0;
+    while (!trace->gameEnded() && frame < maxFrames && !window.quitRequested()) {
+        window.runFrames(1, dt);
+        ++frame;
+    }
+    // The frame that ended the level has been drawn; one more lets its last pictures be taken.
+    window.runFrames(1, dt);
+    window.setFrameDrawnHook(nullptr);
+    if (!writeError.empty()) return fail("--shots: " + writeError);
+    if (!trace->gameEnded()) {
+        GameManager* gm = GameManager::instance();
+        std::fprintf(stderr, "thimble: the level did not end within %.0f s of game time (stuck in phase %s)\n",
+                     static_cast<double>(o.maxSeconds), gm ? PhasesName(gm->currentPhase).c_str() : "?");
+        return 1;
+    }
+    if (!o.quiet) say("wrote " + std::to_string(written) + " pictures to " + o.shotsDir);
+    return 0;
+}
+
 int playWindow(const app::Options& o) {
     engine::Runtime rt(seedOf(o));
     std::string error = setUp(rt, o);
@@ -146,8 +204,9 @@ int playWindow(const app::Options& o) {
     // reported frame time the whole cost of a frame.
     wo.finishEachFrame = o.stats;
     if (!window.open(wo)) return fail(window.error());
-    error = loadLevel(rt);
+    error = loadLevel(rt, o);
     if (!error.empty()) return fail(error);
+    if (!o.shotsDir.empty()) return playForShots(rt, window, o);
     if (o.autoplay && !addAutoplay(rt, o, error)) return fail(error);
 
     if (!o.screenshot.empty()) {

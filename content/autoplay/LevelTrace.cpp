@@ -50,6 +50,13 @@ void LevelTrace::OnInitPhase(Phases phase) { write_(stamp() + "phase " + PhasesN
 void LevelTrace::OnEndPhase(Phases phase) {
     ++phasesEnded_;
     std::string line = stamp() + "phase " + PhasesName(phase) + " ends";
+    // OnEndPhase comes before the manager moves on, so its running controller is the ending one.
+    if (GameManager* gm = GameManager::instance())
+        if (const PhaseController* pc = gm->currentPhaseController()) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "; phase progress %.2f", pc->amountComplete());
+            line += buf;
+        }
     if (PanelsManager* pm = PanelsManager::instance(); pm && pm->InGamePanel) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "; level progress %.2f", pm->InGamePanel->inGameProgressValue());

@@ -152,9 +152,11 @@ void buildInputs(Scene& s) {
 
 }  // namespace
 
-void buildLevelScene(Scene& scene) {
+void buildLevelScene(Scene& scene, const LevelOptions& options) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
     gm->sceneToLoad = kLevelScene;
+    // Chosen before any creation step runs, so nothing else picks a garment.
+    if (options.garment) gm->currentClothingArticle = options.garment;
 
     buildCamera(scene);
     const ShopSet set = buildShopSet(scene);
@@ -174,6 +176,8 @@ void buildLevelScene(Scene& scene) {
     source->setPlayOnAwake(true);
 }
 
-void registerScenes(SceneManager& scenes) { scenes.registerScene(kLevelScene, "Level", buildLevelScene); }
+void registerScenes(SceneManager& scenes, const LevelOptions& options) {
+    scenes.registerScene(kLevelScene, "Level", [options](Scene& s) { buildLevelScene(s, options); });
+}
 
 }  // namespace thimble::content

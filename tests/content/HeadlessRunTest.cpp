@@ -100,3 +100,25 @@ TEST(HeadlessRun, ACorruptSaveIsMovedAsideAndTheLevelStillPlays) {
     EXPECT_TRUE(kept);
     std::filesystem::remove_all(data);
 }
+
+TEST(HeadlessRun, AChosenGarmentIsPlayedAndAnUnknownOneListsTheKnownOnes) {
+    const std::string data = tempDir("garment");
+    for (const char* name : {"Clothes/02_Dress", "02_Dress"}) {
+        const Result r = run(std::string("--headless --seed 4 --garment ") + name + " --data-dir " + data);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        // The dress has stain removal, which the other garments lack.
+        EXPECT_NE(r.output.find("phase StainRemoval begins"), std::string::npos) << r.output;
+        // Each phase's end says its own progress as well as the level's.
+        EXPECT_NE(r.output.find("phase Intro ends; phase progress "), std::string::npos) << r.output;
+    }
+    const Result bad = run("--headless --garment Clothes/99_Cape --data-dir " + data);
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    EXPECT_NE(bad.output.find("there is no garment Clothes/99_Cape; the Clothes folder holds Clothes/00_Shirt, "
+                              "Clothes/01_Jeans, Clothes/02_Dress"),
+              std::string::npos)
+        << bad.output;
+    const Result both = run("--headless --shots " + data);
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_NE(both.output.find("--shots needs the window"), std::string::npos) << both.output;
+    std::filesystem::remove_all(data);
+}

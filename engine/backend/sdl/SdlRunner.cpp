@@ -93,6 +93,7 @@ struct SdlRunner::Impl {
     uint64_t lastCounter = 0;
     FrameStats stats;
     int64_t frames = 0;
+    std::function<void()> frameDrawn;
 
     input::Input& input() {
         if (auto* in = rt.service<input::Input>()) return *in;
@@ -228,6 +229,7 @@ struct SdlRunner::Impl {
         renderer->draw(drawW, drawH);
         if (options.finishEachFrame) glFinish();
         stats.add(msSince(cpuStart));
+        if (frameDrawn) frameDrawn();
         SDL_GL_SwapWindow(window);
         ++frames;
         if (firstFrame < 0) firstFrame = msSince(openStart);
@@ -365,6 +367,32 @@ std::vector<uint8_t> SdlRunner::readPixels(int& width, int& height) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     return px;
+}
+
+void SdlRunner::setFrameDrawnHook(std::function<void()> hook) {
+    impl_->frameDrawn = std::move(hook);
+}
+
+std::vector<uint8_t> SdlRunner::readDrawnPixels(int& width, int& height) {
+    Impl& m = *impl_;
+    width = height = 0;
+    if (!isOpen()) return {};
+    width = m.drawW;
+    height = m.drawH;
+    std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // the screen is opaque
+    return px;
+}
+
+bool SdlRunner::writePicture(const std::string& path, std::vector<uint8_t> rgba, int width, int height,
+                             std::string& error) {
+    Image img;
+    img.width = width;
+    img.height = height;
+    img.rgba = std::move(rgba);
+    return writePng(path, img, error);
 }
 
 bool SdlRunner::screenshot(const std::string& path) {

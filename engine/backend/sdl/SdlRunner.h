@@ -14,6 +14,7 @@
 // (at most maxFrameSeconds), then the scene and the interface are drawn and presented.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,13 @@ public:
     bool screenshot(const std::string& path);
     /// Draws the current state again and reads it back: RGBA8, rows from the bottom up.
     std::vector<uint8_t> readPixels(int& width, int& height);
+    /// Called in every frame once it is drawn, before it is presented (null: none).
+    void setFrameDrawnHook(std::function<void()> hook);
+    /// Inside the frame-drawn hook: reads what the frame drew (opaque RGBA8, rows bottom-up).
+    std::vector<uint8_t> readDrawnPixels(int& width, int& height);
+    /// Writes pixels as read above to a PNG file; false with `error` on failure.
+    static bool writePicture(const std::string& path, std::vector<uint8_t> rgba, int width, int height,
+                             std::string& error);
 
     /// Size of the drawable in pixels (what the Input service and the cameras use).
     int drawableWidth() const;
