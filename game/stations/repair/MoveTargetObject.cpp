@@ -1,0 +1,122 @@
+#include "game/stations/repair/MoveTargetObject.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseText.h"
+#include "game/ui/OverButton.h"
+
+namespace thimble {
+
+void MoveTargetObject::onCreate() {
+    if (target) initialPos = target->transform().position();
+    boxCollider = getComponent<engine::BoxCollider>();
+    if (!boxCollider)
+        engine::log().error("stations: MoveTargetObject on \"" + gameObject().name +
+                            "\" has no BoxCollider on its object; it cannot be dragged");
+    setCollider(false);
+}
+
+void MoveTargetObject::onEnable() {
+    GameManager::OnInitPhase.add(this, &MoveTargetObject::OnInitPhaseListener);
+    GameManager::OnEndPhase.add(this, &MoveTargetObject::OnEndPhaseListener);
+}
+
+void MoveTargetObject::onDisable() {
+    GameManager::OnInitPhase.remove(this, &MoveTargetObject::OnInitPhaseListener);
+    GameManager::OnEndPhase.remove(this, &MoveTargetObject::OnEndPhaseListener);
+    if (target) target->transform().setPosition(initialPos);
+    if (OnEndDrag.hasListeners()) OnEndDrag.raise();
+}
+
+void MoveTargetObject::setCollider(bool on) {
+    if (boxCollider) boxCollider->setEnabled(on);
+}
+
+bool MoveTargetObject::isMine(Phases member) const {
+    const std::optional<Phases> mine = PhaseOfText(phase, *this, "MoveTargetObject.phase");
+    return mine && *mine == member;
+}
+
+bool MoveTargetObject::accepts() const {
+    const GameManager* gm = GameManager::instance();
+    return canMove && gm && isMine(gm->currentPhase) && !OverButton::isOver();
+}
+
+void MoveTargetObject::OnInitPhaseListener(Phases member) {
+    if (isMine(member)) setCollider(true);
+}
+
+void MoveTargetObject::OnEndPhaseListener(Phases member) {
+    if (isMine(member)) setCollider(false);
+}
+
+engine::Vec3 MoveTargetObject::GetMouseWorldPos() const {
+    const engine::Camera* cam = engine::Camera::main();
+    const auto* in = engine::Runtime::current().service<engine::input::Input>();
+    if (!cam || !in) return target ? target->transform().position() : engine::Vec3(0.0f);
+    const engine::Vec2 p = in->pointer().position;
+    return cam->screenToWorldPoint({p.x, p.y, mZCoord});
+}
+
+void MoveTargetObject::onPointerDown() {
+    if (!accepts() || !target) return;
+    if (const engine::Camera* cam = engine::Camera::main())
+        mZCoord = cam->worldToScreenPoint(target->transform().position()).z;
+    mOffset = target->transform().position() - GetMouseWorldPos();
+    if (OnInitDrag.hasListeners()) OnInitDrag.raise();
+}
+
+void MoveTargetObject::onPointerDrag() {
+    if (!accepts() || !target) return;
+    engine::Vec3 p = GetMouseWorldPos() + mOffset;
+    const engine::Camera* cam = engine::Camera::main();
+    const auto* in = engine::Runtime::current().service<engine::input::Input>();
+    if (limitPercent > 0.0f && cam && in) {
+        const engine::Vec3 v = cam->screenToWorldPoint({limitPercent * static_cast<float>(in->screenWidth()),
+                                                        limitPercent * static_cast<float>(in->screenHeight()),
+                                                        mZCoord});
+        // The box is symmetric about the world origin; a lower bound wins over an upper one.
+        const auto clampTo = [](float value, float bound) {
+            if (value < -bound) return -bound;
+            if (value > bound) return bound;
+            return value;
+        };
+        p.x = clampTo(p.x, v.x);
+        p.y = clampTo(p.y, v.y);
+    }
+    const engine::Vec3 now = target->transform().position();
+    const float x = blockX ? now.x : p.x;
+    const float y = blockY ? now.y : p.y;
+    target->transform().setPosition({x, y, 0.0f});
+    if (OnDrag.hasListeners()) OnDrag.raise();
+}
+
+void MoveTargetObject::onPointerUp() {
+    if (!accepts()) return;
+    if (recover) Recover();
+    if (OnEndDrag.hasListeners()) OnEndDrag.raise();
+}
+
+void MoveTargetObject::Recover() {
+    if (co) stopTask(co);
+    co = startTask(DoRecover());
+}
+
+engine::Task MoveTargetObject::DoRecover() {
+    if (!target) co_return;
+    const engine::Vec3 from = target->transform().position();
+    float s = 0.0f;
+    float t = 0.0f;
+    while (s < 1.0f) {
+        if (!target) co_return;
+        target->transform().setPosition(from + (initialPos - from) * s);
+        t = std::clamp(t + engine::time().deltaTime, 0.0f, 1.0f);
+        s = t;
+        co_await engine::endOfFrame();
+    }
+}
+
+}  // namespace thimble
