@@ -1,5 +1,6 @@
 #include "content/autoplay/GesturePlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Runtime.h"
@@ -36,6 +37,8 @@ void GesturePlayer::OnInitPhase(Phases phase) {
     step_ = 0;
     arrived_ = false;
     waited_ = 0.0f;
+    strokes_ = 0;
+    draggedFor_ = 0.0f;
 }
 
 void GesturePlayer::OnCameraMovementEnded() {
@@ -98,13 +101,73 @@ bool GesturePlayer::hold(const PlaybookStep& step) {
     return false;
 }
 
+bool GesturePlayer::drag(const PlaybookStep& step) {
+    constexpr int kMostStrokes = 60;
+    GameManager* gm = GameManager::instance();
+    PhaseController* pc = gm ? gm->currentPhaseController() : nullptr;
+    engine::Camera* cam = engine::Camera::main();
+    if (!pc || !cam) return false;
+    const float dt = engine::time().deltaTime;
+    auto screenOf = [&](const engine::Vec3& world) {
+        const engine::Vec3 s = cam->worldToScreenPoint(world);
+        return engine::Vec2(s.x, s.y);
+    };
+    if (pressed_) {
+        strokeTime_ += dt;
+        draggedFor_ += dt;
+        // Evenly in time over the path's legs, from the press point to the last point.
+        const float f = std::min(strokeTime_ / step.seconds, 1.0f) * static_cast<float>(step.path.size());
+        const size_t leg = std::min(static_cast<size_t>(f), step.path.size() - 1);
+        const engine::Vec3 a = leg == 0 ? engine::Vec3(0.0f) : step.path[leg - 1];
+        const engine::Vec3 b = step.path[leg];
+        const engine::Vec2 at = screenOf(strokeFrom_ + a + (b - a) * (f - static_cast<float>(leg)));
+        if (engine::input::Input* in = input()) in->move(at);
+        pressAt_ = at;
+        if (strokeTime_ < step.seconds) return false;
+        release();
+        ++strokes_;
+        if (pc->amountComplete() + 1e-4f >= step.until || strokes_ >= kMostStrokes) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "autoplay: dragged %s, %d stroke%s in %.2f s, progress %.2f%s",
+                          step.target.c_str(), strokes_, strokes_ == 1 ? "" : "s", static_cast<double>(draggedFor_),
+                          static_cast<double>(pc->amountComplete()),
+                          pc->amountComplete() + 1e-4f >= step.until ? "" : " (gave up)");
+            write_(buf);
+            return true;
+        }
+        return false;  // the next stroke starts next frame
+    }
+    if (!arrived_ || waited_ < (playbook_ ? playbook_->reactionSeconds : 0.0f)) return false;
+    if (strokes_ == 0 && pc->amountComplete() + 1e-4f >= step.until) return true;
+    engine::GameObject* target = engine::scenes().findObject(step.target);
+    auto* collider = target ? target->getComponent<engine::Collider>() : nullptr;
+    if (!collider || !collider->isActiveAndEnabled()) return false;
+    strokeFrom_ = collider->bounds().center();
+    strokeTime_ = 0.0f;
+    press(screenOf(strokeFrom_));
+    return false;
+}
+
 void GesturePlayer::onUpdate() {
     waited_ += engine::time().deltaTime;
     if (!current_ || step_ >= current_->steps.size()) return;
     const PlaybookStep& step = current_->steps[step_];
-    const bool done = step.action == PlaybookStep::Action::Tap ? tap(step) : hold(step);
+    bool done = false;
+    switch (step.action) {
+        case PlaybookStep::Action::Tap:
+            done = tap(step);
+            break;
+        case PlaybookStep::Action::Hold:
+            done = hold(step);
+            break;
+        case PlaybookStep::Action::Drag:
+            done = drag(step);
+            break;
+    }
     if (done) {
         ++step_;
+        strokes_ = 0;
+        draggedFor_ = 0.0f;
         waited_ = 0.0f;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Plays a level with real gestures, as a player would: it waits for the camera, taps interface
-// buttons and holds a finger on colliders, following the playbook. Gestures go through the input
+// buttons, holds a finger on colliders and drags along paths, following the playbook. Gestures go through the input
 // service, so they take the same road as a finger or the mouse.
 
 #include <functional>
@@ -28,6 +28,7 @@ private:
     void OnCameraMovementEnded();
     bool tap(const PlaybookStep& step);
     bool hold(const PlaybookStep& step);
+    bool drag(const PlaybookStep& step);
     void press(engine::Vec2 at);
     void release();
 
@@ -40,6 +41,11 @@ private:
     bool pressed_ = false;
     engine::Vec2 pressAt_{0.0f};
     float heldFor_ = 0.0f;
+    // The drag in progress: where its strokes start, and how far the current one has come.
+    engine::Vec3 strokeFrom_{0.0f};
+    float strokeTime_ = 0.0f;
+    float draggedFor_ = 0.0f;
+    int strokes_ = 0;
 };
 
 }  // namespace thimble

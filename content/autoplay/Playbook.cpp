@@ -24,8 +24,17 @@ void Playbook::read(engine::assets::Reader& r) {
         }
         pr.objectList("steps", [&p](engine::assets::Reader& sr) {
             PlaybookStep& s = p.steps.emplace_back();
-            sr.requiredEnum("action", s.action, {"Tap", "Hold"});
+            sr.requiredEnum("action", s.action, {"Tap", "Hold", "Drag"});
             sr.required("target", s.target);
+            if (s.action != PlaybookStep::Action::Drag) return;
+            sr.required("path", s.path);
+            if (s.path.empty()) sr.fail("path", "at least one point for the finger to move to", "[]");
+            sr.optional("seconds", s.seconds);
+            if (!(s.seconds >= 0.05f && s.seconds <= 30.0f))
+                sr.fail("seconds", "seconds a stroke takes, from 0.05 to 30", std::to_string(s.seconds));
+            sr.optional("until", s.until);
+            if (!(s.until > 0.0f && s.until <= 1.0f))
+                sr.fail("until", "a progress above 0 and at most 1", std::to_string(s.until));
         });
     });
 }

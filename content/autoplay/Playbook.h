@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/math/Types.h"
 
 namespace thimble {
 
@@ -13,9 +14,17 @@ struct PlaybookStep {
     enum class Action {
         Tap,   // tap the interface element named `target` once it is shown
         Hold,  // hold a finger on the collider of the object named `target` until the bar is full
+        Drag,  // press on `target`'s collider and move along `path`, stroke after stroke
     };
     Action action = Action::Tap;
     std::string target;
+    /// Drag: the points a stroke passes, as world offsets from where the target's collider is
+    /// centred when the stroke starts; the finger goes down on the centre, then visits each point.
+    std::vector<engine::Vec3> path;
+    /// Drag: seconds one stroke takes from the press to the last point.
+    float seconds = 1.0f;
+    /// Drag: strokes go on until the phase's progress reaches this.
+    float until = 1.0f;
 };
 
 struct PlaybookPhase {

@@ -3,6 +3,7 @@
 #include "content/scenes/Interface.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
+#include "content/scenes/WashStation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "game/levelflow/ActiveManager.h"
@@ -42,7 +43,7 @@ const Viewpoint kViewpoints[] = {
     {"Sewing_5", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"IntroSewing_6", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
     {"Sewing_6", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Cleaning", {0.2f, 4.0f, -1.5f}, {0.2f, 0.0f, 0.35f}},
+    {"Cleaning", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  // the laundry's own, see WashStation
     {"StainRemoval", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"Ironing", {0.2f, 3.6f, -1.3f}, {0.1f, 0.0f, 0.1f}},
     {"Patterns", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
@@ -51,10 +52,10 @@ const Viewpoint kViewpoints[] = {
 };
 
 // Phases whose work, until their stations arrive, is holding a finger on the garment.
-const char* const kPressPhases[] = {"Sewing_1",  "Sewing_2",     "Sewing_3", "Sewing_4", "Sewing_5", "Sewing_6",
-                                    "Cleaning",  "StainRemoval", "Ironing",  "Patterns", "Decorate"};
+const char* const kPressPhases[] = {"Sewing_1", "Sewing_2",     "Sewing_3", "Sewing_4", "Sewing_5",
+                                    "Sewing_6", "StainRemoval", "Ironing",  "Patterns", "Decorate"};
 
-void buildCamera(Scene& s) {
+void buildCamera(Scene& s, const WashStation& wash) {
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
@@ -69,7 +70,11 @@ void buildCamera(Scene& s) {
     auto* staging = camObject->addComponent<CameraMovement>();
     staging->speed = 1.25f;  // a glide of 0.8 s after its short start delay
     GameObject* points = s.createObject("CameraPoints");
-    for (const Viewpoint& v : kViewpoints) {
+    for (Viewpoint v : kViewpoints) {
+        if (std::string_view(v.phase) == "Cleaning") {
+            v.position = wash.viewpoint;
+            v.lookAt = wash.lookAt;
+        }
         GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
         p->transform().setParent(&points->transform());
         staging->cameras.push_back({v.phase, p});
@@ -119,7 +124,6 @@ void buildPhaseObjects(Scene& s, const ShopSet& set) {
     group("Intro", {set.customer});
     group("Order", {set.customer});
     group("End", {set.customer});
-    group("Cleaning", {set.tub});
     group("StainRemoval", {set.sponge, set.stains});
     group("Ironing", {set.iron, set.wrinkles});
     group("Patterns", {set.stamp});
@@ -158,8 +162,9 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     // Chosen before any creation step runs, so nothing else picks a garment.
     if (options.garment) gm->currentClothingArticle = options.garment;
 
-    buildCamera(scene);
     const ShopSet set = buildShopSet(scene);
+    const WashStation wash = buildWashStation(scene);
+    buildCamera(scene, wash);
     gm->fixedCloth = set.garment;
     buildEffects(scene, set);
     buildPhaseObjects(scene, set);

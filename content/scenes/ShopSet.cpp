@@ -15,12 +15,16 @@ namespace {
 
 std::shared_ptr<Mesh> share(Mesh m) { return std::make_shared<Mesh>(std::move(m)); }
 
+}  // namespace
+
 // A T-shirt seen from the front, one unit about 1.7 tall.
 std::vector<Vec2> shirtOutline() {
     return {{-0.45f, -0.80f}, {0.45f, -0.80f}, {0.45f, 0.32f},  {0.64f, 0.16f}, {0.88f, 0.46f},
             {0.52f, 0.84f},   {0.19f, 0.86f},  {0.0f, 0.70f},   {-0.19f, 0.86f}, {-0.52f, 0.84f},
             {-0.88f, 0.46f},  {-0.64f, 0.16f}, {-0.45f, 0.32f}};
 }
+
+namespace {
 
 std::vector<Vec2> starOutline(float outer, float inner) {
     std::vector<Vec2> pts;
@@ -68,7 +72,7 @@ ShopSet buildShopSet(Scene& s) {
     // The garment, flat on the mat, its top towards the customer.
     set.garment = prop(s, "Garment", nullptr, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
                        palette::sky, {0, 0.07f, 0.05f}, {90, 0, 0}, Vec3(1.15f));
-    set.garment->addComponent<GarmentLook>();
+    set.garment->addComponent<GarmentLook>()->heightRange = {-0.80f, 0.86f};
     // Marks on the garment (in its own x-y plane; negative z is its upper face).
     set.tear = prop(s, "Tear", set.garment, share(MeshBuilder::roundedBox({0.06f, 0.7f, 0.02f}, 0.01f)),
                     palette::ink, {0.38f, -0.25f, -0.035f});
@@ -115,9 +119,6 @@ ShopSet buildShopSet(Scene& s) {
     prop(s, "NeedleShaft", set.needle, share(MeshBuilder::cylinder(0.028f, 0.9f, 12)), Color{0.82f, 0.84f, 0.88f, 1},
          {0, 0, 0});
     prop(s, "NeedleEye", set.needle, share(MeshBuilder::sphere(0.06f, 16, 10)), palette::coral, {0, 0.46f, 0});
-    set.tub = prop(s, "Tub", nullptr,
-                   share(MeshBuilder::lathe({{0, 0}, {0.5f, 0}, {0.62f, 0.45f}, {0.58f, 0.47f}, {0.46f, 0.05f}, {0, 0.05f}}, 40)),
-                   palette::sky, {1.25f, 0.0f, 1.35f}, {0, 0, 0}, Vec3(0.75f));
     set.sponge = prop(s, "Sponge", nullptr, share(MeshBuilder::roundedBox({0.38f, 0.16f, 0.26f}, 0.06f)), palette::sun,
                       {0.8f, 0.2f, -0.5f});
     set.iron = s.createObject("Iron");
@@ -130,7 +131,7 @@ ShopSet buildShopSet(Scene& s) {
                      {0.9f, 0.3f, -0.5f});
     set.sticker = prop(s, "Sticker", nullptr, share(MeshBuilder::extrude(starOutline(0.22f, 0.1f), 0.04f, 0.01f)),
                        palette::sun, {0.85f, 0.1f, -0.55f}, {90, 0, 0});
-    for (GameObject* tool : {set.needle, set.tear, set.tub, set.sponge, set.stains, set.iron, set.wrinkles,
+    for (GameObject* tool : {set.needle, set.tear, set.sponge, set.stains, set.iron, set.wrinkles,
                              set.stamp, set.sticker})
         tool->setActive(false);
     return set;

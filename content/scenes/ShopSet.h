@@ -2,7 +2,10 @@
 // The shop the level plays in: walls, shelves, the counter with the garment on it, the customer,
 // and the tools each phase brings out.
 
+#include <vector>
+
 #include "engine/core/Scene.h"
+#include "engine/math/Types.h"
 
 namespace thimble::content {
 
@@ -12,7 +15,6 @@ struct ShopSet {
     // Tools and marks, switched on with their phases.
     engine::GameObject* needle = nullptr;
     engine::GameObject* tear = nullptr;
-    engine::GameObject* tub = nullptr;
     engine::GameObject* sponge = nullptr;
     engine::GameObject* stains = nullptr;
     engine::GameObject* iron = nullptr;
@@ -22,5 +24,8 @@ struct ShopSet {
 };
 
 ShopSet buildShopSet(engine::Scene& scene);
+
+/// The garment's outline seen from the front, about 1.7 units from hem (y -0.80) to collar (0.86).
+std::vector<engine::Vec2> shirtOutline();
 
 }  // namespace thimble::content

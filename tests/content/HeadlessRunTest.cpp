@@ -52,6 +52,9 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
     EXPECT_NE(r.output.find("camera arrived at Intro; prompt"), std::string::npos);
     EXPECT_NE(r.output.find("autoplay: held PressInput_Sewing_1"), std::string::npos);
     EXPECT_NE(r.output.find("autoplay: tapped ButtonDone"), std::string::npos);
+    // Washing is a dip: the garment is dragged down into the tank until it is washed to the collar.
+    EXPECT_NE(r.output.find("autoplay: dragged WashGarment"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("phase Cleaning ends; phase progress 1.00"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("level complete with 3 stars"), std::string::npos);
     EXPECT_LT(r.output.find("Init Game"), r.output.find("End Game"));
     std::filesystem::remove_all(data);

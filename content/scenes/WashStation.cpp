@@ -1,0 +1,130 @@
+#include "content/scenes/WashStation.h"
+
+#include <cmath>
+
+#include "content/scenes/GarmentLook.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopSet.h"
+#include "engine/physics/physics.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/stations/repair/Cleaning_WetHeight.h"
+#include "game/stations/repair/MoveTargetObject.h"
+
+namespace thimble::content {
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Mesh> share(Mesh m) { return std::make_shared<Mesh>(std::move(m)); }
+
+// The laundry stands to the right of the shop, its water surface at y = 0, so that the drag box
+// (symmetric about the world origin) lets the garment go as deep below the surface as it hangs above.
+constexpr float kX = 12.0f;
+constexpr float kTankBottom = -13.0f;
+constexpr float kTankHalfWidth = 3.4f;
+constexpr float kTankHalfDepth = 1.7f;
+// The garment hangs 5.4 units from its hanger: pushed 5.5 below the surface it is washed to the collar.
+constexpr float kGarmentScale = 3.25f;
+constexpr float kHang = (0.86f + 0.80f) * kGarmentScale;
+constexpr float kRestHeight = kHang + 0.3f;
+
+const Color kTile{0.86f, 0.93f, 0.96f, 1.0f};
+const Color kGrout{0.74f, 0.84f, 0.89f, 1.0f};
+const Color kWater{0.45f, 0.72f, 0.92f, 0.32f};
+const Color kSurface{0.93f, 0.98f, 1.0f, 0.95f};
+const Color kGlassEdge{0.96f, 0.98f, 1.0f, 1.0f};
+
+void transparent(GameObject* o) {
+    Material& m = o->getComponent<MeshRenderer>()->material();
+    m.setShader("unlit_transparent");
+    m.setRenderQueue(renderqueue::Transparent);
+}
+
+}  // namespace
+
+WashStation buildWashStation(Scene& s) {
+    WashStation w;
+    GameObject* root = s.createObject("Laundry");
+    root->transform().setPosition({kX, 0.0f, 0.0f});
+
+    // A tiled wall behind the tank.
+    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({30.0f, 30.0f, 0.2f})), kGrout,
+                            {0.0f, -3.0f, 3.5f});
+    wall->getComponent<MeshRenderer>()->material().setShader("unlit");
+    for (int row = 0; row < 14; ++row)
+        for (int col = 0; col < 13; ++col) {
+            GameObject* tile = prop(s, "Tile", wall, share(MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f)), kTile,
+                                    {-12.8f + 2.13f * static_cast<float>(col), -14.0f + 2.13f * static_cast<float>(row),
+                                     -0.12f});
+            tile->getComponent<MeshRenderer>()->material().setShader("unlit");
+        }
+
+    // The tank: a base, glass edges, the water and its bright surface line.
+    prop(s, "TankBase", root, share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
+         palette::woodDark, {0.0f, kTankBottom - 0.25f, 0.0f});
+    const float height = -kTankBottom + 0.6f;
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f})
+            prop(s, "TankEdge", root, share(MeshBuilder::box({0.14f, height, 0.14f})), kGlassEdge,
+                 {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth});
+    prop(s, "TankRim", root, share(MeshBuilder::box({2 * kTankHalfWidth + 0.14f, 0.14f, 0.14f})), kGlassEdge,
+         {0.0f, 0.6f, -kTankHalfDepth});
+    GameObject* water = prop(s, "Water", root, share(MeshBuilder::box({2 * kTankHalfWidth, -kTankBottom, 2 * kTankHalfDepth})),
+                             kWater, {0.0f, kTankBottom * 0.5f, 0.0f});
+    transparent(water);
+    GameObject* line = prop(s, "WaterLine", root, share(MeshBuilder::box({2 * kTankHalfWidth, 0.16f, 0.02f})), kSurface,
+                            {0.0f, 0.0f, -kTankHalfDepth - 0.01f});
+    transparent(line);
+
+    // The garment on its hanger; the hanger is what moves and what the washing watches.
+    w.hanger = s.createObject("WashGarment", root);
+    w.hanger->transform().setLocalPosition({0.0f, kRestHeight, 0.0f});
+    prop(s, "Hook", w.hanger, share(MeshBuilder::cylinder(0.06f, 0.7f, 12)), kGlassEdge, {0.0f, 0.35f, 0.0f});
+    prop(s, "HangerBar", w.hanger, share(MeshBuilder::roundedBox({2.6f, 0.14f, 0.14f}, 0.06f)), palette::woodDark,
+         {0.0f, 0.0f, 0.0f});
+    const float collar = 0.86f;
+    GameObject* cloth = prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
+                             palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
+    cloth->addComponent<GarmentLook>()->heightRange = {-0.80f, collar};
+    const float hang = kHang;
+    w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f), Vec3(1.8f * kGarmentScale, hang, 0.8f));
+    auto* move = w.hanger->addComponent<MoveTargetObject>();
+    move->phase = "Cleaning";
+    move->target = w.hanger;
+    move->blockX = true;
+    move->recover = true;
+
+    GameObject* drops = s.createObject("Drops", w.hanger);
+    drops->transform().setLocalPosition({0.0f, -hang, 0.0f});
+    auto* ps = drops->addComponent<ParticleSystem>();
+    ps->main().startLifetime = 0.8f;
+    ps->main().startSpeed = 1.5f;
+    ps->main().startSize = 0.16f;
+    ps->main().startColor = Color{0.7f, 0.86f, 1.0f, 0.9f};
+    ps->setEmissionRate(0.0f);
+
+    auto* wash = s.createObject("Washing", root)->addComponent<Cleaning_WetHeight>();
+    wash->phase = "Cleaning";
+    wash->jacket = w.hanger;
+    wash->edgeCubo = line;
+    wash->drops = ps;
+
+    // Framed so that the hook at rest sits below the level bar and the tank's floor near the bottom
+    // edge, clear of the prompt: world y `top` at 76 % of the screen's height, `bottom` at 4 %.
+    const float top = kRestHeight + 0.8f, bottom = kTankBottom - 0.3f;
+    const float halfHeight = (top - bottom) / 1.44f;
+    const float mid = top - 0.52f * halfHeight;
+    const float distance = halfHeight / std::tan(glm::radians(26.0f));
+    w.lookAt = {kX, mid, 0.0f};
+    w.viewpoint = {kX, mid, -distance};
+    // The drag box is symmetric about the water surface: it stops the hanger where the hem would
+    // touch the tank's floor, which is also how high it can be lifted.
+    const float deepest = -(kTankBottom + 0.4f + kHang);
+    move->limitPercent = ((deepest - mid) / halfHeight + 1.0f) * 0.5f;
+    return w;
+}
+
+}  // namespace thimble::content
