@@ -98,11 +98,15 @@ void SceneManager::buildScene(int buildIndex, std::string name, const Builder& b
     scene.building_ = true;
     builder(scene);
     scene.building_ = false;
+    bringUp(scene, 0);
+}
 
+void SceneManager::bringUp(Scene& scene, size_t firstObject) {
     // Creation steps in execution order, then enable steps in the same order.
     std::vector<Component*> all;
-    for (const auto& o : scene.objects_)
-        for (const auto& c : o->components_) all.push_back(c.get());
+    for (size_t i = firstObject; i < scene.objects_.size(); ++i)
+        for (const auto& c : scene.objects_[i]->components_)
+            if (!c->created_) all.push_back(c.get());
     std::stable_sort(all.begin(), all.end(), runsBefore);
     for (Component* c : all) {
         if (c->created_ || !c->alive()) continue;
@@ -111,6 +115,35 @@ void SceneManager::buildScene(int buildIndex, std::string name, const Builder& b
     }
     for (Component* c : all)
         if (c->alive()) c->refreshRunning();
+}
+
+void SceneManager::registerPrefab(std::string name, PrefabBuilder builder) {
+    prefabs_[std::move(name)] = std::move(builder);
+}
+
+GameObject* SceneManager::instantiate(std::string_view prefab, const Vec3& position, const Quat& rotation,
+                                      GameObject* parent) {
+    auto it = prefabs_.find(prefab);
+    if (it == prefabs_.end()) {
+        log_.error("scenes: no template is registered as \"" + std::string(prefab) + "\"");
+        return nullptr;
+    }
+    Scene& scene = parent ? *parent->scene_ : activeScene();
+    const size_t first = scene.objects_.size();
+    const bool wasBuilding = scene.building_;
+    scene.building_ = true;
+    const PrefabBuilder builder = it->second;  // a builder may register templates
+    GameObject* root = builder(scene);
+    scene.building_ = wasBuilding;
+    if (!root) {
+        log_.error("scenes: the template \"" + std::string(prefab) + "\" built nothing");
+        return nullptr;
+    }
+    if (parent) root->transform().setParent(&parent->transform(), false);
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotation);
+    if (!wasBuilding) bringUp(scene, first);
+    return root;
 }
 
 void SceneManager::dontDestroyOnLoad(GameObject& object) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Types.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ private:
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    /// Builds a template's object tree into a scene and returns its root.
+    using PrefabBuilder = std::function<GameObject*(Scene&)>;
 
     explicit SceneManager(Log& log);
     ~SceneManager();
@@ -67,6 +70,16 @@ public:
     void loadSceneNow(std::string name, const Builder& builder);
     /// Set by the runtime while it runs a frame.
     void setInFrame(bool inFrame) { inFrame_ = inFrame; }
+
+    /// Registers a template (prefab) under a name (replacing any earlier one).
+    void registerPrefab(std::string name, PrefabBuilder builder);
+    bool hasPrefab(std::string_view name) const { return prefabs_.find(name) != prefabs_.end(); }
+    /// Builds a copy of the template at a world pose, under `parent` (or at the root of the loaded
+    /// scene): its creation steps run in execution order, then its enable steps, as at a scene load.
+    /// Inside a scene's builder the load itself runs them. nullptr (and a log line) for an unknown
+    /// name or a builder that makes nothing.
+    GameObject* instantiate(std::string_view prefab, const Vec3& position, const Quat& rotation,
+                            GameObject* parent = nullptr);
 
     Scene& activeScene();
     Scene& persistentScene() { return *persistent_; }
@@ -126,6 +139,9 @@ private:
 
     void componentWentLive(Component* c);
     void buildScene(int buildIndex, std::string name, const Builder& builder);
+    /// Creation then enable steps, in execution order, for the components of scene objects from
+    /// `firstObject` on that have not been created yet.
+    void bringUp(Scene& scene, size_t firstObject);
     void unloadActive();
     void destroyNow(GameObject* object);
     void destroyNow(Component* component);
@@ -134,6 +150,7 @@ private:
 
     Log& log_;
     std::map<int, std::pair<std::string, Builder>> registry_;
+    std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> updateList_;  // live and started, in execution order

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/math.h"
 #include "tests/engine/core/Recorder.h"
 
 using namespace engine;
@@ -144,4 +145,56 @@ TEST(Scenes, AComponentQueuedForDestroyIsFoundByNoLookup) {
     EXPECT_EQ(go->getComponents<Counter>().size(), 1u);
     EXPECT_EQ(go->getComponentsInChildren<Counter>().size(), 1u);
     EXPECT_EQ(go->getComponentInChildren<Counter>(), go->getComponents<Counter>().front());
+}
+
+namespace {
+
+// Notes its creation and enable steps, and what it could see of its tree when it was created.
+class Part : public Component {
+public:
+    static inline Trace* trace = nullptr;
+    int order = 0;
+    int executionOrder() const override { return order; }
+
+protected:
+    void onCreate() override {
+        trace->add("create " + gameObject().name + (transform().parent() ? " under " + transform().parent()->gameObject().name : ""));
+    }
+    void onEnable() override { trace->add("enable " + gameObject().name); }
+};
+
+}  // namespace
+
+TEST(Scenes, ATemplateIsBuiltWholeThenCreatedAndEnabledInExecutionOrder) {
+    Runtime rt;
+    Trace t;
+    Part::trace = &t;
+    rt.scenes().registerPrefab("Prefabs/Stitch", [](Scene& s) {
+        GameObject* root = s.createObject("stitch");
+        GameObject* knot = s.createObject("knot", root);
+        knot->addComponent<Part>()->order = -1;  // runs first, though added last
+        root->addComponent<Part>();
+        return root;
+    });
+    GameObject* holder = nullptr;
+    rt.scenes().loadSceneNow("s", [&](Scene& s) { holder = s.createObject("seam"); });
+    rt.step(0.1f);
+
+    const PrefabRef ref{"Prefabs/Stitch"};
+    GameObject* a = ref.instantiate({1, 2, 3}, euler(0, 90, 0), holder);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(t.joined(), "create knot under stitch create stitch under seam enable knot enable stitch");
+    EXPECT_EQ(a->transform().parent(), &holder->transform());
+    EXPECT_NEAR(a->transform().position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(a->transform().position().z, 3.0f, 1e-5f);
+    EXPECT_LT(angle(a->transform().rotation(), euler(0, 90, 0)), 0.01f);
+
+    // Copies are independent; an unknown name is a clear error, not a crash.
+    GameObject* b = ref.instantiate({0, 0, 0}, quat::identity);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->transform().parent(), nullptr);
+    EXPECT_EQ(PrefabRef{"Prefabs/Nothing"}.instantiate({0, 0, 0}, quat::identity), nullptr);
+    EXPECT_TRUE(rt.log().contains("scenes: no template is registered as \"Prefabs/Nothing\""));
+    EXPECT_EQ(PrefabRef{}.instantiate({0, 0, 0}, quat::identity), nullptr);
+    Part::trace = nullptr;
 }
