@@ -117,7 +117,8 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
     // A second failure within the same second must not overwrite the first one's copy.
     fs::path target;
     for (int n = 1; n <= 100 && target.empty(); ++n) {
-        const fs::path candidate = n == 1 ? base : withSuffix(base, "-" + std::to_string(n));
+        // Not "-" + to_string(n): GCC 12 at -O3 reports a false -Wrestrict for that concatenation.
+        const fs::path candidate = n == 1 ? base : withSuffix(withSuffix(base, "-"), std::to_string(n));
         bool taken = pathExists(candidate);
         for (std::string_view companion : kCompanions)
             taken = taken || pathExists(withSuffix(candidate, companion));
