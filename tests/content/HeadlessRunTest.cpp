@@ -66,12 +66,26 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--seed abc", "--seed needs a whole number"},
         {"--data-dir", "--data-dir needs a folder"},
         {"--headless --content /nonexistent/thimble", "does not exist"},
+        {"--headless --max-seconds nan", "--max-seconds needs a positive number of seconds"},
+        {"--headless --max-seconds -5", "--max-seconds needs a positive number of seconds"},
+        {"--headless --max-seconds 0", "--max-seconds needs a positive number of seconds"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+TEST(HeadlessRun, AHugeTimeLimitIsNoLimitRatherThanNone) {
+    const std::string data = tempDir("maxseconds");
+    for (const char* limit : {"inf", "1e30", "1e400"}) {
+        const Result r =
+            run("--headless --quiet --seed 1 --max-seconds " + std::string(limit) + " --data-dir " + data);
+        EXPECT_EQ(r.exitCode, 0) << limit << "\n" << r.output;
+        EXPECT_NE(r.output.find("level ended after"), std::string::npos) << limit << "\n" << r.output;
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(HeadlessRun, WithoutADisplayTheWindowSaysSoInsteadOfRunningUnseen) {
