@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -75,6 +77,29 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+TEST(HeadlessRun, ASaveSQLiteCannotOpenForAnotherReasonIsKeptAndTheLevelPlaysWithoutIt) {
+    const std::string data = tempDir("walfolder");
+    ASSERT_EQ(run("--headless --seed 2 --quiet --data-dir " + data).exitCode, 0);
+    const std::string save = data + "/prefs.sqlite";
+    auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes(save);
+    ASSERT_FALSE(before.empty());
+    std::filesystem::create_directory(save + "-wal");
+
+    const Result r = run("--headless --seed 2 --quiet --data-dir " + data);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(save + "-wal beside it is a folder"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("left the file as it is"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("playing without a save"), std::string::npos) << r.output;
+    EXPECT_TRUE(bytes(save) == before) << "the save must be kept as it was";
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+    std::filesystem::remove_all(data);
 }
 
 TEST(HeadlessRun, AHugeTimeLimitIsNoLimitRatherThanNone) {
