@@ -82,6 +82,7 @@ LevelTrace* addAutoplay(engine::Runtime& rt, const app::Options& o, std::string&
     const Playbook* playbook = nullptr;
     try {
         playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
+        if (playbook) playbook->checkTargets(rt.scenes());
     } catch (const engine::assets::AssetError& e) {
         error = e.what();
         return nullptr;

@@ -102,6 +102,43 @@ TEST(HeadlessRun, ASaveSQLiteCannotOpenForAnotherReasonIsKeptAndTheLevelPlaysWit
     std::filesystem::remove_all(data);
 }
 
+TEST(HeadlessRun, ContentTheLevelCouldNotBeFinishedWithStopsItAtOnceNamingFileAndField) {
+    // Without the check each of these ran into the game-time limit, naming no file.
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* says;
+    } cases[] = {
+        {"Phases/03_Sewing_1.json", R"("canCompelteIn": 0.6)", R"("canCompelteIn": 1)",
+         "Phases/03_Sewing_1.json: field 'canCompelteIn': expected a progress threshold from 0"},
+        {"Autoplay/Playbook.json", R"("target": "PressInput_Sewing_1")", R"("target": "PressInput_Sewing_9")",
+         "Autoplay/Playbook.json: field 'phases[1].steps[0].target'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path root = tempDir("content");
+        const std::filesystem::path content = root / "resources";
+        std::filesystem::create_directories(root);
+        std::filesystem::copy(THIMBLE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        std::string text;
+        {
+            std::ifstream in(content / c.file, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << "the shipped file changed; pick another value to break";
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(content / c.file, std::ios::binary | std::ios::trunc) << text;
+
+        const Result r = run("--headless --quiet --seed 1 --content " + content.string() + " --data-dir " +
+                             (root / "data").string());
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        std::filesystem::remove_all(root);
+    }
+}
+
 TEST(HeadlessRun, AHugeTimeLimitIsNoLimitRatherThanNone) {
     const std::string data = tempDir("maxseconds");
     for (const char* limit : {"inf", "1e30", "1e400"}) {
