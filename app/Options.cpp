@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <limits>
 
 namespace thimble::app {
 
@@ -11,14 +13,15 @@ bool parseNumber(const std::string& s, unsigned& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool parseNumber(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size() && out > 0;
-    } catch (...) {
-        return false;
-    }
+// Seconds: a positive number. inf, or one too large for a float (1e39), is kept as infinity: no limit.
+bool parseSeconds(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const double d = std::strtod(s.c_str(), &end);              // 1e400 gives inf
+    if (end != s.c_str() + s.size() || !(d > 0)) return false;  // NaN fails the comparison too
+    out = d > static_cast<double>(std::numeric_limits<float>::max()) ? std::numeric_limits<float>::infinity()
+                                                                     : static_cast<float>(d);
+    return true;
 }
 
 }  // namespace
@@ -84,8 +87,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--max-seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
-            if (!parseNumber(*v, o.maxSeconds)) {
-                error = "option --max-seconds needs a positive number, got '" + *v + "'";
+            if (!parseSeconds(*v, o.maxSeconds)) {
+                error =
+                    "option --max-seconds needs a positive number of seconds (or inf for no limit), got '" +
+                    *v + "'";
                 return std::nullopt;
             }
         } else {
@@ -128,7 +133,8 @@ or a touch screen.
                       player's data folder ($XDG_DATA_HOME/thimble or ~/.local/share/thimble).
   --content DIR       Load the game's resource folders from DIR.
   --seed N            Seed the game's random numbers (repeatable runs).
-  --max-seconds S     Give up a headless level after S seconds of game time (default 600).
+  --max-seconds S     Give up a headless level after S seconds of game time (default 600;
+                      inf: never).
   --quiet             Print only the end result.
   --autoplay          In the window, let the autoplay play the level while you watch.
   --screenshot FILE   Run the window for --frames N frames (default 30), write what it

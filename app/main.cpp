@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,7 @@ LevelTrace* addAutoplay(engine::Runtime& rt, const app::Options& o, std::string&
     const Playbook* playbook = nullptr;
     try {
         playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
+        if (playbook) playbook->checkTargets(rt.scenes());
     } catch (const engine::assets::AssetError& e) {
         error = e.what();
         return nullptr;
@@ -126,7 +128,11 @@ int playHeadless(const app::Options& o) {
     if (!trace) return fail(error);
 
     const float dt = 1.0f / 60.0f;
-    const auto maxFrames = static_cast<long>(o.maxSeconds / dt);
+    // A bound of more frames than a long counts (inf, 1e30 s) is no practical bound.
+    const double frames = static_cast<double>(o.maxSeconds) / static_cast<double>(dt);
+    const long maxFrames = frames < static_cast<double>(std::numeric_limits<long>::max())
+                               ? static_cast<long>(frames)
+                               : std::numeric_limits<long>::max();
     long frame = 0;
     while (!trace->gameEnded() && frame < maxFrames) {
         rt.step(dt);

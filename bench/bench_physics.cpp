@@ -15,7 +15,8 @@ void buildField(engine::Runtime& rt, int triggers) {
     rt.scenes().loadSceneNow("bench", [&](engine::Scene& s) {
         engine::Random& rnd = rt.random();
         for (int i = 0; i < 100; ++i) {
-            engine::GameObject* go = s.createObject("c" + std::to_string(i));
+            // Not "c" + to_string(i): GCC 12 at -O3 reports a false -Wrestrict for that concatenation.
+            engine::GameObject* go = s.createObject(std::string("c").append(std::to_string(i)));
             go->transform().setPosition(
                 {rnd.range(-10.0f, 10.0f), rnd.range(-10.0f, 10.0f), rnd.range(5.0f, 45.0f)});
             go->transform().setRotation(

@@ -3,7 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
-bash "$root/scripts/build.sh"
+# A player's build: a warning from a newer compiler than ours must not stop it.
+bash "$root/scripts/build.sh" -DTHIMBLE_WERROR=OFF
 exe="${BUILD_DIR:-$root/build}/app/thimble"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"

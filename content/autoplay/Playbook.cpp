@@ -1,9 +1,22 @@
 #include "content/autoplay/Playbook.h"
 
+#include <cstdio>
+#include <string>
+
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Reader.h"
+#include "engine/core/core.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levelflow/Phases.h"
 
 namespace thimble {
+
+namespace {
+
+constexpr float kMaxReactionSeconds = 10.0f;
+
+}  // namespace
 
 const PlaybookPhase* Playbook::find(const std::string& phaseName) const {
     for (const PlaybookPhase& p : phases)
@@ -13,6 +26,13 @@ const PlaybookPhase* Playbook::find(const std::string& phaseName) const {
 
 void Playbook::read(engine::assets::Reader& r) {
     r.optional("reactionSeconds", reactionSeconds);
+    // A person reacts within a second or two; minutes would run a level into its time limit.
+    if (!(reactionSeconds >= 0.0f && reactionSeconds <= kMaxReactionSeconds)) {
+        char got[32];
+        std::snprintf(got, sizeof got, "%g", static_cast<double>(reactionSeconds));
+        r.fail("reactionSeconds",
+               "a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxReactionSeconds)), got);
+    }
     phases.clear();
     r.objectList("phases", [this](engine::assets::Reader& pr) {
         PlaybookPhase& p = phases.emplace_back();
@@ -37,6 +57,33 @@ void Playbook::read(engine::assets::Reader& r) {
                 sr.fail("until", "a progress above 0 and at most 1", std::to_string(s.until));
         });
     });
+    if (phases.empty()) r.fail("phases", "a list of at least one phase to play", "an empty list");
+}
+
+void Playbook::checkTargets(engine::SceneManager& scenes) const {
+    auto named = [&scenes](const std::string& name) -> engine::GameObject* {
+        for (engine::Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()})
+            for (const auto& object : scene->objects())
+                if (object->name == name) return object.get();
+        return nullptr;
+    };
+    for (size_t i = 0; i < phases.size(); ++i) {
+        for (size_t j = 0; j < phases[i].steps.size(); ++j) {
+            const PlaybookStep& step = phases[i].steps[j];
+            const bool tap = step.action == PlaybookStep::Action::Tap;
+            const char* expected = tap ? "the name of an interface element of the level"
+                                       : "the name of an object of the level with a collider";
+            const engine::GameObject* target = named(step.target);
+            const bool fits = target && (tap ? target->getComponent<engine::ui::RectTransform>() != nullptr
+                                             : target->getComponent<engine::Collider>() != nullptr);
+            if (fits) continue;
+            const std::string field =
+                "phases[" + std::to_string(i) + "].steps[" + std::to_string(j) + "].target";
+            throw engine::assets::AssetError(
+                path() + ".json", field, expected,
+                "'" + step.target + "'" + (target ? "" : ", which names no object"));
+        }
+    }
 }
 
 }  // namespace thimble

@@ -8,6 +8,10 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Types.h"
 
+namespace engine {
+class SceneManager;
+}
+
 namespace thimble {
 
 struct PlaybookStep {
@@ -35,11 +39,16 @@ struct PlaybookPhase {
 class Playbook : public engine::assets::Asset {
 public:
     std::vector<PlaybookPhase> phases;
-    /// Seconds the player waits after the camera arrives before acting, as a person would.
+    /// Seconds the player waits after the camera arrives before acting, as a person would (0 to 10).
     float reactionSeconds = 0.3f;
 
     /// The steps for a phase, or nullptr when the phase finishes by itself.
     const PlaybookPhase* find(const std::string& phaseName) const;
+
+    /// For when the playbook is bound to a loaded level: throws engine::assets::AssetError naming
+    /// the step's field when its target is no object of the scenes, shown or hidden, or not one
+    /// its action can work on (a tap needs an interface element, a hold a collider).
+    void checkTargets(engine::SceneManager& scenes) const;
 
     void read(engine::assets::Reader& r) override;
 };

@@ -1,17 +1,76 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonText.h"
 #include "engine/assets/Reader.h"
+#include "engine/math/MathJson.h"
 
 namespace engine::assets {
 namespace {
 
 const char* kPathShape = "a resource path like 'Folder/Name' inside the content folder";
 
+// Follows the parser's events to know which field it is in, named as a Reader names fields
+// ("variants[1].size").
+class FieldTracker {
+public:
+    bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                levels_.push_back({event == Event::array_start, {}, 0});
+                break;
+            case Event::key:
+                if (!levels_.empty()) levels_.back().key = parsed.get<std::string>();
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                if (!levels_.empty()) levels_.pop_back();
+                countItem();
+                break;
+            case Event::value:
+                countItem();
+                break;
+        }
+        return true;
+    }
+
+    std::string field() const {
+        std::string name;
+        for (const Level& level : levels_) {
+            if (level.list) {
+                name.append("[").append(std::to_string(level.items)).append("]");
+            } else {
+                if (!name.empty()) name.append(".");
+                name.append(level.key);
+            }
+        }
+        return name;
+    }
+
+private:
+    struct Level {
+        bool list = false;
+        std::string key;        // in an object: the field being read
+        std::size_t items = 0;  // in a list: the items read so far
+    };
+    void countItem() {
+        if (!levels_.empty() && levels_.back().list) ++levels_.back().items;
+    }
+    std::vector<Level> levels_;
+};
+
+// nlohmann's id for a number too large for a double ("1e400").
+constexpr int kNumberOverflow = 406;
+
 nlohmann::json parse(const std::string& file, const std::string& text) {
+    // Whitespace only is not a JSON document either, but "empty" says more than "end of input".
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw AssetError(file, "", "a JSON object of fields", "an empty file");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
@@ -19,6 +78,20 @@ nlohmann::json parse(const std::string& file, const std::string& text) {
         std::string detail = e.what();
         if (const auto at = detail.find("at line"); at != std::string::npos) detail = detail.substr(at);
         throw AssetError(file, "", "valid JSON", "a problem " + detail);
+    } catch (const nlohmann::json::out_of_range& e) {
+        if (e.id != kNumberOverflow) throw;
+        // Rare, so only then parsed again, following the fields, to say which one holds it.
+        FieldTracker tracker;
+        try {
+            const nlohmann::json unused = nlohmann::json::parse(text, std::ref(tracker));
+        } catch (const nlohmann::json::out_of_range&) {
+        }
+        // "... number overflow parsing '1e400'" -> "1e400".
+        std::string number = e.what();
+        const auto open = number.find('\'');
+        number = open == std::string::npos ? "a number too large"
+                                           : number.substr(open + 1, number.size() - open - 2);
+        throw AssetError(file, tracker.field(), "a number " + floatRangeText(), number);
     }
 }
 

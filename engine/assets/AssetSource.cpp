@@ -1,7 +1,7 @@
 #include "engine/assets/AssetSource.h"
 
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/assets/AssetError.h"
@@ -18,17 +18,30 @@ public:
     explicit DirectorySource(std::filesystem::path root) : root_(std::move(root)) {}
 
     std::optional<std::string> read(const std::string& file) const override {
-        const std::filesystem::path full = root_ / file;
+        namespace fs = std::filesystem;
+        const fs::path full = root_ / file;
         std::error_code ec;
-        const auto status = std::filesystem::status(full, ec);
-        if (!std::filesystem::exists(status)) return std::nullopt;
-        if (!std::filesystem::is_regular_file(status))
-            throw AssetError(file, "", "a readable file", "a folder or special file");
+        const fs::file_status status = fs::status(full, ec);
+        if (status.type() == fs::file_type::not_found) {
+            std::error_code linkEc;
+            if (fs::is_symlink(fs::symlink_status(full, linkEc)))
+                throw AssetError(file, "", "a readable file", "a link to nothing");
+            return std::nullopt;
+        }
+        // A link that leads back to itself (or through too many others) fails here.
+        if (ec)
+            throw AssetError(file, "", "a readable file",
+                             "an entry that cannot be opened (" + ec.message() + ")");
+        if (fs::is_directory(status)) throw AssetError(file, "", "a readable file", "a folder");
+        if (!fs::is_regular_file(status)) throw AssetError(file, "", "a readable file", "a special file");
+        const std::uintmax_t size = fs::file_size(full, ec);
         std::ifstream in(full, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in || !text) throw AssetError(file, "", "a readable file", "a read error");
-        return std::move(text).str();
+        if (ec || !in) throw AssetError(file, "", "a readable file", "a file that cannot be opened");
+        // An empty file reads as empty text, which the loader reports as such.
+        std::string text(static_cast<std::size_t>(size), '\0');
+        if (size > 0 && !in.read(text.data(), static_cast<std::streamsize>(size)))
+            throw AssetError(file, "", "a readable file", "a read error");
+        return text;
     }
 
     std::vector<std::string> list(const std::string& folder) const override {
@@ -36,9 +49,9 @@ public:
         std::error_code ec;
         std::filesystem::directory_iterator it(folder.empty() ? root_ : root_ / folder, ec);
         if (ec) return names;  // missing folder (or not a folder)
+        // Every entry named *.json, whatever it is: one that is a folder or a broken link is then
+        // reported by name when it is read, instead of being left out and missed elsewhere.
         for (const auto& entry : it) {
-            std::error_code typeEc;
-            if (!entry.is_regular_file(typeEc)) continue;
             std::string name = entry.path().filename().string();
             if (isJsonName(name)) names.push_back(std::move(name));
         }

@@ -1,5 +1,6 @@
 #include "engine/assets/Reader.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,12 @@ namespace {
 
 const char* kMissing = "nothing (the field is missing)";
 
+// "a whole number from -2147483648 to 2147483647", for a number outside that.
+std::string intRangeText() {
+    return "a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+           std::to_string(std::numeric_limits<int>::max());
+}
+
 // One element's reading: false with `expected` set when the value has the wrong shape.
 bool element(const json& j, int& out, std::string& expected, std::string& got) {
     expected = "a whole number";
@@ -49,22 +56,29 @@ bool element(const json& j, int& out, std::string& expected, std::string& got) {
         if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
                                    : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
                                       j.get<std::int64_t>() > std::numeric_limits<int>::max())) {
-            got = "a number out of range";
+            expected = intRangeText();
+            got = j.dump();
             return false;
         }
         out = j.get<int>();
         return true;
     }
     if (j.is_number_float()) {
-        // Editors write whole numbers as 3.0 at times; accept those.
+        // Editors write whole numbers as 3.0 at times; accept those. The range is checked before
+        // any conversion: converting 1e19 (or a 99-digit number, which JSON holds as a double) to
+        // an integer type is undefined.
         const double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d)) && d >= std::numeric_limits<int>::min() &&
-            d <= std::numeric_limits<int>::max()) {
-            out = static_cast<int>(d);
-            return true;
+        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) {
+            expected = intRangeText();
+            got = j.dump();
+            return false;
         }
-        got = "a number with a fraction";
-        return false;
+        if (d != std::trunc(d)) {
+            got = "a number with a fraction";
+            return false;
+        }
+        out = static_cast<int>(d);
+        return true;
     }
     got = detail::describeJson(j);
     return false;
@@ -76,7 +90,11 @@ bool element(const json& j, float& out, std::string& expected, std::string& got)
         got = detail::describeJson(j);
         return false;
     }
-    out = j.get<float>();
+    if (!floatFromJson(j, out)) {
+        expected = "a number " + floatRangeText();
+        got = j.dump();
+        return false;
+    }
     return true;
 }
 
@@ -240,7 +258,8 @@ bool Reader::enumIndex(std::string_view field, std::initializer_list<std::string
     int n = 0;
     for (std::string_view name : names) {
         if (n++ > 0) expected += ", ";
-        expected += "'" + std::string(name) + "'";
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for "'" + std::string.
+        expected.append("'").append(name).append("'");
     }
     expected += " (or its number 0.." + std::to_string(static_cast<int>(names.size()) - 1) + ")";
 

@@ -97,12 +97,17 @@ void MeshCollider::validate() {
     indices_.resize(kept);
     if ((dropped || partial) && Runtime::exists()) {
         std::string msg = "physics: MeshCollider on '" + name() + "':";
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for "text" + to_string().
         if (dropped)
-            msg += " " + std::to_string(dropped) + " triangle(s) refer past its " +
-                   std::to_string(vertices_.size()) + " vertices;";
+            msg.append(" ")
+                .append(std::to_string(dropped))
+                .append(" triangle(s) refer past its ")
+                .append(std::to_string(vertices_.size()))
+                .append(" vertices;");
         if (partial)
-            msg += " the index list ends with " + std::to_string(partial) +
-                   " index(es) of an unfinished triangle;";
+            msg.append(" the index list ends with ")
+                .append(std::to_string(partial))
+                .append(" index(es) of an unfinished triangle;");
         msg += " those are left out (give three valid vertex indices a triangle)";
         Runtime::current().log().error(msg);
     }

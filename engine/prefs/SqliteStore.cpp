@@ -75,15 +75,13 @@ int query(sqlite3* db, const char* sql, Rows& rows) {
 }
 
 // Result codes that mean the file itself cannot be read as a store, as opposed to a condition
-// around it (a lock held by another process, no memory, a full disk, an I/O error, a read-only
-// folder) where the file is left alone.
+// around it where the file is left alone: a lock held by another process, no memory, a full disk,
+// an I/O error, permissions, a read-only or immutable folder, a companion file (-wal, -shm) that
+// cannot be opened or created. A sound save is never moved aside for those.
 bool isFileAtFault(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
             return true;
         default:
             return false;
@@ -99,6 +97,20 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     fs::path result = path;
     result += suffix;
     return result;
+}
+
+// SQLite's own text for a companion it cannot open says only "unable to open database file";
+// this names the companion when it is something other than a file.
+std::string companionProblem(const fs::path& file) {
+    for (std::string_view companion : {"-wal", "-shm"}) {
+        const fs::path path = withSuffix(file, companion);
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) continue;
+        return "; " + path.string() + " beside it is " +
+               (fs::is_directory(status) ? "a folder" : "not a file");
+    }
+    return {};
 }
 
 // Renames file and its companions to "<file>.corrupt-<local time>", keeping the bytes for whoever
@@ -117,7 +129,8 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
     // A second failure within the same second must not overwrite the first one's copy.
     fs::path target;
     for (int n = 1; n <= 100 && target.empty(); ++n) {
-        const fs::path candidate = n == 1 ? base : withSuffix(base, "-" + std::to_string(n));
+        // Not "-" + to_string(n): GCC 12 at -O3 reports a false -Wrestrict for that concatenation.
+        const fs::path candidate = n == 1 ? base : withSuffix(withSuffix(base, "-"), std::to_string(n));
         bool taken = pathExists(candidate);
         for (std::string_view companion : kCompanions)
             taken = taken || pathExists(withSuffix(candidate, companion));
@@ -199,7 +212,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
 
     if (!existed || !failure.fileAtFault) {
         out = "prefs: could not " + std::string(existed ? "open " : "create ") + name + " (" +
-              failure.reason + "); " + (existed ? "left the file as it is; " : "") + kNotSaved;
+              failure.reason + companionProblem(file) + "); " + (existed ? "left the file as it is; " : "") +
+              kNotSaved;
         return nullptr;
     }
 
@@ -299,6 +313,11 @@ bool SqliteStore::connect(Failure& failure) {
         rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) return failWith(rc);
     }
+    // SQLite can also fall back to reading only later, once it meets a companion it cannot write
+    // (a -shm that is not a file); every save would then fail while the game seemed to keep them.
+    // Taking the write lock and giving it back writes nothing but finds that out now.
+    if ((rc = sqlite3_exec(db_, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failWith(rc);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return true;
 }

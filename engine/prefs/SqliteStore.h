@@ -27,14 +27,15 @@ namespace engine::prefs {
 
 class SqliteStore : public Store {
 public:
-    /// Opens file, creating it and its parent folders when missing. A file that cannot be read as
-    /// a store (not a database, damaged, laid out differently, unreadable) is renamed to
+    /// Opens file, creating it and its parent folders when missing. A file that SQLite reports as
+    /// not a database or as damaged, or that is laid out differently, is renamed to
     /// "<file>.corrupt-YYYYmmdd-HHMMSS" (local time) together with its -wal and -shm companions,
     /// and a fresh store is created in its place; *message then says so in one line. Returns
-    /// nullptr, with *message saying why, when no store can be opened there (unwritable folder,
-    /// read-only file, file locked by another process; a sound file is never replaced for these);
-    /// the caller should then fall back to a MemoryStore and tell the player. *message is left
-    /// empty when the file opened cleanly.
+    /// nullptr, with *message saying why, when no store can be opened there for any other reason
+    /// (unwritable or read-only folder, read-only file, permissions, file locked by another
+    /// process, a -wal or -shm companion that cannot be opened; a sound file is never replaced for
+    /// these); the caller should then fall back to a MemoryStore and tell the player. *message is
+    /// left empty when the file opened cleanly.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,
                                              std::string* message = nullptr);
 

@@ -1,6 +1,7 @@
 #include "game/levelflow/PhaseInfo.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/core.h"
@@ -19,6 +20,16 @@ struct Catalogue {
 Catalogue& catalogue() {
     static Catalogue c;
     return c;
+}
+
+// The longest timed fill that is not a mistake: a player holds a finger on the garment for seconds,
+// and a headless level is given ten minutes in all.
+constexpr float kMaxFillTime = 600.0f;
+
+std::string numberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
 }
 
 // 0 when no database is set up (a catalogue set in code then stands until one is).
@@ -73,6 +84,17 @@ void PhaseInfo::read(engine::assets::Reader& reader) {
     reader.optional("displayedText", displayedText);
     reader.optional("textStaysUntilAction", textStaysUntilAction);
     reader.optional("generateEnum", generateEnum);
+
+    // Values the level could not be finished with: a threshold of 1 or more is never passed (the
+    // test is strict), a negative one is passed by the 0 that starting the phase writes, and a fill
+    // of hours never fills. A fill time of 0 or less fills at once, which is how it plays.
+    if (!(canCompelteIn >= 0.0f && canCompelteIn < 1.0f))
+        reader.fail("canCompelteIn", "a progress threshold from 0 up to but not including 1",
+                    numberText(canCompelteIn));
+    if (!(fillTime <= kMaxFillTime))
+        reader.fail("fillTime",
+                    "a number of seconds up to " + numberText(kMaxFillTime) + " (0 or less fills at once)",
+                    numberText(fillTime));
 
     SetPhaseName();
     try {

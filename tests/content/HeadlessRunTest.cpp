@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -69,12 +71,86 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--seed abc", "--seed needs a whole number"},
         {"--data-dir", "--data-dir needs a folder"},
         {"--headless --content /nonexistent/thimble", "does not exist"},
+        {"--headless --max-seconds nan", "--max-seconds needs a positive number of seconds"},
+        {"--headless --max-seconds -5", "--max-seconds needs a positive number of seconds"},
+        {"--headless --max-seconds 0", "--max-seconds needs a positive number of seconds"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+TEST(HeadlessRun, ASaveSQLiteCannotOpenForAnotherReasonIsKeptAndTheLevelPlaysWithoutIt) {
+    const std::string data = tempDir("walfolder");
+    ASSERT_EQ(run("--headless --seed 2 --quiet --data-dir " + data).exitCode, 0);
+    const std::string save = data + "/prefs.sqlite";
+    auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes(save);
+    ASSERT_FALSE(before.empty());
+    std::filesystem::create_directory(save + "-wal");
+
+    const Result r = run("--headless --seed 2 --quiet --data-dir " + data);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(save + "-wal beside it is a folder"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("left the file as it is"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("playing without a save"), std::string::npos) << r.output;
+    EXPECT_TRUE(bytes(save) == before) << "the save must be kept as it was";
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+    std::filesystem::remove_all(data);
+}
+
+TEST(HeadlessRun, ContentTheLevelCouldNotBeFinishedWithStopsItAtOnceNamingFileAndField) {
+    // Without the check each of these ran into the game-time limit, naming no file.
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* says;
+    } cases[] = {
+        {"Phases/03_Sewing_1.json", R"("canCompelteIn": 0.6)", R"("canCompelteIn": 1)",
+         "Phases/03_Sewing_1.json: field 'canCompelteIn': expected a progress threshold from 0"},
+        {"Autoplay/Playbook.json", R"("target": "PressInput_Sewing_1")", R"("target": "PressInput_Sewing_9")",
+         "Autoplay/Playbook.json: field 'phases[1].steps[0].target'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path root = tempDir("content");
+        const std::filesystem::path content = root / "resources";
+        std::filesystem::create_directories(root);
+        std::filesystem::copy(THIMBLE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        std::string text;
+        {
+            std::ifstream in(content / c.file, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << "the shipped file changed; pick another value to break";
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(content / c.file, std::ios::binary | std::ios::trunc) << text;
+
+        const Result r = run("--headless --quiet --seed 1 --content " + content.string() + " --data-dir " +
+                             (root / "data").string());
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        std::filesystem::remove_all(root);
+    }
+}
+
+TEST(HeadlessRun, AHugeTimeLimitIsNoLimitRatherThanNone) {
+    const std::string data = tempDir("maxseconds");
+    for (const char* limit : {"inf", "1e30", "1e400"}) {
+        const Result r =
+            run("--headless --quiet --seed 1 --max-seconds " + std::string(limit) + " --data-dir " + data);
+        EXPECT_EQ(r.exitCode, 0) << limit << "\n" << r.output;
+        EXPECT_NE(r.output.find("level ended after"), std::string::npos) << limit << "\n" << r.output;
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(HeadlessRun, WithoutADisplayTheWindowSaysSoInsteadOfRunningUnseen) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
@@ -52,6 +53,44 @@ protected:
     engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
 };
+
+TEST_F(LevelSceneTest, ThePlaybooksTargetsAreCheckedAgainstTheLevelItIsBoundTo) {
+    // The shipped playbook fits the shipped level, including targets that are hidden for now.
+    const Playbook* shipped = engine::assets::database().load<Playbook>("Autoplay/Playbook");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_NO_THROW(shipped->checkTargets(rt.scenes()));
+
+    const struct {
+        const char* step;
+        const char* expected;  // part of
+        const char* got;
+    } bad[] = {
+        {R"({"action": "Hold", "target": "PressInput_Sewing_9"})", "with a collider",
+         "'PressInput_Sewing_9', which names no object"},
+        {R"({"action": "Tap", "target": "Garment"})", "an interface element", "'Garment'"},
+        {R"({"action": "Hold", "target": "ButtonDone"})", "with a collider", "'ButtonDone'"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.step);
+        auto db = engine::assets::AssetDatabase::inMemory(
+            {{"Autoplay/Playbook.json",
+              std::string(
+                  R"({"phases": [{"phase": "Intro", "steps": [{"action": "Tap", "target": "ButtonStart"}]},)"
+                  R"({"phase": "Sewing_1", "steps": [{"action": "Tap", "target": "ButtonDone"}, )") +
+                  c.step + "]}]}"}});
+        const Playbook* p = db->load<Playbook>("Autoplay/Playbook");
+        ASSERT_NE(p, nullptr);
+        try {
+            p->checkTargets(rt.scenes());
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::assets::AssetError& e) {
+            EXPECT_EQ(e.file(), "Autoplay/Playbook.json");
+            EXPECT_EQ(e.field(), "phases[1].steps[1].target");
+            EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
+            EXPECT_EQ(e.got(), c.got) << e.what();
+        }
+    }
+}
 
 TEST_F(LevelSceneTest, WaitsInIntroUnderTheMenuAndIgnoresTouchesOnTheGarment) {
     runner.run(60 * 8);

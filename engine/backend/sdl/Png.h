@@ -15,7 +15,9 @@ struct Image {
     std::vector<uint8_t> rgba;
 };
 
-/// Reads any PNG (palette, grey, 16-bit are converted); false with `error` naming the file and the fault.
+/// Reads any PNG (palette, grey, 16-bit are converted) of at most 4096 x 4096 pixels; false with
+/// `error` naming the file and the fault. A declared size the file is too small to hold is refused
+/// before the pixels are allocated.
 bool readPng(const std::string& path, Image& out, std::string& error);
 /// Writes `image` (rows bottom-up) as a top-down PNG file; false with `error` on failure.
 bool writePng(const std::string& path, const Image& image, std::string& error);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "TestAssets.h"
 
@@ -66,6 +67,35 @@ TEST(AssetDatabase, FolderOrderNamesAndMissingFromDisk) {
     AssetDatabase db(content.root());
     EXPECT_EQ(db.root(), content.root());
     expectFolderOrder(db);
+}
+
+TEST(AssetDatabase, AFolderEntryThatCannotBeReadIsNamedItself) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& entry)> make;
+        const char* got;
+    } cases[] = {
+        {"a folder", [](const fs::path& e) { fs::create_directory(e); }, "a folder"},
+        {"a link to itself", [](const fs::path& e) { fs::create_symlink(e.filename(), e); },
+         "cannot be opened"},
+        {"a link to nothing", [](const fs::path& e) { fs::create_symlink("gone.json", e); },
+         "a link to nothing"},
+        {"an empty file", [](const fs::path& e) { std::ofstream(e.string()); }, "an empty file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Neighbours on both sides, so an error that blamed one of them would show.
+        const TempContent content({{"Phases/00_Intro.json", "{}"}, {"Phases/02_End.json", "{}"}});
+        c.make(content.root() / "Phases" / "01_Odd.json");
+        AssetDatabase db(content.root());
+        try {
+            db.loadAll<Tab>("Phases");
+            ADD_FAILURE() << "expected an AssetError";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.file(), "Phases/01_Odd.json") << e.what();
+            EXPECT_NE(e.got().find(c.got), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(AssetDatabase, SamePathGivesSameObjectByAnyRoute) {

@@ -125,6 +125,41 @@ TEST(PrefsSqliteStore, FileLockedByAnotherProcessIsLeftAlone) {
     EXPECT_EQ(store->getInt("coins"), 300);
 }
 
+TEST(PrefsSqliteStore, ACompanionThatIsNoFileLeavesASoundSaveAlone) {
+    // A folder where SQLite keeps its -wal or -shm: nothing is wrong with the save itself, so it
+    // must stay where it is, byte for byte, rather than be moved aside for a fresh one. Root is
+    // stopped by this as much as anyone, unlike by permissions.
+    for (const char* companion : {"-wal", "-shm"}) {
+        SCOPED_TRACE(companion);
+        TempDir dir;
+        const fs::path file = storeFile(dir.path());
+        {
+            auto store = SqliteStore::open(file);
+            ASSERT_NE(store, nullptr);
+            store->setInt("coins", 300);
+        }
+        const std::string original = readBytes(file);
+        const fs::path obstacle = file.string() + companion;
+        fs::create_directory(obstacle);
+
+        std::string message;
+        EXPECT_EQ(SqliteStore::open(file, &message), nullptr)
+            << "a store that cannot save must not be handed out";
+        EXPECT_EQ(message.rfind("prefs: could not open " + file.string() + " (", 0), 0u) << message;
+        EXPECT_NE(message.find(obstacle.string() + " beside it is a folder"), std::string::npos) << message;
+        EXPECT_NE(message.find("left the file as it is; settings and progress will not be saved"),
+                  std::string::npos)
+            << message;
+        EXPECT_TRUE(filesStartingWith(dir.path(), "prefs.sqlite.corrupt-").empty());
+        EXPECT_TRUE(readBytes(file) == original);
+
+        fs::remove(obstacle);
+        auto store = SqliteStore::open(file, &message);
+        ASSERT_NE(store, nullptr) << message;
+        EXPECT_EQ(store->getInt("coins"), 300);
+    }
+}
+
 // One way a store file can be unusable, and whether it comes with a -wal companion.
 struct BadFile {
     std::string name;

@@ -73,6 +73,41 @@ TEST_F(PhaseCatalogue, NameNamingNoPhaseIsReportedWithFileAndField) {
     }
 }
 
+TEST_F(PhaseCatalogue, TuningTheLevelCouldNotBeFinishedWithIsReportedWithItsRange) {
+    const struct {
+        const char* json;
+        const char* field;
+        const char* expected;  // part of
+        const char* got;
+    } bad[] = {
+        {R"("canCompelteIn": 1)", "canCompelteIn", "from 0 up to but not including 1", "1"},
+        {R"("canCompelteIn": -0.5)", "canCompelteIn", "from 0 up to but not including 1", "-0.5"},
+        {R"("fillTime": 1e38)", "fillTime", "up to 600", "1e+38"},
+        {R"("fillTime": 601)", "fillTime", "up to 600", "601"},
+        {R"("fillTime": 1e39)", "fillTime", "a number from", "1e+39"},  // beyond a float
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.json);
+        useContent({{"Phases/09_Ironing.json", std::string(R"({"phaseName": "Ironing", )") + c.json + "}"}});
+        try {
+            engine::assets::database().load<PhaseInfo>("Phases/09_Ironing");
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::assets::AssetError& e) {
+            EXPECT_EQ(e.file(), "Phases/09_Ironing.json");
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
+            EXPECT_EQ(e.got(), c.got) << e.what();
+        }
+    }
+    // The edges that still play: a threshold of 0, a fill of ten minutes, and one of 0 or less,
+    // which fills at once.
+    for (const char* json : {R"("canCompelteIn": 0)", R"("canCompelteIn": 0.99)", R"("fillTime": 600)",
+                             R"("fillTime": 0)", R"("fillTime": -3)"}) {
+        useContent({{"Phases/09_Ironing.json", std::string(R"({"phaseName": "Ironing", )") + json + "}"}});
+        EXPECT_NO_THROW(engine::assets::database().load<PhaseInfo>("Phases/09_Ironing")) << json;
+    }
+}
+
 TEST_F(PhaseCatalogue, LoadsInFolderOrderOnceAndAgainForANewDatabase) {
     std::string pattern = (std::filesystem::temp_directory_path() / "thimble-phases-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
