@@ -1,6 +1,7 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/scenes/Interface.h"
+#include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "engine/physics/physics.h"
@@ -163,6 +164,7 @@ void buildLevelScene(Scene& scene) {
     buildPhaseObjects(scene, set);
     buildInputs(scene);
     buildInterface(scene);
+    buildReminders(scene);
 
     // Music that carries on from one level to the next.
     GameObject* music = scene.createObject("Music");
