@@ -73,6 +73,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seedGiven = true;
+        } else if (a == "--screen") {
+            const std::string* v = value("a screen name");
+            if (!v) return std::nullopt;
+            if (*v != "shop" && *v != "settings") {
+                error = "option --screen needs 'shop' or 'settings', got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.screen = *v;
         } else if (a == "--max-seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
@@ -91,6 +99,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.frames > 0 && o.screenshot.empty()) {
         error = "--frames goes with --screenshot FILE";
+        return std::nullopt;
+    }
+    if (!o.screen.empty() && o.headless) {
+        error = "--screen opens a screen in the window; it cannot be combined with --headless";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 30;
@@ -119,6 +131,8 @@ or a touch screen.
                       shows to FILE as PNG and exit. Works without a display with
                       SDL_VIDEODRIVER=offscreen.
   --frames N          Frames to run before the screenshot.
+  --screen NAME       In the window, open the shop or the settings from the main menu
+                      at once (NAME is shop or settings), as its button would.
   --stats             On exit, print frame-time figures (median and 99th percentile of
                       the CPU time of a frame) and the time to the first frame.
   --help              Show this text.

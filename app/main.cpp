@@ -20,6 +20,8 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/PanelsManager.h"
 
 namespace {
 
@@ -135,6 +137,15 @@ int playHeadless(const app::Options& o) {
     return 0;
 }
 
+/// Opens the menu's screen named by --screen, as its button would.
+void openScreen(const std::string& screen) {
+    PanelsManager* panels = PanelsManager::instance();
+    MainPanel* menu = panels ? panels->mainPanel.get() : nullptr;
+    if (!menu || screen.empty()) return;
+    if (screen == "shop") menu->ActionCustomize();
+    if (screen == "settings") menu->ActionSettings();
+}
+
 int playWindow(const app::Options& o) {
     engine::Runtime rt(seedOf(o));
     std::string error = setUp(rt, o);
@@ -149,6 +160,7 @@ int playWindow(const app::Options& o) {
     error = loadLevel(rt);
     if (!error.empty()) return fail(error);
     if (o.autoplay && !addAutoplay(rt, o, error)) return fail(error);
+    openScreen(o.screen);
 
     if (!o.screenshot.empty()) {
         window.runFrames(o.frames);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/EndCardStars.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SettingsScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -16,6 +17,7 @@
 #include "game/ui/LevelProgressSetter.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace thimble::content {
 
@@ -186,6 +188,7 @@ Interface buildInterface(Scene& s) {
     ui.hud = buildHud(s, ui.canvas, replayParent);
     ui.prompt = buildPrompt(s, ui.canvas);
     ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);
+    SettingsPanel* settings = buildSettingsScreen(s, ui.canvas, &ui.mainMenu->buttonSettings->gameObject());
 
     ui::Image* fade = uiImage(s, "Fade", ui.canvas, Layout::fill(), Color{0, 0, 0, 0});
     fade->raycastTarget = false;
@@ -194,6 +197,7 @@ Interface buildInterface(Scene& s) {
     auto* registry = ui.canvas->addComponent<PanelsManager>();
     registry->InGamePanel = ui.strip;
     registry->mainPanel = ui.mainMenu;
+    registry->settingsPanel = settings;
     return ui;
 }
 

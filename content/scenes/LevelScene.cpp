@@ -13,6 +13,7 @@
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/MoveAlongPhase.h"
 #include "game/levelflow/PressInput.h"
+#include "game/ui/MusicSetter.h"
 #include "game/ui/VFXManager.h"
 
 namespace thimble::content {
@@ -174,6 +175,7 @@ void buildLevelScene(Scene& scene) {
     source->setLoop(true);
     source->setVolume(0.5f);
     source->setPlayOnAwake(true);
+    music->addComponent<MusicSetter>();  // the sound switch, from the first frame on
 }
 
 void registerScenes(SceneManager& scenes) { scenes.registerScene(kLevelScene, "Level", buildLevelScene); }

@@ -7,6 +7,7 @@
 #include "game/ui/InGamePanel.h"
 #include "game/ui/OverButton.h"
 #include "game/ui/PanelsManager.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace thimble {
 
@@ -58,11 +59,14 @@ void MainPanel::SetLevelName(const std::string& levelName) {
     if (levelNameLabel) levelNameLabel->text = levelName;
 }
 
-// The shop and settings screens are not part of the game yet. Until they are, Customize and
-// Settings open nothing; in particular Customize does not hide the menu with nothing in its place.
+// The shop is not part of the game yet; until it is, Customize does not hide the menu with
+// nothing in its place.
 void MainPanel::ActionCustomize() {}
 
-void MainPanel::ActionSettings() {}
+void MainPanel::ActionSettings() {
+    // Over the menu, which stays shown beneath.
+    if (PanelsManager* panels = PanelsManager::instance()) setShown(panels->settingsPanel.get(), true);
+}
 
 void MainPanel::ActionStart() {
     if (PanelsManager* panels = PanelsManager::instance()) setShown(panels->InGamePanel.get(), true);
