@@ -376,6 +376,22 @@ def shapes():
     }
 
 
+# The skin's button faces (content/resources/FlexibleUIData): one colour per button mode, with a
+# darker lip along the bottom so a face reads as something to press.
+BUTTON_MODES = {"default": ("f77370", "c9504d"), "free": ("5cc26b", "3f9a4d"),
+                "cancel": ("b8a8a0", "8f7f78"), "special": ("ffcc4d", "e8a317")}
+
+
+def button_faces():
+    out = {}
+    for mode, (face, lip) in BUTTON_MODES.items():
+        out["UI/button_" + mode] = (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25), rgb(lip)),
+                                          (rounded_rect(0.0, 0.0, 1.0, 0.90, 0.25), rgb(face))])
+        out["UI/round_" + mode] = (128, [(circle(0.5, 0.5, 0.49), rgb(lip)),
+                                         (circle(0.5, 0.47, 0.46), rgb(face))])
+    return out
+
+
 def main():
     wanted = sys.argv[1:]
 
@@ -399,7 +415,7 @@ def main():
             continue
         write_png(os.path.join(ROOT, "Garments", name + ".png"), 128, 128, paint(128, layers))
         print("wrote Garments/" + name)
-    for name, (size, layers) in shapes().items():
+    for name, (size, layers) in list(shapes().items()) + list(button_faces().items()):
         if not chosen(name):
             continue
         write_png(os.path.join(ROOT, name + ".png"), size, size, paint(size, layers, ss=3))
