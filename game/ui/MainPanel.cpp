@@ -7,6 +7,7 @@
 #include "game/ui/InGamePanel.h"
 #include "game/ui/OverButton.h"
 #include "game/ui/PanelsManager.h"
+#include "game/ui/shop/ItemsPanel.h"
 #include "game/ui/SettingsPanel.h"
 
 namespace thimble {
@@ -59,9 +60,13 @@ void MainPanel::SetLevelName(const std::string& levelName) {
     if (levelNameLabel) levelNameLabel->text = levelName;
 }
 
-// The shop is not part of the game yet; until it is, Customize does not hide the menu with
-// nothing in its place.
-void MainPanel::ActionCustomize() {}
+void MainPanel::ActionCustomize() {
+    PanelsManager* panels = PanelsManager::instance();
+    // Without a shop to show, the menu stays up rather than leaving nothing in its place.
+    if (!panels || !panels->itemsPanel) return;
+    setShown(panels->mainPanel.get(), false);
+    setShown(panels->itemsPanel.get(), true);
+}
 
 void MainPanel::ActionSettings() {
     // Over the menu, which stays shown beneath.
