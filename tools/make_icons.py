@@ -373,6 +373,12 @@ def shapes():
         "UI/circle": (128, [(circle(0.5, 0.5, 0.49), WHITE)]),
         "UI/ring": (128, [(ring(0.5, 0.5, 0.44, 0.08), WHITE)]),
         "UI/soft": (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.12), (1, 1, 1, 1))]),
+        # The face of a shop slot, warm so that the roulette's grey and white tints read as taupe
+        # and cream.
+        "UI/slot": (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25), rgb("ffe9d6"))]),
+        # The shop's selection frame: the rounded shape's outline, to draw nine-sliced.
+        "UI/frame": (128, [(subtract(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25),
+                                     rounded_rect(0.09, 0.09, 0.91, 0.91, 0.17)), WHITE)]),
     }
 
 

@@ -3,6 +3,7 @@
 #include "content/scenes/EndCardStars.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SettingsScreen.h"
+#include "content/scenes/ShopScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +19,7 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ui/shop/ItemsPanel.h"
 
 namespace thimble::content {
 
@@ -189,6 +191,7 @@ Interface buildInterface(Scene& s) {
     ui.prompt = buildPrompt(s, ui.canvas);
     ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);
     SettingsPanel* settings = buildSettingsScreen(s, ui.canvas, &ui.mainMenu->buttonSettings->gameObject());
+    ItemsPanel* shop = buildShopScreen(s, ui.canvas);
 
     ui::Image* fade = uiImage(s, "Fade", ui.canvas, Layout::fill(), Color{0, 0, 0, 0});
     fade->raycastTarget = false;
@@ -198,6 +201,7 @@ Interface buildInterface(Scene& s) {
     registry->InGamePanel = ui.strip;
     registry->mainPanel = ui.mainMenu;
     registry->settingsPanel = settings;
+    registry->itemsPanel = shop;
     return ui;
 }
 
