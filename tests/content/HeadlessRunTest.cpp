@@ -66,6 +66,8 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--seed abc", "--seed needs a whole number"},
         {"--data-dir", "--data-dir needs a folder"},
         {"--headless --content /nonexistent/thimble", "does not exist"},
+        {"--screen garage", "--screen needs 'shop' or 'settings', got 'garage'"},
+        {"--headless --screen shop", "cannot be combined with --headless"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);

@@ -83,6 +83,56 @@ TEST_F(MenuScreensTest, CustomizeOpensTheShopWhereASwipeTurnsThePageAndCloseGoes
     EXPECT_TRUE(shown("MainPanel"));
 }
 
+// Everything a screen shows lies on the screen: nothing is cut by its edge. Pages of the shop
+// other than the one in view lie beside the viewport by design and are left out; the one in view
+// keeps its shown slots inside the viewport.
+TEST_F(MenuScreensTest, NothingTheShopOrTheSettingsShowIsCutByTheScreenEdge) {
+    const engine::ui::Rect screen{0, 0, 720, 1280};
+    const auto inside = [](const engine::ui::Rect& inner, const engine::ui::Rect& outer) {
+        const float slack = 0.5f;
+        return inner.xMin() >= outer.xMin() - slack && inner.yMin() >= outer.yMin() - slack &&
+               inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
+    };
+    const auto under = [](engine::GameObject* o, const std::string& name) {
+        for (engine::Transform* t = &o->transform(); t; t = t->parent())
+            if (t->gameObject().name == name) return true;
+        return false;
+    };
+    const auto check = [&](const std::string& state) {
+        int checked = 0;
+        for (engine::ui::Graphic* g : rt.scenes().findObjectsOfType<engine::ui::Graphic>()) {
+            engine::GameObject* o = &g->gameObject();
+            if (!under(o, "ItemsPanel") && !under(o, "SettingsPanel")) continue;
+            const engine::ui::Rect r = engine::ui::RectTransform::of(*o).screenRect();
+            if (under(o, "ShopPagesContent")) {
+                const int page = ItemsPanel::instance()->HSS->currentPage();
+                if (under(o, "Page" + std::to_string(page))) {
+                    const engine::ui::Rect view = engine::ui::RectTransform::of(*rt.scenes().findObject("ShopPages")).screenRect();
+                    EXPECT_TRUE(inside(r, view)) << state << ": " << o->name;
+                }
+                continue;
+            }
+            EXPECT_TRUE(inside(r, screen)) << state << ": " << o->name << " at " << r.x << ", " << r.y << " size "
+                                           << r.width << " x " << r.height;
+            ++checked;
+        }
+        EXPECT_GT(checked, 15) << state;
+    };
+    tap("ButtonCustomize");
+    const int tabs = static_cast<int>(ResourcesManager::tabs().size());
+    for (int t = 0; t < tabs; ++t) {
+        ResourcesManager::setCurrentTab(t);
+        for (int c = 0; c < 3; ++c) {
+            ResourcesManager::setCurrentCategory(c);
+            runner.run(30);
+            check("tab " + std::to_string(t) + ", category " + std::to_string(ResourcesManager::currentCategory()));
+        }
+    }
+    tap("ButtonCloseShop");
+    tap("ButtonSettings");
+    check("settings");
+}
+
 TEST_F(MenuScreensTest, SettingsOpenOverTheMenuAndTheirSwitchesFlipPersistAndMute) {
     tap("ButtonSettings");
     ASSERT_TRUE(shown("SettingsPanel"));
