@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;     // write the window's pixels here after `frames` frames, then exit
     int frames = 0;
     bool stats = false;         // print frame-time figures on exit
+    int levels = 0;             // headless: play this many levels in a row (0: one level, traced)
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

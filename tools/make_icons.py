@@ -169,6 +169,41 @@ def shapes():
     }
 
 
+# Garments (the end screen's unlockable elements) and the reward screens' glyphs.
+DENIM, DENIM_DARK, SKY, SKY_DARK = rgb("5b86c9"), rgb("3f66a3"), rgb("8ccbf5"), rgb("5ea6d6")
+
+
+def reward_icons():
+    out = {}
+    shirt = union(rounded_rect(0.30, 0.24, 0.70, 0.90, 0.06),
+                  segment(0.33, 0.28, 0.14, 0.50, 0.08), segment(0.67, 0.28, 0.86, 0.50, 0.08))
+    collar = union(triangle((0.40, 0.22), (0.50, 0.40), (0.60, 0.22)))
+    out["Garments/shirt"] = [(lambda x, y: shirt(x, y) - 0.025, SKY_DARK), (shirt, SKY), (collar, WHITE),
+                             *[(circle(0.5, cy, 0.025), SKY_DARK) for cy in (0.52, 0.64, 0.76)]]
+    jeans = union(rounded_rect(0.28, 0.14, 0.72, 0.36, 0.04),
+                  rounded_rect(0.28, 0.30, 0.49, 0.90, 0.05), rounded_rect(0.51, 0.30, 0.72, 0.90, 0.05))
+    out["Garments/jeans"] = [(lambda x, y: jeans(x, y) - 0.025, DENIM_DARK), (jeans, DENIM),
+                             (rounded_rect(0.28, 0.14, 0.72, 0.21, 0.02), DENIM_DARK),
+                             (circle(0.5, 0.18, 0.025), GOLD)]
+    dress = union(triangle((0.50, 0.34), (0.16, 0.90), (0.84, 0.90)),
+                  rounded_rect(0.36, 0.22, 0.64, 0.50, 0.06),
+                  segment(0.40, 0.24, 0.38, 0.08, 0.025), segment(0.60, 0.24, 0.62, 0.08, 0.025))
+    out["Garments/dress"] = [(lambda x, y: dress(x, y) - 0.025, rgb("c9504d")), (dress, CORAL),
+                             (rounded_rect(0.34, 0.44, 0.66, 0.50, 0.02), WHITE)]
+    play = triangle((0.40, 0.30), (0.40, 0.70), (0.72, 0.50))
+    out["Icons/video"] = [(subtract(rounded_rect(0.12, 0.22, 0.88, 0.78, 0.12), play), WHITE)]
+    box = rounded_rect(0.16, 0.42, 0.84, 0.90, 0.05)
+    lid = rounded_rect(0.10, 0.30, 0.90, 0.46, 0.05)
+    out["Icons/gift"] = [(union(box, lid), GOLD_DARK), (rounded_rect(0.20, 0.46, 0.80, 0.86, 0.03), GOLD),
+                         (rounded_rect(0.14, 0.33, 0.86, 0.43, 0.03), GOLD),
+                         (rounded_rect(0.44, 0.30, 0.56, 0.90, 0.0), CORAL),
+                         (ring(0.40, 0.22, 0.08, 0.05), CORAL), (ring(0.60, 0.22, 0.08, 0.05), CORAL)]
+    shackle = subtract(ring(0.5, 0.40, 0.17, 0.08), lambda x, y: 0.42 - y)
+    out["Icons/lock"] = [(union(shackle, rounded_rect(0.24, 0.40, 0.76, 0.86, 0.08)), WHITE),
+                         (circle(0.5, 0.60, 0.06), rgb("b8a8a0")), (rounded_rect(0.47, 0.60, 0.53, 0.74, 0.02), rgb("b8a8a0"))]
+    return out
+
+
 # The skin's button faces (content/resources/FlexibleUIData): one colour per button mode, with a
 # darker lip along the bottom so a face reads as something to press.
 BUTTON_MODES = {"default": ("f77370", "c9504d"), "free": ("5cc26b", "3f9a4d"),
@@ -186,7 +221,7 @@ def button_faces():
 
 
 def main():
-    for name, layers in icons().items():
+    for name, layers in list(icons().items()) + list(reward_icons().items()):
         write_png(os.path.join(ROOT, name + ".png"), 96, 96, paint(96, layers))
         print("wrote", name)
     for name, (size, layers) in list(shapes().items()) + list(button_faces().items()):

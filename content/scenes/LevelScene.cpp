@@ -10,6 +10,7 @@
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelSettlement.h"
 #include "game/levelflow/MoveAlongPhase.h"
 #include "game/levelflow/PressInput.h"
 #include "game/ui/VFXManager.h"
@@ -155,6 +156,7 @@ void buildInputs(Scene& s) {
 void buildLevelScene(Scene& scene) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
     gm->sceneToLoad = kLevelScene;
+    scene.createObject("LevelSettlement")->addComponent<LevelSettlement>();
 
     buildCamera(scene);
     const ShopSet set = buildShopSet(scene);
