@@ -21,6 +21,7 @@ struct Options {
     int frames = 0;
     bool stats = false;         // print frame-time figures on exit
     std::string screen;         // in a window: open "shop" or "settings" from the menu at once
+    int levels = 0;             // headless: play this many levels in a row (0: one level, traced)
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

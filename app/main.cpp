@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "content/autoplay/GesturePlayer.h"
+#include "content/autoplay/LevelSeries.h"
 #include "content/autoplay/LevelTrace.h"
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelManager.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 
@@ -54,7 +56,8 @@ std::filesystem::path contentDir(const app::Options& o) {
 /// Returns an error line, or empty when the level scene is loaded and its level can start.
 std::string setUp(engine::Runtime& rt, const app::Options& o) {
     rt.log().setSink([&o](const engine::LogLine& l) {
-        if (o.quiet && l.level == engine::LogLevel::Info) return;
+        // A series of levels prints its own lines; the per-level diagnostics would drown them.
+        if ((o.quiet || o.levels > 0) && l.level == engine::LogLevel::Info) return;
         const char* tag = l.level == engine::LogLevel::Error     ? "error: "
                           : l.level == engine::LogLevel::Warning ? "warning: "
                                                                  : "";
@@ -92,12 +95,19 @@ LevelTrace* addAutoplay(engine::Runtime& rt, const app::Options& o, std::string&
         return nullptr;
     }
     engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
-    auto* trace = autoplay->addComponent<LevelTrace>([&o](const std::string& s) {
-        if (!o.quiet) say(s);
+    // A series of levels is told by its level lines alone.
+    const bool traced = !o.quiet && o.levels == 0;
+    auto* trace = autoplay->addComponent<LevelTrace>([traced](const std::string& s) {
+        if (traced) say(s);
     });
-    autoplay->addComponent<GesturePlayer>(playbook, [&o, &rt](const std::string& line) {
-        if (!o.quiet) say(stampNow(rt) + line);
+    autoplay->addComponent<GesturePlayer>(playbook, [traced, &rt](const std::string& line) {
+        if (traced) say(stampNow(rt) + line);
     });
+    if (o.levels > 0) {
+        // The player plays on from level to level: the autoplay outlives each level's scene.
+        autoplay->addComponent<LevelSeries>([](const std::string& line) { say(line); });
+        rt.scenes().dontDestroyOnLoad(*autoplay);
+    }
     return trace;
 }
 
@@ -111,6 +121,23 @@ int fail(const std::string& line) {
     return 2;
 }
 
+/// Plays o.levels levels in a row with the autoplay's series, each within o.maxSeconds.
+int playLevels(engine::Runtime& rt, const app::Options& o, LevelSeries& series) {
+    const float dt = 1.0f / 60.0f;
+    while (series.levelsDone() < o.levels) {
+        rt.step(dt);
+        if (series.levelSeconds() > o.maxSeconds) {
+            GameManager* gm = GameManager::instance();
+            std::fprintf(stderr, "thimble: level %d did not end within %.0f s of game time (stuck in phase %s)\n",
+                         LevelManager::currentLevel(), static_cast<double>(o.maxSeconds),
+                         gm ? PhasesName(gm->currentPhase).c_str() : "?");
+            return 1;
+        }
+    }
+    say(series.summary());
+    return 0;
+}
+
 int playHeadless(const app::Options& o) {
     engine::Runtime rt(seedOf(o));
     std::string error = setUp(rt, o);
@@ -118,6 +145,7 @@ int playHeadless(const app::Options& o) {
     if (!error.empty()) return fail(error);
     LevelTrace* trace = addAutoplay(rt, o, error);
     if (!trace) return fail(error);
+    if (LevelSeries* series = trace->gameObject().getComponent<LevelSeries>()) return playLevels(rt, o, *series);
 
     const float dt = 1.0f / 60.0f;
     const auto maxFrames = static_cast<long>(o.maxSeconds / dt);

@@ -300,29 +300,6 @@ def decoration_icons():
     return out
 
 
-def garment_icons():
-    out = {}
-    shirt = union(polygon((0.30, 0.18), (0.70, 0.18), (0.74, 0.88), (0.26, 0.88)),
-                  polygon((0.30, 0.18), (0.08, 0.36), (0.18, 0.50), (0.32, 0.40)),
-                  polygon((0.70, 0.18), (0.92, 0.36), (0.82, 0.50), (0.68, 0.40)))
-    collar = union(triangle((0.40, 0.16), (0.50, 0.30), (0.34, 0.28)), triangle((0.60, 0.16), (0.66, 0.28), (0.50, 0.30)))
-    buttons = union(*[circle(0.5, 0.40 + 0.14 * k, 0.025) for k in range(4)])
-    out["shirt"] = [(offset(shirt, 0.025), INK), (shirt, rgb("8cc8f0")), (collar, WHITE), (buttons, WHITE)]
-    jeans = union(rounded_rect(0.26, 0.12, 0.74, 0.26, 0.03),
-                  polygon((0.26, 0.22), (0.50, 0.22), (0.48, 0.90), (0.24, 0.90)),
-                  polygon((0.50, 0.22), (0.74, 0.22), (0.76, 0.90), (0.52, 0.90)))
-    out["jeans"] = [(offset(jeans, 0.025), INK), (jeans, rgb("4f7fbf")),
-                    (rounded_rect(0.26, 0.12, 0.74, 0.19, 0.02), rgb("3b6499")),
-                    (circle(0.5, 0.16, 0.02), GOLD),
-                    (lambda x, y: abs(x - 0.5) - 0.006 if 0.24 < y < 0.40 else 1.0, rgb("3b6499"))]
-    dress = union(polygon((0.36, 0.20), (0.64, 0.20), (0.66, 0.46), (0.34, 0.46)),
-                  polygon((0.34, 0.44), (0.66, 0.44), (0.86, 0.90), (0.14, 0.90)))
-    straps = union(segment(0.39, 0.08, 0.39, 0.22, 0.02), segment(0.61, 0.08, 0.61, 0.22, 0.02))
-    out["dress"] = [(offset(union(dress, straps), 0.025), INK), (straps, rgb("e8736f")), (dress, rgb("f7a8a6")),
-                    (rounded_rect(0.33, 0.42, 0.67, 0.48, 0.02), rgb("e8736f"))]
-    return out
-
-
 def thimble_shape():
     # A thimble: a dome on a band.
     dome = union(circle(0.5, 0.40, 0.26), rounded_rect(0.24, 0.40, 0.76, 0.78, 0.04))
@@ -339,7 +316,7 @@ def more_icons():
     shackle = intersect(ring(0.5, 0.40, 0.17, 0.08), lambda x, y: y - 0.42)
     shackle = union(shackle, segment(0.33, 0.40, 0.33, 0.50, 0.04), segment(0.67, 0.40, 0.67, 0.50, 0.04))
     body = rounded_rect(0.24, 0.46, 0.76, 0.86, 0.07)
-    out["Icons/lock"] = [(offset(union(shackle, body), 0.03), INK), (shackle, rgb("c9ced6")), (body, GOLD),
+    out["Icons/padlock"] = [(offset(union(shackle, body), 0.03), INK), (shackle, rgb("c9ced6")), (body, GOLD),
                          (circle(0.5, 0.62, 0.055), GOLD_DARK), (segment(0.5, 0.62, 0.5, 0.74, 0.025), GOLD_DARK)]
     out["Icons/play"] = [(circle(0.5, 0.5, 0.46), CORAL), (triangle((0.40, 0.30), (0.40, 0.70), (0.72, 0.50)), WHITE)]
     speaker = union(rounded_rect(0.14, 0.38, 0.32, 0.62, 0.03), polygon((0.28, 0.40), (0.50, 0.20), (0.50, 0.80), (0.28, 0.60)))
@@ -382,6 +359,41 @@ def shapes():
     }
 
 
+# Garments (the end screen's unlockable elements) and the reward screens' glyphs.
+DENIM, DENIM_DARK, SKY, SKY_DARK = rgb("5b86c9"), rgb("3f66a3"), rgb("8ccbf5"), rgb("5ea6d6")
+
+
+def reward_icons():
+    out = {}
+    shirt = union(rounded_rect(0.30, 0.24, 0.70, 0.90, 0.06),
+                  segment(0.33, 0.28, 0.14, 0.50, 0.08), segment(0.67, 0.28, 0.86, 0.50, 0.08))
+    collar = union(triangle((0.40, 0.22), (0.50, 0.40), (0.60, 0.22)))
+    out["Garments/shirt"] = [(lambda x, y: shirt(x, y) - 0.025, SKY_DARK), (shirt, SKY), (collar, WHITE),
+                             *[(circle(0.5, cy, 0.025), SKY_DARK) for cy in (0.52, 0.64, 0.76)]]
+    jeans = union(rounded_rect(0.28, 0.14, 0.72, 0.36, 0.04),
+                  rounded_rect(0.28, 0.30, 0.49, 0.90, 0.05), rounded_rect(0.51, 0.30, 0.72, 0.90, 0.05))
+    out["Garments/jeans"] = [(lambda x, y: jeans(x, y) - 0.025, DENIM_DARK), (jeans, DENIM),
+                             (rounded_rect(0.28, 0.14, 0.72, 0.21, 0.02), DENIM_DARK),
+                             (circle(0.5, 0.18, 0.025), GOLD)]
+    dress = union(triangle((0.50, 0.34), (0.16, 0.90), (0.84, 0.90)),
+                  rounded_rect(0.36, 0.22, 0.64, 0.50, 0.06),
+                  segment(0.40, 0.24, 0.38, 0.08, 0.025), segment(0.60, 0.24, 0.62, 0.08, 0.025))
+    out["Garments/dress"] = [(lambda x, y: dress(x, y) - 0.025, rgb("c9504d")), (dress, CORAL),
+                             (rounded_rect(0.34, 0.44, 0.66, 0.50, 0.02), WHITE)]
+    play = triangle((0.40, 0.30), (0.40, 0.70), (0.72, 0.50))
+    out["Icons/video"] = [(subtract(rounded_rect(0.12, 0.22, 0.88, 0.78, 0.12), play), WHITE)]
+    box = rounded_rect(0.16, 0.42, 0.84, 0.90, 0.05)
+    lid = rounded_rect(0.10, 0.30, 0.90, 0.46, 0.05)
+    out["Icons/gift"] = [(union(box, lid), GOLD_DARK), (rounded_rect(0.20, 0.46, 0.80, 0.86, 0.03), GOLD),
+                         (rounded_rect(0.14, 0.33, 0.86, 0.43, 0.03), GOLD),
+                         (rounded_rect(0.44, 0.30, 0.56, 0.90, 0.0), CORAL),
+                         (ring(0.40, 0.22, 0.08, 0.05), CORAL), (ring(0.60, 0.22, 0.08, 0.05), CORAL)]
+    shackle = subtract(ring(0.5, 0.40, 0.17, 0.08), lambda x, y: 0.42 - y)
+    out["Icons/lock"] = [(union(shackle, rounded_rect(0.24, 0.40, 0.76, 0.86, 0.08)), WHITE),
+                         (circle(0.5, 0.60, 0.06), rgb("b8a8a0")), (rounded_rect(0.47, 0.60, 0.53, 0.74, 0.02), rgb("b8a8a0"))]
+    return out
+
+
 # The skin's button faces (content/resources/FlexibleUIData): one colour per button mode, with a
 # darker lip along the bottom so a face reads as something to press.
 BUTTON_MODES = {"default": ("f77370", "c9504d"), "free": ("5cc26b", "3f9a4d"),
@@ -403,7 +415,7 @@ def main():
 
     def chosen(name):
         return not wanted or any(w in name for w in wanted)
-    for name, layers in list(icons().items()) + list(more_icons().items()):
+    for name, layers in list(icons().items()) + list(reward_icons().items()) + list(more_icons().items()):
         if not chosen(name):
             continue
         write_png(os.path.join(ROOT, name + ".png"), 96, 96, paint(96, layers))
@@ -416,11 +428,6 @@ def main():
             continue
         write_png(os.path.join(ROOT, "Items", name + ".png"), 128, 128, paint(128, layers))
         print("wrote Items/" + name)
-    for name, layers in garment_icons().items():
-        if not chosen("Garments/" + name):
-            continue
-        write_png(os.path.join(ROOT, "Garments", name + ".png"), 128, 128, paint(128, layers))
-        print("wrote Garments/" + name)
     for name, (size, layers) in list(shapes().items()) + list(button_faces().items()):
         if not chosen(name):
             continue

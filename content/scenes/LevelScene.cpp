@@ -11,6 +11,7 @@
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelSettlement.h"
 #include "game/levelflow/MoveAlongPhase.h"
 #include "game/levelflow/PressInput.h"
 #include "game/ui/MusicSetter.h"
@@ -157,6 +158,7 @@ void buildInputs(Scene& s) {
 void buildLevelScene(Scene& scene) {
     auto* gm = scene.createObject("GameManager")->addComponent<GameManager>();
     gm->sceneToLoad = kLevelScene;
+    scene.createObject("LevelSettlement")->addComponent<LevelSettlement>();
 
     buildCamera(scene);
     const ShopSet set = buildShopSet(scene);

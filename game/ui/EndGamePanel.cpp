@@ -55,6 +55,7 @@ void EndGamePanel::Setup() {
     engine::prefs::Transaction transaction;
 
     const int level = LevelManager::currentLevel();
+    levelPlayed_ = level;
     const int subLevel = LevelManager::currentSubLevel();
     if (levelNameLabel) levelNameLabel->text = "Level " + std::to_string(level);
     if (levelProgress) levelProgress->SetLevelProgress(subLevel);

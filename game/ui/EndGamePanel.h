@@ -47,6 +47,8 @@ public:
 
     /// Whether this level has been settled.
     bool settled() const { return settled_; }
+    /// The level the settlement paid for (0 before it).
+    int levelPlayed() const { return levelPlayed_; }
     /// The coins the settlement paid (0 before it).
     int reward() const { return reward_; }
     /// The multiplier shown (that of the sub-level just played).
@@ -66,6 +68,7 @@ protected:
 private:
     bool settled_ = false;
     bool multiplierClaimed_ = false;
+    int levelPlayed_ = 0;
     int reward_ = 0;
     int multiplier_ = 0;
 };

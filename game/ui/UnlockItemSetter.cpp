@@ -13,6 +13,7 @@ int UnlockItemSetter::LevelsToGo(const UnlockableElementInfo& element, int level
 }
 
 void UnlockItemSetter::Setup(const UnlockableElementInfo* unlockableElement) {
+    element_ = unlockableElement;
     if (!unlockableElement) {
         gameObject().setActive(false);
         return;

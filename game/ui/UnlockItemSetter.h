@@ -22,10 +22,15 @@ public:
     /// Shows `element` as seen from the level now in the store (the one just played, while the
     /// end screen settles); hides the setter's object when there is no element.
     void Setup(const UnlockableElementInfo* unlockableElement);
+    /// The element last shown; nullptr before Setup or when there was none.
+    const UnlockableElementInfo* element() const { return element_; }
 
     /// The levels still to play before `element` unlocks, seen from `level`; 0 when finishing
     /// `level` unlocks it.
     static int LevelsToGo(const UnlockableElementInfo& element, int level);
+
+private:
+    const UnlockableElementInfo* element_ = nullptr;
 };
 
 }  // namespace thimble
