@@ -32,7 +32,8 @@ void BM_OpenShopWholeCatalogue(benchmark::State& state) {
     }
     {
         engine::Runtime rt(3);
-        rt.addService<engine::prefs::Store>(engine::prefs::SqliteStore::open(engine::prefs::storeFile(pattern)));
+        rt.addService<engine::prefs::Store>(
+            engine::prefs::SqliteStore::open(engine::prefs::storeFile(pattern)));
         rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
         engine::platform::installRecordingServices(rt);
         engine::installFrameServices(rt);

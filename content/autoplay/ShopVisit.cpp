@@ -18,7 +18,9 @@ constexpr float kLook = 0.4f;
 // A visit that has not closed the shop after this many taps gives up.
 constexpr int kMaxTaps = 200;
 
-engine::input::Input* input() { return engine::Runtime::current().service<engine::input::Input>(); }
+engine::input::Input* input() {
+    return engine::Runtime::current().service<engine::input::Input>();
+}
 
 struct Target {
     int tab = -1, category = -1;
@@ -118,15 +120,16 @@ engine::Task ShopVisit::Visit() {
         co_await engine::nextFrame();  // the lift reaches the button: its click
         const int paid = before - ResourcesManager::coins();
         if (paid <= 0) {
-            say("the roulette of \"" + (category ? category->categoryName : std::string()) + "\" took nothing; leaving");
+            say("the roulette of \"" + (category ? category->categoryName : std::string()) +
+                "\" took nothing; leaving");
             break;
         }
         const ItemsPanel* shop = ItemsPanel::instance();
         while (shop && shop->rouletteRunning()) co_await engine::nextFrame();
         ++itemsWon_;
         coinsSpent_ += paid;
-        say("spun \"" + (category ? category->categoryName : std::string()) + "\" for " + std::to_string(paid) +
-            " coins, " + std::to_string(ResourcesManager::coins()) + " left");
+        say("spun \"" + (category ? category->categoryName : std::string()) + "\" for " +
+            std::to_string(paid) + " coins, " + std::to_string(ResourcesManager::coins()) + " left");
         co_await engine::seconds(kLook);
     }
 

@@ -29,8 +29,8 @@ ui::Slider* buildSwitch(Scene& s, const std::string& name, GameObject* parent, c
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     // The knob travels between the track's two round ends.
     GameObject* travel = uiObject(s, name + "Travel", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-72, 0}});
-    ui::Image* knob = uiImage(s, name + "Knob", travel, Layout::at(0.0f, 0.5f, {0, 0}, {62, 62}), palette::white,
-                              sprites::circle);
+    ui::Image* knob = uiImage(s, name + "Knob", travel, Layout::at(0.0f, 0.5f, {0, 0}, {62, 62}),
+                              palette::white, sprites::circle);
     knob->raycastTarget = false;
     slider->handleRect = &ui::RectTransform::of(knob->gameObject());
     auto* tap = o->addComponent<ui::Button>();
@@ -42,13 +42,13 @@ ui::Slider* buildSwitch(Scene& s, const std::string& name, GameObject* parent, c
     return slider;
 }
 
-void buildRow(Scene& s, GameObject* card, const std::string& name, float y, const Color& color, const char* icon,
-              const std::string& label, ui::Slider** slider) {
-    ui::Image* badge = uiImage(s, name + "Badge", card, Layout::at(0.5f, 0.5f, {-200, y}, {92, 92}), color,
-                               sprites::circle);
+void buildRow(Scene& s, GameObject* card, const std::string& name, float y, const Color& color,
+              const char* icon, const std::string& label, ui::Slider** slider) {
+    ui::Image* badge =
+        uiImage(s, name + "Badge", card, Layout::at(0.5f, 0.5f, {-200, y}, {92, 92}), color, sprites::circle);
     badge->raycastTarget = false;
-    uiImage(s, name + "Icon", &badge->gameObject(), {{0.18f, 0.18f}, {0.82f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-            palette::white, icon)
+    uiImage(s, name + "Icon", &badge->gameObject(),
+            {{0.18f, 0.18f}, {0.82f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white, icon)
         ->raycastTarget = false;
     uiText(s, name + "Label", card, Layout::at(0.5f, 0.5f, {-20, y}, {240, 80}), label, 46, palette::ink,
            ui::FontStyle::Bold, ui::TextAnchor::MiddleLeft);
@@ -64,9 +64,11 @@ SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* set
     auto* panel = o->addComponent<SettingsPanel>();
     panel->settingButton = settingButton;
 
-    GameObject* card = &uiPanel(s, "SettingsCard", o, Layout::at(0.5f, 0.5f, {0, 40}, {600, 700}), palette::cream)
-                            ->gameObject();
-    uiText(s, "SettingsTitle", card, Layout::at(0.5f, 1.0f, {0, -90}, {440, 100}), "Settings", 68, palette::coral);
+    GameObject* card =
+        &uiPanel(s, "SettingsCard", o, Layout::at(0.5f, 0.5f, {0, 40}, {600, 700}), palette::cream)
+             ->gameObject();
+    uiText(s, "SettingsTitle", card, Layout::at(0.5f, 1.0f, {0, -90}, {440, 100}), "Settings", 68,
+           palette::coral);
     ui::Slider* sound = nullptr;
     ui::Slider* vibration = nullptr;
     buildRow(s, card, "Sound", 140, palette::sky, kSoundIcon, "Sound", &sound);
@@ -76,15 +78,16 @@ SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* set
 
     ui::Button* privacy = uiButton(s, "ButtonPrivacy", card, Layout::at(0.5f, 0.0f, {0, 150}, {440, 104}),
                                    palette::sky, "Privacy policy", 40);
-    ui::Image* shield = uiImage(s, "PrivacyIcon", &privacy->gameObject(), Layout::at(0.0f, 0.5f, {50, 0}, {56, 56}),
-                                palette::white, kPrivacyIcon);
+    ui::Image* shield = uiImage(s, "PrivacyIcon", &privacy->gameObject(),
+                                Layout::at(0.0f, 0.5f, {50, 0}, {56, 56}), palette::white, kPrivacyIcon);
     shield->raycastTarget = false;
     panel->privacySettingsButton = privacy;
 
     // The screen's close control: it only switches the screen off (the panel shows the menu's
     // Settings button again when it is disabled).
-    ui::Button* close = uiIconButton(s, "ButtonCloseSettings", card, Layout::at(1.0f, 1.0f, {-20, -20}, {96, 96}),
-                                     palette::coral, kCloseIcon);
+    ui::Button* close =
+        uiIconButton(s, "ButtonCloseSettings", card, Layout::at(1.0f, 1.0f, {-20, -20}, {96, 96}),
+                     palette::coral, kCloseIcon);
     close->onClick.add([o] { o->setActive(false); });
 
     o->setActive(false);

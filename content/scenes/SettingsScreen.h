@@ -12,6 +12,7 @@ namespace thimble::content {
 
 /// Builds the screen (switched off) under canvas; settingButton is the menu's Settings button,
 /// hidden while the screen is open.
-SettingsPanel* buildSettingsScreen(engine::Scene& s, engine::GameObject* canvas, engine::GameObject* settingButton);
+SettingsPanel* buildSettingsScreen(engine::Scene& s, engine::GameObject* canvas,
+                                   engine::GameObject* settingButton);
 
 }  // namespace thimble::content

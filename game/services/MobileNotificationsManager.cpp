@@ -14,14 +14,15 @@ namespace {
 
 // The save's own keys (wallet, switches, level counters) and key families (item flags, platform
 // bookkeeping, the device id).
-constexpr std::string_view kGameKeys[] = {"coins",         "keys",          "setting_sound", "setting_vibration",
-                                          "currentLevel",  "currentSubLevel", "currentCoins"};
+constexpr std::string_view kGameKeys[] = {
+    "coins", "keys", "setting_sound", "setting_vibration", "currentLevel", "currentSubLevel", "currentCoins"};
 constexpr std::string_view kGamePrefixes[] = {"unlocked_", "selected_", "videos_", "platform.", "device_id"};
 
 bool refuse(const std::string& id, const char* what) {
     if (MobileNotificationsManager::IsUsableId(id)) return false;
-    engine::log().error("notifications: the notification id \"" + id + "\" is empty or one of the save's own keys, so it is not " +
-                        what + "; give the entry an id of its own");
+    engine::log().error("notifications: the notification id \"" + id +
+                        "\" is empty or one of the save's own keys, so it is not " + what +
+                        "; give the entry an id of its own");
     return true;
 }
 
@@ -47,9 +48,9 @@ void MobileNotificationsManager::CreateChannel(const std::string& channelId) {
     currentChannel = channelId;
 }
 
-void MobileNotificationsManager::CreateNotification(const std::string& notificationId, const std::string& title,
-                                                    const std::string& message, TorvelUtils::TimeSpan t,
-                                                    const std::string&) {
+void MobileNotificationsManager::CreateNotification(const std::string& notificationId,
+                                                    const std::string& title, const std::string& message,
+                                                    TorvelUtils::TimeSpan t, const std::string&) {
     // The default rounding mode sends halves to even; spans beyond an int of seconds (68 years) are cut.
     const double seconds = std::nearbyint(std::chrono::duration<double>(t).count());
     const double bounded = std::clamp(seconds, static_cast<double>(std::numeric_limits<int>::min()),

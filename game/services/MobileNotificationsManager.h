@@ -28,8 +28,8 @@ public:
     void CreateChannel(const std::string& channelId);
     /// Schedules a notification to fire t from now (t in whole seconds, halves to even); subTitle
     /// is not shown.
-    void CreateNotification(const std::string& notificationId, const std::string& title, const std::string& message,
-                            TorvelUtils::TimeSpan t, const std::string& subTitle);
+    void CreateNotification(const std::string& notificationId, const std::string& title,
+                            const std::string& message, TorvelUtils::TimeSpan t, const std::string& subTitle);
     /// Sends it to fire `time` seconds from now and stores the number the device gives it under the
     /// key notificationId.
     void SendNotificationAndroid(const std::string& id, const std::string& title, const std::string& msg,

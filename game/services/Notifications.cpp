@@ -37,7 +37,8 @@ void Notifications::CancelNoti(int index) {
 }
 
 void Notifications::CancelAllNotis() {
-    if (MobileNotificationsManager* manager = MobileNotificationsManager::instance()) manager->CancelAllNotifications();
+    if (MobileNotificationsManager* manager = MobileNotificationsManager::instance())
+        manager->CancelAllNotifications();
 }
 
 std::string Notifications::GetTranslation(const std::string& translateId) const {

@@ -9,16 +9,20 @@ namespace thimble {
 void SettingsPanel::onCreate() {
     if (vibrationSlider) vibrationSlider->onValueChanged.add(this, &SettingsPanel::VibrationChangeAction);
     if (soundSlider) soundSlider->onValueChanged.add(this, &SettingsPanel::SoundChangeAction);
-    if (privacySettingsButton) privacySettingsButton->onClick.add(this, &SettingsPanel::PrivacySettingsAction);
+    if (privacySettingsButton)
+        privacySettingsButton->onClick.add(this, &SettingsPanel::PrivacySettingsAction);
 }
 
 void SettingsPanel::onDestroy() {
     if (vibrationSlider) vibrationSlider->onValueChanged.remove(this, &SettingsPanel::VibrationChangeAction);
     if (soundSlider) soundSlider->onValueChanged.remove(this, &SettingsPanel::SoundChangeAction);
-    if (privacySettingsButton) privacySettingsButton->onClick.remove(this, &SettingsPanel::PrivacySettingsAction);
+    if (privacySettingsButton)
+        privacySettingsButton->onClick.remove(this, &SettingsPanel::PrivacySettingsAction);
 }
 
-void SettingsPanel::onEnable() { Setup(); }
+void SettingsPanel::onEnable() {
+    Setup();
+}
 
 void SettingsPanel::onDisable() {
     if (settingButton) settingButton->setActive(true);
@@ -43,8 +47,9 @@ void SettingsPanel::SoundChangeAction(float value) {
 void SettingsPanel::PrivacySettingsAction() {
     const SetupInfo* setup = ResourcesManager::setup();
     if (!setup || setup->privacyPolicyUrl.empty()) {
-        engine::log().warning("settings: the settings asset Setup/SetupInfo has no \"privacyPolicyUrl\"; "
-                              "the privacy page cannot be opened");
+        engine::log().warning(
+            "settings: the settings asset Setup/SetupInfo has no \"privacyPolicyUrl\"; "
+            "the privacy page cannot be opened");
         return;
     }
     // The browser service opens only http(s) addresses and says why it refused any other.

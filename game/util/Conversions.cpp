@@ -31,7 +31,9 @@ void warn(const std::string& line) {
 }
 
 std::string_view trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
@@ -102,7 +104,8 @@ engine::Vec2 StringToVector2(std::string_view sVector) {
         y = parseNumber(rest.substr(0, rest.find(',')));
     }
     if (!x || !y) {
-        warn("util: StringToVector2: " + show(sVector) + " does not hold two numbers like \"(1.5, -2)\"; using (0, 0)");
+        warn("util: StringToVector2: " + show(sVector) +
+             " does not hold two numbers like \"(1.5, -2)\"; using (0, 0)");
         return {0.0f, 0.0f};
     }
     return {*x, *y};

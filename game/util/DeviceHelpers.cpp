@@ -58,8 +58,8 @@ std::vector<std::string> GetLinesFromFile(std::string_view file) {
         return {};
     }
     if (!text) {
-        warn("util: GetLinesFromFile: there is no text resource \"" + std::string(file) + "\" (" + std::string(file) +
-             ".txt in the content folder)");
+        warn("util: GetLinesFromFile: there is no text resource \"" + std::string(file) + "\" (" +
+             std::string(file) + ".txt in the content folder)");
         return {};
     }
     std::vector<std::string> lines;
@@ -75,7 +75,8 @@ std::vector<std::string> GetLinesFromFile(std::string_view file) {
 std::string Md5Sum(std::string_view strToEncrypt) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
-    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest.data(), &length, EVP_md5(), nullptr) !=
+            1 ||
         length != 16) {
         // Only an OpenSSL set up without MD5 (a FIPS-only configuration) gets here.
         warn("util: Md5Sum: the OpenSSL library refused to compute an MD5 digest");
@@ -137,9 +138,13 @@ std::string MyEscapeURL(std::string_view url) {
     return out;
 }
 
-bool CheckInternet() { return true; }
+bool CheckInternet() {
+    return true;
+}
 
-std::string GetTextFromSmartLoc(std::string_view) { return {}; }
+std::string GetTextFromSmartLoc(std::string_view) {
+    return {};
+}
 
 void ShowMessage(std::string_view, std::string_view) {}
 

@@ -27,7 +27,8 @@ float unsignedAngle(const engine::Vec2& a, const engine::Vec2& b) {
 
 }  // namespace
 
-engine::Vec2 GetProjectionPointRay(const engine::Vec2& point, const engine::Vec2& origin, const engine::Vec2& end) {
+engine::Vec2 GetProjectionPointRay(const engine::Vec2& point, const engine::Vec2& origin,
+                                   const engine::Vec2& end) {
     const engine::Vec2 d = end - origin;
     const float dd = glm::dot(d, d);
     if (dd == 0.0f) return origin;  // no direction to project on
@@ -73,8 +74,8 @@ engine::Vec3 GetWorldPos(const engine::Vec2& screenPos) {
 }
 
 std::vector<Color32> rotateTextureGrid(const std::vector<Color32>& tex, int wid, int hi, bool reverse) {
-    const bool sizeOk = wid >= 0 && hi >= 0 &&
-                        static_cast<std::uint64_t>(wid) * static_cast<std::uint64_t>(hi) <= tex.size();
+    const bool sizeOk =
+        wid >= 0 && hi >= 0 && static_cast<std::uint64_t>(wid) * static_cast<std::uint64_t>(hi) <= tex.size();
     if (!sizeOk) {
         warn("util: rotateTextureGrid: " + std::to_string(tex.size()) + " pixels do not make a grid of " +
              std::to_string(wid) + " x " + std::to_string(hi) + "; nothing rotated");

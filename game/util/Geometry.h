@@ -14,7 +14,8 @@ namespace thimble::TorvelUtils {
 
 /// The projection of point on the infinite line through origin and end. With origin == end the
 /// line is a point and the result is origin.
-engine::Vec2 GetProjectionPointRay(const engine::Vec2& point, const engine::Vec2& origin, const engine::Vec2& end);
+engine::Vec2 GetProjectionPointRay(const engine::Vec2& point, const engine::Vec2& origin,
+                                   const engine::Vec2& end);
 /// The same projection kept between origin and end: origin when it falls behind origin, end when
 /// past end.
 engine::Vec2 GetProjectionPointSegment(const engine::Vec2& point, const engine::Vec2& origin,

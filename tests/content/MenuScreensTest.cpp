@@ -107,13 +107,14 @@ TEST_F(MenuScreensTest, NothingTheShopOrTheSettingsShowIsCutByTheScreenEdge) {
             if (under(o, "ShopPagesContent")) {
                 const int page = ItemsPanel::instance()->HSS->currentPage();
                 if (under(o, "Page" + std::to_string(page))) {
-                    const engine::ui::Rect view = engine::ui::RectTransform::of(*rt.scenes().findObject("ShopPages")).screenRect();
+                    const engine::ui::Rect view =
+                        engine::ui::RectTransform::of(*rt.scenes().findObject("ShopPages")).screenRect();
                     EXPECT_TRUE(inside(r, view)) << state << ": " << o->name;
                 }
                 continue;
             }
-            EXPECT_TRUE(inside(r, screen)) << state << ": " << o->name << " at " << r.x << ", " << r.y << " size "
-                                           << r.width << " x " << r.height;
+            EXPECT_TRUE(inside(r, screen)) << state << ": " << o->name << " at " << r.x << ", " << r.y
+                                           << " size " << r.width << " x " << r.height;
             ++checked;
         }
         EXPECT_GT(checked, 15) << state;
@@ -125,7 +126,8 @@ TEST_F(MenuScreensTest, NothingTheShopOrTheSettingsShowIsCutByTheScreenEdge) {
         for (int c = 0; c < 3; ++c) {
             ResourcesManager::setCurrentCategory(c);
             runner.run(30);
-            check("tab " + std::to_string(t) + ", category " + std::to_string(ResourcesManager::currentCategory()));
+            check("tab " + std::to_string(t) + ", category " +
+                  std::to_string(ResourcesManager::currentCategory()));
         }
     }
     tap("ButtonCloseShop");

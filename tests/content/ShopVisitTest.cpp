@@ -33,8 +33,11 @@ protected:
     ShopVisit* start() {
         rt.scenes().loadSceneNow(content::kLevelScene);
         runner.run(30);
-        auto* visit = rt.scenes().activeScene().createObject("Autoplay")->addComponent<ShopVisit>(
-            [this](const std::string& line) { lines.push_back(line); });
+        auto* visit =
+            rt.scenes()
+                .activeScene()
+                .createObject("Autoplay")
+                ->addComponent<ShopVisit>([this](const std::string& line) { lines.push_back(line); });
         visit->Begin();
         EXPECT_TRUE(runner.runUntil([&] { return !visit->running(); }, 60 * 60));
         return visit;
@@ -62,7 +65,8 @@ TEST_F(ShopVisitTest, SpendsTheCoinsOnRoulettesAndReturnsToTheMenu) {
     EXPECT_NE(rt.scenes().findObject("MainPanel"), nullptr);
     EXPECT_EQ(rt.scenes().findObject("ItemsPanel"), nullptr);
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("won " + std::to_string(visit->itemsWon()) + " items"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("won " + std::to_string(visit->itemsWon()) + " items"), std::string::npos)
+        << lines.back();
 }
 
 TEST_F(ShopVisitTest, WithoutCoinsItLooksAndLeaves) {

@@ -61,8 +61,9 @@ engine::Task CategoryGroup::WaitRoulette(std::vector<int> order) {
     const SetupInfo* setup = ResourcesManager::setup();
     const float step = setup ? setup->timeRoulette : 0.15f;
     const auto slot = [this](int position) -> ItemElement* {
-        return position >= 0 && static_cast<size_t>(position) < items.size() ? items[static_cast<size_t>(position)].get()
-                                                                               : nullptr;
+        return position >= 0 && static_cast<size_t>(position) < items.size()
+                   ? items[static_cast<size_t>(position)].get()
+                   : nullptr;
     };
     for (int position : order) {
         if (ItemElement* s = slot(position)) s->Focus();
@@ -72,7 +73,8 @@ engine::Task CategoryGroup::WaitRoulette(std::vector<int> order) {
     if (ItemElement* won = slot(order.back())) won->UnlockItem();
     spinning_ = false;
     // The buy button waited for the spin; and with the last item won there is nothing left to buy.
-    if (ItemsPanel* panel = ItemsPanel::instance(); panel && panel->unlockModeHeader) panel->unlockModeHeader->Setup();
+    if (ItemsPanel* panel = ItemsPanel::instance(); panel && panel->unlockModeHeader)
+        panel->unlockModeHeader->Setup();
 }
 
 }  // namespace thimble

@@ -40,7 +40,8 @@ void ItemElement::onDisable() {
 
 CategoryInfo* ItemElement::category() const {
     const TabInfo* tab = ResourcesManager::GetCurrentTab();
-    if (!tab || categoryIndex < 0 || static_cast<size_t>(categoryIndex) >= tab->categories.size()) return nullptr;
+    if (!tab || categoryIndex < 0 || static_cast<size_t>(categoryIndex) >= tab->categories.size())
+        return nullptr;
     return tab->categories[static_cast<size_t>(categoryIndex)];
 }
 

@@ -19,7 +19,8 @@ class ItemElement : public engine::Component {
 public:
     /// A flashed slot's background, and the one it settles to.
     static constexpr engine::Color kFocusColor{1.0f, 1.0f, 1.0f, 220.0f / 255.0f};
-    static constexpr engine::Color kRestColor{123.0f / 255.0f, 123.0f / 255.0f, 123.0f / 255.0f, 220.0f / 255.0f};
+    static constexpr engine::Color kRestColor{123.0f / 255.0f, 123.0f / 255.0f, 123.0f / 255.0f,
+                                              220.0f / 255.0f};
 
     /// The item's position within its category.
     int index = 0;

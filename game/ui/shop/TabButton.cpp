@@ -24,7 +24,8 @@ void TabButton::onDisable() {
 void TabButton::Setup(int tabIndex) {
     index = tabIndex;
     const std::vector<TabInfo*>& tabs = ResourcesManager::tabs();
-    const bool exists = tabIndex >= 0 && static_cast<size_t>(tabIndex) < tabs.size() && tabs[static_cast<size_t>(tabIndex)];
+    const bool exists =
+        tabIndex >= 0 && static_cast<size_t>(tabIndex) < tabs.size() && tabs[static_cast<size_t>(tabIndex)];
     gameObject().setActive(exists);
     if (!exists) return;
     if (titleLabel) titleLabel->text = tabs[static_cast<size_t>(tabIndex)]->tabName;

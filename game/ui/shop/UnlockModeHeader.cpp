@@ -31,13 +31,16 @@ bool rouletteRunning() {
 }  // namespace
 
 void UnlockModeHeader::onCreate() {
-    if (buttonRandomUnlock) buttonRandomUnlock->OnClickEvent().add(this, &UnlockModeHeader::ActionRandomUnlock);
+    if (buttonRandomUnlock)
+        buttonRandomUnlock->OnClickEvent().add(this, &UnlockModeHeader::ActionRandomUnlock);
     if (buttonVideoReward) buttonVideoReward->OnClickEvent().add(this, &UnlockModeHeader::ActionVideoReward);
 }
 
 void UnlockModeHeader::onDestroy() {
-    if (buttonRandomUnlock) buttonRandomUnlock->OnClickEvent().remove(this, &UnlockModeHeader::ActionRandomUnlock);
-    if (buttonVideoReward) buttonVideoReward->OnClickEvent().remove(this, &UnlockModeHeader::ActionVideoReward);
+    if (buttonRandomUnlock)
+        buttonRandomUnlock->OnClickEvent().remove(this, &UnlockModeHeader::ActionRandomUnlock);
+    if (buttonVideoReward)
+        buttonVideoReward->OnClickEvent().remove(this, &UnlockModeHeader::ActionVideoReward);
 }
 
 void UnlockModeHeader::onEnable() {
@@ -53,7 +56,8 @@ void UnlockModeHeader::Setup() {
     const CategoryInfo* c = ResourcesManager::GetCurrentCategory();
     const Mode mode = c ? c->unlockBy : Mode::unlockRandomVideoReward;
     const bool open = c && !c->comingSoon;
-    show(unlockRandomVideoReward.get(), c && mode == Mode::unlockRandomVideoReward && c->CanUnlockSomething());
+    show(unlockRandomVideoReward.get(),
+         c && mode == Mode::unlockRandomVideoReward && c->CanUnlockSomething());
     // Chest categories say where their items come from and show the keys to open chests with,
     // even once everything is won; video categories show their hint while something is locked.
     show(unlockChest.get(), open && mode == Mode::unlockChest);

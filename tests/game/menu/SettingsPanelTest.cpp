@@ -21,7 +21,8 @@ class SettingsPanelTest : public EconomyFixture {
 protected:
     SettingsPanelTest() {
         fakes = engine::platform::installRecordingServices(runtime);
-        useContent({{"Setup/SetupInfo.json", R"({"privacyPolicyUrl": "https://thimble.example/product-privacy/"})"}});
+        useContent({{"Setup/SetupInfo.json",
+                     R"({"privacyPolicyUrl": "https://thimble.example/product-privacy/"})"}});
         SetupInfo::OnChangeSound.add([this](bool on) { soundEvents.push_back(on); });
         SetupInfo::OnChangeVibration.add([this](bool on) { vibrationEvents.push_back(on); });
     }

@@ -140,7 +140,9 @@ TEST_F(NotificationsTest, IndexesOutsideTheListAndTheSavesOwnKeysAreLeftAlone) {
     engine::prefs::store().setInt("coins", 420);
     fakes.notifications->clearCalls();
     runtime.log().clear();
-    start({{"coins", true, "t", "d", 1, 0, 0}, {"unlocked_iron", true, "t", "d", 1, 0, 0}, {"", true, "t", "d", 1, 0, 0}});
+    start({{"coins", true, "t", "d", 1, 0, 0},
+           {"unlocked_iron", true, "t", "d", 1, 0, 0},
+           {"", true, "t", "d", 1, 0, 0}});
     EXPECT_EQ(engine::prefs::store().getInt("coins", 0), 420);
     EXPECT_TRUE(calls(Kind::Send).empty());
     EXPECT_TRUE(calls(Kind::Cancel).empty());

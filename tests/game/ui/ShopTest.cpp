@@ -36,8 +36,8 @@ engine::assets::MemoryFiles catalogue() {
     engine::assets::MemoryFiles f;
     f["Setup/SetupInfo.json"] = R"({"timeRoulette": 0.25, "timeItemFocusFade": 0.1})";
     auto item = [&](const std::string& id, const std::string& tab, const std::string& extra = "") {
-        f["Items/" + id + ".json"] =
-            R"({"id": ")" + id + R"(", "tab": "Tabs/)" + tab + R"(", "icon": "Sprites/Items/)" + id + "\"" + extra + "}";
+        f["Items/" + id + ".json"] = R"({"id": ")" + id + R"(", "tab": "Tabs/)" + tab +
+                                     R"(", "icon": "Sprites/Items/)" + id + "\"" + extra + "}";
         return "\"Items/" + id + "\"";
     };
     auto list = [](const std::vector<std::string>& refs) {
@@ -47,25 +47,29 @@ engine::assets::MemoryFiles catalogue() {
     };
     f["Categories/0_Roulette.json"] =
         R"({"id": "roulette", "categoryName": "Irons", "unlockBy": "unlockRandomVideoReward", "priceRandomUnlock": 100, "rewardAmount": 25, "items": )" +
-        list({item("basic", "0_Irons", R"(, "selectedAtStart": true)"), item("silver", "0_Irons", R"(, "unlockedAtStart": true)"),
-              item("c", "0_Irons"), item("d", "0_Irons"), item("e", "0_Irons"), item("f", "0_Irons")}) +
+        list({item("basic", "0_Irons", R"(, "selectedAtStart": true)"),
+              item("silver", "0_Irons", R"(, "unlockedAtStart": true)"), item("c", "0_Irons"),
+              item("d", "0_Irons"), item("e", "0_Irons"), item("f", "0_Irons")}) +
         "}";
-    f["Categories/1_Video.json"] = R"({"id": "video", "categoryName": "Watch", "unlockBy": "unlockVideoReward", "items": )" +
-                                   list({item("three", "0_Irons", R"(, "priceInVideos": 3)"),
-                                         item("free", "0_Irons", R"(, "priceInVideos": 0)"),
-                                         item("plain", "0_Irons", R"(, "unlockedAtStart": true, "noSelectable": true)")}) +
-                                   "}";
-    f["Categories/2_Soon.json"] =
-        R"({"id": "soon", "categoryName": "Soon", "comingSoon": true, "items": )" + list({item("soon", "0_Irons")}) + "}";
-    f["Categories/3_Chest.json"] = R"({"id": "chest", "categoryName": "Chest", "unlockBy": "unlockChest", "items": )" +
-                                   list({item("dots", "1_Patterns", R"(, "selectedAtStart": true)"),
-                                         item("stripes", "1_Patterns")}) +
-                                   "}";
+    f["Categories/1_Video.json"] =
+        R"({"id": "video", "categoryName": "Watch", "unlockBy": "unlockVideoReward", "items": )" +
+        list({item("three", "0_Irons", R"(, "priceInVideos": 3)"),
+              item("free", "0_Irons", R"(, "priceInVideos": 0)"),
+              item("plain", "0_Irons", R"(, "unlockedAtStart": true, "noSelectable": true)")}) +
+        "}";
+    f["Categories/2_Soon.json"] = R"({"id": "soon", "categoryName": "Soon", "comingSoon": true, "items": )" +
+                                  list({item("soon", "0_Irons")}) + "}";
+    f["Categories/3_Chest.json"] =
+        R"({"id": "chest", "categoryName": "Chest", "unlockBy": "unlockChest", "items": )" +
+        list({item("dots", "1_Patterns", R"(, "selectedAtStart": true)"), item("stripes", "1_Patterns")}) +
+        "}";
     std::vector<std::string> ten, five;
     for (int i = 0; i < 10; ++i) ten.push_back(item("ten" + std::to_string(i), "1_Patterns"));
     for (int i = 0; i < 5; ++i) five.push_back(item("five" + std::to_string(i), "1_Patterns"));
-    f["Categories/4_Ten.json"] = R"({"id": "ten", "categoryName": "Ten", "priceRandomUnlock": 50, "items": )" + list(ten) + "}";
-    f["Categories/5_Five.json"] = R"({"id": "five", "categoryName": "Five", "priceRandomUnlock": 50, "items": )" + list(five) + "}";
+    f["Categories/4_Ten.json"] =
+        R"({"id": "ten", "categoryName": "Ten", "priceRandomUnlock": 50, "items": )" + list(ten) + "}";
+    f["Categories/5_Five.json"] =
+        R"({"id": "five", "categoryName": "Five", "priceRandomUnlock": 50, "items": )" + list(five) + "}";
     f["Tabs/0_Irons.json"] = R"({"id": "irons", "tabName": "Irons",
         "categories": ["Categories/0_Roulette", "Categories/1_Video", "Categories/2_Soon"]})";
     f["Tabs/1_Patterns.json"] = R"({"id": "patterns", "tabName": "Patterns",

@@ -29,10 +29,10 @@ TEST(Conversions, RGBToHexWritesSixTableDigitsWhateverTheChannels) {
         {{1, 1, 1, 1}, "FFFFFF"},
         {{0, 0, 0, 1}, "000000"},
         {{1, 0, 0, 1}, "FF0000"},
-        {{1, 0, 0, 0}, "FF0000"},             // alpha never counts
+        {{1, 0, 0, 0}, "FF0000"},              // alpha never counts
         {{0.2f, 0.4f, 0.6f, 0.3f}, "336699"},  // 51, 102, 153
-        {{0.5f, 0.5f, 0.5f, 1}, "7F7F7F"},    // 127.5: the low digit rounds to 16, written F
-        {{2.0f, -1.0f, 0.0f, 1}, "FF0000"},   // out of range: clamped
+        {{0.5f, 0.5f, 0.5f, 1}, "7F7F7F"},     // 127.5: the low digit rounds to 16, written F
+        {{2.0f, -1.0f, 0.0f, 1}, "FF0000"},    // out of range: clamped
         {{NAN, 1, 0, 1}, "00FF00"},
     };
     for (const Case& c : cases) {
@@ -50,7 +50,8 @@ TEST(Conversions, HexToColorParsesHtmlTextAndFallsBackToWhite) {
     engine::Runtime rt(1);
     EXPECT_EQ(TorvelUtils::HexToColor("#FF000080"), (engine::Color{1, 0, 0, 128.0f / 255.0f}));
     EXPECT_EQ(TorvelUtils::HexToColor("336699"), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
-    EXPECT_EQ(TorvelUtils::HexToColor(TorvelUtils::RGBToHex({0.2f, 0.4f, 0.6f, 1})), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(TorvelUtils::HexToColor(TorvelUtils::RGBToHex({0.2f, 0.4f, 0.6f, 1})),
+              (engine::Color{0.2f, 0.4f, 0.6f, 1}));
     int warnings = 0;
     rt.log().setSink([&](const engine::LogLine& l) { warnings += l.level == engine::LogLevel::Warning; });
     for (const char* bad : {"", "#12", "not a colour", "#GG0000"}) {
@@ -65,10 +66,16 @@ TEST(Conversions, StringToVector2ReadsTwoNumbersOrGivesZero) {
         const char* text;
         engine::Vec2 expected;
     } cases[] = {
-        {"(1.5, -2)", {1.5f, -2.0f}}, {"3,4", {3, 4}},         {"(3,4)", {3, 4}},
-        {" 7 , 8 , 9", {7, 8}},       {"(+1e2,0.25)", {100, 0.25f}},
-        {"", {0, 0}},                 {"(5)", {0, 0}},         {"1,", {0, 0}},
-        {"a,b", {0, 0}},              {"1.5x,2", {0, 0}},
+        {"(1.5, -2)", {1.5f, -2.0f}},
+        {"3,4", {3, 4}},
+        {"(3,4)", {3, 4}},
+        {" 7 , 8 , 9", {7, 8}},
+        {"(+1e2,0.25)", {100, 0.25f}},
+        {"", {0, 0}},
+        {"(5)", {0, 0}},
+        {"1,", {0, 0}},
+        {"a,b", {0, 0}},
+        {"1.5x,2", {0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(TorvelUtils::StringToVector2(c.text), c.expected) << c.text;
 }
@@ -110,7 +117,7 @@ TEST(Conversions, GemCostIsOnePerStartedTenMinutes) {
         EXPECT_EQ(TorvelUtils::CalculateGemCost(TimeSpan(std::chrono::minutes(c.minutes))), c.gems)
             << c.minutes << " minutes as a span";
     }
-    EXPECT_EQ(TorvelUtils::CalculateGemCost(10min + 30s), 2);  // fractions of a minute count
+    EXPECT_EQ(TorvelUtils::CalculateGemCost(10min + 30s), 2);                  // fractions of a minute count
     EXPECT_GT(TorvelUtils::CalculateGemCost(TimeSpan::max()), 1'500'000'000);  // no overflow
 }
 

@@ -51,8 +51,14 @@ TEST_F(DeviceHelpersTest, GetHtmlFromUriGivesEightyCharactersOnSuccessOnly) {
     fakes.http->respond(site, {200, std::string(79, 'a') + "\xC3\xA9" + "tail", ""});
     EXPECT_EQ(TorvelUtils::GetHtmlFromUri(site), std::string(79, 'a') + "\xC3\xA9");
     // A byte that starts no character reads as U+FFFD.
-    fakes.http->respond(site, {200, "a\xFF" "b", ""});
-    EXPECT_EQ(TorvelUtils::GetHtmlFromUri(site), "a\xEF\xBF\xBD" "b" + std::string(77, '\0'));
+    fakes.http->respond(site, {200,
+                               "a\xFF"
+                               "b",
+                               ""});
+    EXPECT_EQ(TorvelUtils::GetHtmlFromUri(site),
+              "a\xEF\xBF\xBD"
+              "b" +
+                  std::string(77, '\0'));
 
     for (int status : {404, 199, 299, 500}) {
         fakes.http->respond(site, {status, "page", ""});
@@ -72,12 +78,9 @@ TEST_F(DeviceHelpersTest, MyEscapeUrlWritesSpacesAsPercentTwenty) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"hello world", "hello%20world"},
-        {"a+b", "a%2Bb"},
-        {"safe-_.~AZaz09", "safe-_.~AZaz09"},
-        {"q=1&r=2/#", "q%3D1%26r%3D2%2F%23"},
-        {"caf\xC3\xA9", "caf%C3%A9"},
-        {"", ""},
+        {"hello world", "hello%20world"},     {"a+b", "a%2Bb"},
+        {"safe-_.~AZaz09", "safe-_.~AZaz09"}, {"q=1&r=2/#", "q%3D1%26r%3D2%2F%23"},
+        {"caf\xC3\xA9", "caf%C3%A9"},         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(TorvelUtils::MyEscapeURL(c.in), c.out) << c.in;
 }

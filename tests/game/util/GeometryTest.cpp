@@ -45,7 +45,7 @@ TEST(Geometry, IsLeftAndCalculateRotation) {
     struct Case {
         Vec2 direction;
         float degrees;
-    } cases[] = {{{-1, 0}, 90}, {{1, 0}, -90}, {{0, 1}, 0}, {{0, -1}, -180},
+    } cases[] = {{{-1, 0}, 90}, {{1, 0}, -90},   {{0, 1}, 0}, {{0, -1}, -180},
                  {{-1, 1}, 45}, {{1, -1}, -135}, {{0, 0}, 0}};
     for (const Case& c : cases)
         EXPECT_NEAR(TorvelUtils::CalculateRotation(c.direction), c.degrees, 1e-3f)
