@@ -149,6 +149,11 @@ std::vector<std::string> AssetDatabase::list(std::string_view folder) const {
     return paths;
 }
 
+std::optional<std::string> AssetDatabase::readText(std::string_view path) const {
+    if (!isResourcePath(path)) throw AssetError(std::string(path), "", kPathShape);
+    return source_->read(std::string(path) + ".txt");
+}
+
 Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& type) {
     if (!isResourcePath(path)) throw AssetError(std::string(path), "", kPathShape);
     if (const auto it = cache_.find(path); it != cache_.end()) return it->second.get();
