@@ -14,22 +14,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/core/Service.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class RenderTexture;
-
-/// A texture value: a resource path (content/resources/<path>.png) or a render texture made at run
-/// time (not owned; it must outlive its use). Empty draws as plain white.
+/// A texture value: a resource path (content/resources/<path>.png) or a texture made at run time (a
+/// render texture), which reads as none once its owner has destroyed it. Empty draws as plain white.
 struct TextureRef {
     std::string path;
-    const RenderTexture* renderTexture = nullptr;
+    Ref<const Texture> texture;
 
-    bool empty() const { return path.empty() && renderTexture == nullptr; }
-    friend bool operator==(const TextureRef&, const TextureRef&) = default;
+    bool empty() const { return path.empty() && !texture; }
+    friend bool operator==(const TextureRef& x, const TextureRef& y) {
+        return x.path == y.path && x.texture.get() == y.texture.get();
+    }
 };
 
 class ShaderProperties {
@@ -41,7 +43,7 @@ public:
     void setTexture(std::string_view name, std::string_view resourcePath) {
         setTexture(name, TextureRef{std::string(resourcePath), nullptr});
     }
-    void setTexture(std::string_view name, const RenderTexture* texture) {
+    void setTexture(std::string_view name, const Texture* texture) {
         setTexture(name, TextureRef{{}, texture});
     }
 

@@ -36,6 +36,10 @@ public:
     /// Among renderers of the same queue, a higher order draws later (on top when blended).
     int sortingOrder = 0;
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     MaterialPropertyBlock block_;
