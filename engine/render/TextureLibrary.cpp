@@ -8,9 +8,13 @@ namespace engine {
 
 namespace {
 
+std::string_view withoutExtension(std::string_view path) {
+    if (path.size() > 4 && path.substr(path.size() - 4) == ".png") path.remove_suffix(4);
+    return path;
+}
+
 std::unique_ptr<Texture2D> load(assets::AssetDatabase& db, const std::string& path) {
-    const bool hasExt = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-    const std::string file = hasExt ? path : path + ".png";
+    const std::string file = path + ".png";
     std::string error;
     try {
         const std::optional<std::string> bytes = db.readFile(file);
@@ -28,6 +32,7 @@ std::unique_ptr<Texture2D> load(assets::AssetDatabase& db, const std::string& pa
 }  // namespace
 
 const Texture2D* TextureLibrary::find(std::string_view path) {
+    path = withoutExtension(path);
     if (path.empty()) return nullptr;
     assets::AssetDatabase* db = Runtime::current().service<assets::AssetDatabase>();
     // Textures of content that has since been replaced are not the content's any more.
@@ -42,7 +47,7 @@ const Texture2D* TextureLibrary::find(std::string_view path) {
 }
 
 const Texture2D* TextureLibrary::add(std::string path, std::unique_ptr<Texture2D> texture) {
-    Entry& slot = textures_[std::move(path)];
+    Entry& slot = textures_[std::string(withoutExtension(path))];
     slot = {std::move(texture), true};
     return slot.texture.get();
 }
