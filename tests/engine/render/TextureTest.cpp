@@ -133,4 +133,21 @@ TEST(Blit, ScalesWithABilinearFilterAndCopiesSameSizesExactly) {
     EXPECT_EQ(twice.data()[0], 0) << "the corner texel, clamped";
     EXPECT_EQ(twice.data()[1 * 4], 4) << "three quarters of 0, a quarter of 16";
     EXPECT_EQ(twice.data()[(8 * 7 + 7) * 4], 240);
+
+    // A quarter each way, as a paint mask is read back: the mean of the 2 × 2 texels at each
+    // centre (to within one step), in every channel, also where a row's end is not a whole group.
+    RenderTexture big(20, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 20; ++x)
+            big.setPixel(x, y, Color{float((x * 37 + y * 11) % 256) / 255.0f, float(y * 30) / 255.0f, 1, 0.5f});
+    RenderTexture quarter(5, 2);
+    blit(big, quarter);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 5; ++x)
+            for (int k = 0; k < 4; ++k) {
+                int sum = 0;
+                for (int dy = 1; dy <= 2; ++dy)
+                    for (int dx = 1; dx <= 2; ++dx) sum += big.data()[((4 * y + dy) * 20 + 4 * x + dx) * 4 + k];
+                EXPECT_NEAR(quarter.data()[(y * 5 + x) * 4 + k], sum / 4.0, 1.0) << x << ", " << y << ", " << k;
+            }
 }
