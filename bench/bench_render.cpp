@@ -9,6 +9,7 @@
 #include "engine/core/core.h"
 #include "engine/math/math.h"
 #include "engine/render/render.h"
+#include "game/stations/repair/CheckStainCompleted.h"
 
 namespace {
 
@@ -100,24 +101,18 @@ void BM_GarmentIntoMask(benchmark::State& state) {
 }
 BENCHMARK(BM_GarmentIntoMask)->Unit(benchmark::kMicrosecond);
 
-// The coverage read: the 512 × 512 mask blitted to 128 × 128 (bilinear), read back from the active
-// render texture, and the red channel summed in pixel order.
+// The coverage read of the stain checker: the 512 × 512 mask blitted to 128 × 128 (bilinear), read
+// back from the active render texture, and the mean of the red channel.
 void BM_CoverageRead512(benchmark::State& state) {
     Runtime rt(7);
     RenderTexture mask(kMaskSize, kMaskSize);
     for (int i = 0; i < kMaskSize * kMaskSize; ++i) mask.data()[i * 4] = uint8_t(i * 7);
-    RenderTexture scratch(128, 128, 32);
-    Texture2D image(128, 128);
-    float total = 0.0f;
-    for (auto _ : state) {
-        blit(mask, scratch);
-        RenderTexture::setActive(&scratch);
-        image.readPixels({0, 0, 128, 128}, 0, 0);
-        float sum = 0.0f;
-        for (const Color& c : image.getPixels()) sum += c.r;
-        total = sum * 0.00006103515625f;
-        benchmark::DoNotOptimize(total);
-    }
+    thimble::CheckStainCompleted* checker = nullptr;
+    rt.scenes().loadSceneNow("bench", [&](Scene& s) {
+        checker = s.createObject("Checker")->addComponent<thimble::CheckStainCompleted>();
+    });
+    checker->ironTex = &mask;
+    for (auto _ : state) benchmark::DoNotOptimize(checker->CalculateCompleted());
 }
 BENCHMARK(BM_CoverageRead512)->Unit(benchmark::kMicrosecond);
 

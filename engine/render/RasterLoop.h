@@ -80,7 +80,7 @@ inline Vertex lerp(const Vertex& a, const Vertex& b, float t) {
     return {a.clip + (b.clip - a.clip) * t, a.uv + (b.uv - a.uv) * t, a.color + (b.color - a.color) * t};
 }
 
-/// A vertex on the target: fixed-point position, depth 0..1, attributes over w.
+/// A vertex on the target: fixed-point position, depth 0..1, 1 / w and its attributes.
 struct Projected {
     int64_t x, y;
     float z;
@@ -99,8 +99,8 @@ inline Projected project(const Vertex& v, const Target& t) {
             int64_t(std::lround(sy * float(kSub))),
             v.clip.z * invW * 0.5f + 0.5f,
             invW,
-            v.uv * invW,
-            v.color * invW};
+            v.uv,
+            v.color};
 }
 
 /// Edge a → b: positive to its left (inside a counter-clockwise triangle, y up).
@@ -139,6 +139,10 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
     if (x0 > x1 || y0 > y1) return;
 
     const Edge e0 = edge(p1, p2), e1 = edge(p2, p0), e2 = edge(p0, p1);
+    const Vec2 uv[3] = {p0.uv, p1.uv, p2.uv};
+    const Color color[3] = {p0.color, p1.color, p2.color};
+    // An orthographic view (or a triangle square to the view) needs no perspective correction.
+    const bool affine = p0.invW == p1.invW && p1.invW == p2.invW;
     const int64_t startX = int64_t(x0) * kSub + half;
     const float invArea = 1.0f / float(area);
     const bool writeDepth = mode == BlendMode::Replace;
@@ -155,9 +159,13 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
             const size_t i = row + size_t(x);
             const float z = b0 * p0.z + b1 * p1.z + b2 * p2.z;
             if (t.depth && !(z <= t.depth[i])) continue;
-            const float q = 1.0f / (b0 * p0.invW + b1 * p1.invW + b2 * p2.invW);
-            const Fragment frag{(p0.uv * b0 + p1.uv * b1 + p2.uv * b2) * q,
-                                (p0.color * b0 + p1.color * b1 + p2.color * b2) * q};
+            float c0 = b0, c1 = b1;
+            if (!affine) {
+                const float q = 1.0f / (b0 * p0.invW + b1 * p1.invW + b2 * p2.invW);
+                c0 = b0 * p0.invW * q;
+                c1 = b1 * p1.invW * q;
+            }
+            const Fragment frag(uv, color, c0, c1);
             Color c;
             if (!shading.shade(frag, c)) continue;
             uint8_t* out = t.color + i * 4;

@@ -6,7 +6,8 @@
 //   explicit F(const ShaderValues& values);
 //   BlendMode blend() const;                          how its pixels meet the target
 //   bool shade(const Fragment& in, Color& out) const;  false leaves the pixel as it is (cut out)
-// The built-in ones below do what the window's shaders of the same names do, without light.
+// The built-in ones below do what the window's shaders of the same names do, without light. Their
+// per-pixel calls are always inlined into the rasteriser's loop.
 
 #include <cstdint>
 #include <string_view>
@@ -18,12 +19,24 @@
 
 namespace engine {
 
-/// What the rasteriser hands a shading function for one pixel, interpolated across the triangle.
-struct Fragment {
-    /// Texture coordinates.
-    Vec2 uv;
-    /// The vertex colour (white when the mesh has none).
-    Color color;
+/// What the rasteriser hands a shading function for one pixel: the triangle's texture coordinates
+/// and vertex colours (white when the mesh has none), interpolated (perspective-correct) when asked,
+/// so a shading function pays only for what it reads.
+class Fragment {
+public:
+    /// `w0`, `w1`: the weights of the first two corners (the third has the rest).
+    Fragment(const Vec2* uv, const Color* color, float w0, float w1)
+        : uv_(uv), color_(color), w0_(w0), w1_(w1) {}
+
+    // From the third corner, so that a value the same at every corner comes out exactly. Always
+    // inlined: they run for every pixel.
+    [[gnu::always_inline]] Vec2 uv() const { return uv_[2] + (uv_[0] - uv_[2]) * w0_ + (uv_[1] - uv_[2]) * w1_; }
+    [[gnu::always_inline]] Color color() const { return color_[2] + (color_[0] - color_[2]) * w0_ + (color_[1] - color_[2]) * w1_; }
+
+private:
+    const Vec2* uv_;
+    const Color* color_;
+    float w0_, w1_;
 };
 
 enum class BlendMode : uint8_t {
@@ -74,9 +87,9 @@ struct Unlit {
     explicit Unlit(const ShaderValues& v)
         : color(v.getColor("_Color")), texture(v.getTexture("_MainTex")), mode(byQueue(v)) {}
     BlendMode blend() const { return mode; }
-    bool shade(const Fragment& in, Color& out) const {
-        out = color * in.color;
-        if (texture) out = out * sampling::bilinear(texture, in.uv);
+    [[gnu::always_inline]] bool shade(const Fragment& in, Color& out) const {
+        out = color * in.color();
+        if (texture) out = out * sampling::bilinear(texture, in.uv());
         return true;
     }
     Color color;
@@ -89,8 +102,8 @@ struct Sprite {
     explicit Sprite(const ShaderValues& v)
         : color(v.getColor("_Color") * v.tint()), texture(v.getTexture("_MainTex")), mode(byQueue(v)) {}
     BlendMode blend() const { return mode; }
-    bool shade(const Fragment& in, Color& out) const {
-        out = texture ? color * sampling::bilinear(texture, in.uv) : color;
+    [[gnu::always_inline]] bool shade(const Fragment& in, Color& out) const {
+        out = texture ? color * sampling::bilinear(texture, in.uv()) : color;
         return true;
     }
     Color color;
@@ -103,9 +116,9 @@ struct Sprite {
 struct Coverage {
     explicit Coverage(const ShaderValues& v)
         : alpha(v.getColor("_Color").a * v.tint().a), texture(v.getTexture("_MainTex")) {}
-    bool covers(const Fragment& in) const {
-        float a = alpha * in.color.a;
-        if (texture) a *= sampling::bilinear(texture, in.uv).a;
+    [[gnu::always_inline]] bool covers(const Fragment& in) const {
+        float a = alpha * in.color().a;
+        if (texture) a *= sampling::bilinear(texture, in.uv()).a;
         return a >= 0.5f;
     }
     float alpha;
@@ -116,7 +129,7 @@ struct Coverage {
 struct MaskPaint {
     explicit MaskPaint(const ShaderValues& v) : coverage(v), color(v.getColor("_Color")) { color.a = 1.0f; }
     BlendMode blend() const { return BlendMode::Replace; }
-    bool shade(const Fragment& in, Color& out) const {
+    [[gnu::always_inline]] bool shade(const Fragment& in, Color& out) const {
         out = color;
         return coverage.covers(in);
     }
@@ -131,7 +144,7 @@ struct MaskCoverage {
         color.a = 1.0f;
     }
     BlendMode blend() const { return BlendMode::Replace; }
-    bool shade(const Fragment& in, Color& out) const {
+    [[gnu::always_inline]] bool shade(const Fragment& in, Color& out) const {
         out = color;
         return coverage.covers(in);
     }
@@ -144,7 +157,7 @@ struct MaskCoverage {
 struct MaskUntreated {
     explicit MaskUntreated(const ShaderValues& v) : coverage(v) {}
     BlendMode blend() const { return BlendMode::Replace; }
-    bool shade(const Fragment& in, Color& out) const {
+    [[gnu::always_inline]] bool shade(const Fragment& in, Color& out) const {
         out = Color::black();
         return coverage.covers(in);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -37,7 +38,14 @@ void Texture::setPixel(int x, int y, const Color& c) {
 
 void Texture::fill(const Color& c) {
     const uint8_t px[4] = {colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a)};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, &pixels_[i]);
+    if (px[0] == px[1] && px[1] == px[2] && px[2] == px[3]) {
+        std::memset(pixels_.data(), px[0], pixels_.size());
+    } else {
+        // A row's worth once, then whole rows copied: far fewer steps than a pixel at a time.
+        const size_t row = size_t(width_) * 4;
+        for (size_t i = 0; i < row; i += 4) std::memcpy(&pixels_[i], px, 4);
+        for (size_t at = row; at < pixels_.size(); at += row) std::memcpy(&pixels_[at], pixels_.data(), row);
+    }
     ++version_;
 }
 

@@ -1,6 +1,8 @@
 #include "game/stations/repair/CoverageChecker.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "engine/render/Blit.h"
 #include "game/levelflow/GameManager.h"
@@ -12,6 +14,25 @@ namespace {
 
 /// One over 128 × 128: the sum of the red values times this is their mean.
 constexpr float kOneOverTexels = 0.00006103515625f;
+
+/// The red bytes of the 128 × 128 read-back added up, two pixels at a time (red is the first byte of
+/// each, so in a little-endian word the red bytes of both sit under one mask).
+uint32_t sumOfRed(const uint8_t* rgba) {
+    constexpr int kTexels = CoverageChecker::kReadSize * CoverageChecker::kReadSize;
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t lanes = 0;  // each 32-bit half stays below 2^32: at most 8,192 × 255
+        for (int i = 0; i < kTexels; i += 2) {
+            uint64_t two;
+            std::memcpy(&two, rgba + size_t(i) * 4, 8);
+            lanes += two & 0x000000ff000000ffull;
+        }
+        return uint32_t(lanes & 0xffffffffu) + uint32_t(lanes >> 32);
+    } else {
+        uint32_t sum = 0;
+        for (int i = 0; i < kTexels; ++i) sum += rgba[size_t(i) * 4];
+        return sum;
+    }
+}
 
 }  // namespace
 
@@ -62,10 +83,7 @@ float CoverageChecker::CalculateCompleted() {
     image_->readPixels({0, 0, kReadSize, kReadSize}, 0, 0);
     // The red values summed exactly and turned into a colour channel once: adding 16,384 floats
     // one after another rounds at every step and costs more than the rest of the reading.
-    const uint8_t* px = image_->data();
-    uint32_t sum = 0;
-    for (int i = 0; i < kReadSize * kReadSize; ++i) sum += px[size_t(i) * 4];
-    return (float(sum) / 255.0f) * kOneOverTexels;
+    return (float(sumOfRed(image_->data())) / 255.0f) * kOneOverTexels;
 }
 
 void CoverageChecker::onUpdate() {
