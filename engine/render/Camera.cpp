@@ -56,6 +56,12 @@ Mat4 Camera::worldToCameraMatrix() const {
     return glm::mat4_cast(glm::conjugate(t.rotation())) * glm::translate(Mat4(1.0f), -t.position());
 }
 
+Mat4 Camera::worldToTextureMatrix() const {
+    // Clip space's -1..1 onto 0..1.
+    const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f, 0.5f, 0.0f)) * glm::scale(Mat4(1.0f), Vec3(0.5f, 0.5f, 1.0f));
+    return toTexture * projectionMatrix() * worldToCameraMatrix();
+}
+
 Mat4 Camera::cameraToWorldMatrix() const {
     const Transform& t = transform();
     return glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());

@@ -90,6 +90,9 @@ public:
     void setProjectionMatrix(const Mat4& m) { projectionOverride_ = m; }
     void resetProjectionMatrix() { projectionOverride_.reset(); }
     bool hasProjectionOverride() const { return projectionOverride_.has_value(); }
+    /// World to where it draws: x / w and y / w are texture coordinates (0..1) of its target, so a
+    /// shader can look up, for a point of the world, what this camera painted there.
+    Mat4 worldToTextureMatrix() const;
     /// World to view space (left-handed, +z forward); the object's scale does not count.
     Mat4 worldToCameraMatrix() const;
     Mat4 cameraToWorldMatrix() const;

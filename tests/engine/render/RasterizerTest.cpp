@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <optional>
 #include <string>
 
 #include "engine/core/core.h"
@@ -155,6 +155,27 @@ TEST_F(RasterTest, AProjectionOverrideMapsItsVolumeOntoTheTexture) {
     EXPECT_EQ(frame(), kBlank);
     cam->resetProjectionMatrix();
     EXPECT_EQ(frame(), "........\n........\n..RR....\n..RR....\n........\n........\n........\n........\n");
+}
+
+TEST_F(RasterTest, TheWorldToTextureMatrixFindsWhatWasPaintedAtAPoint) {
+    // How a garment's material finds its spot in a paint mask: through the painting camera's matrix.
+    quad(-2, 2, 3, 3, Color::red());
+    quad(2, -2, 3, 3, Color::green(), 3.0f);
+    auto lookUp = [&](const Vec3& world) {
+        const Vec4 t = cam->worldToTextureMatrix() * Vec4(world, 1.0f);
+        return letter(tex, int(std::floor(t.x / t.w * 8.0f)), int(std::floor(t.y / t.w * 8.0f)));
+    };
+    for (const bool perspective : {false, true}) {
+        SCOPED_TRACE(perspective);
+        cam->setOrthographic(!perspective);
+        if (!perspective) cam->setProjectionMatrix(glm::orthoLH_NO(4.0f, -4.0f, 4.0f, -4.0f, 5.0f, 15.0f));
+        else cam->resetProjectionMatrix();
+        frame();
+        EXPECT_EQ(lookUp({-2.0f, 2.0f, 0.0f}), 'R');
+        EXPECT_EQ(lookUp({2.0f, -2.0f, 3.0f}), 'G');
+        EXPECT_EQ(lookUp({-2.0f, -2.0f, 0.0f}), '.');
+        EXPECT_EQ(lookUp({2.0f, 2.0f, 0.0f}), '.');
+    }
 }
 
 TEST_F(RasterTest, AReplacementShaderDrawsEveryItemWithTheItemsOwnValues) {
