@@ -37,6 +37,8 @@ public:
     int sortingOrder = 0;
 
 protected:
+    /// Enter and leave the render world's list the software rasteriser draws from; a subclass that
+    /// overrides them calls these.
     void onEnable() override;
     void onDisable() override;
 

@@ -93,8 +93,10 @@ inline Projected project(const Vertex& v, const Target& t) {
     const float invW = 1.0f / v.clip.w;
     // Clipping keeps these within the guard band; clamping also keeps rounding errors in range.
     const float limit = float(1 << 20);
-    const float sx = std::clamp((v.clip.x * invW * 0.5f + 0.5f) * float(t.width), -limit, limit);
-    const float sy = std::clamp((v.clip.y * invW * 0.5f + 0.5f) * float(t.height), -limit, limit);
+    float sx = std::clamp((v.clip.x * invW * 0.5f + 0.5f) * float(t.width), -limit, limit);
+    float sy = std::clamp((v.clip.y * invW * 0.5f + 0.5f) * float(t.height), -limit, limit);
+    if (!(sx == sx)) sx = 0.0f;  // never a NaN into the integer conversion
+    if (!(sy == sy)) sy = 0.0f;
     return {int64_t(std::lround(sx * float(kSub))),
             int64_t(std::lround(sy * float(kSub))),
             v.clip.z * invW * 0.5f + 0.5f,

@@ -1,6 +1,7 @@
 #pragma once
 // The software rasteriser: draws what a camera sees into its render texture on the CPU, the same in
-// headless runs and in the window. It clears as the camera's clear flags say, then draws the enabled
+// headless runs and in the window. It clears as the camera's clear flags say (a sky clears to the
+// background colour: the sky is the window's), then draws the enabled
 // mesh and sprite renderers on the camera's layers in the window's order (opaque queues front to
 // back, then blended ones back to front), each with the shading function its shader names, or the
 // camera's replacement shader with the item's own values. Particles are the window's alone.
