@@ -107,6 +107,11 @@ std::unique_ptr<AssetDatabase> AssetDatabase::inMemory(MemoryFiles files) {
 
 AssetDatabase::~AssetDatabase() = default;
 
+std::optional<std::string> AssetDatabase::readFile(std::string_view file) const {
+    if (!isResourcePath(file)) throw AssetError(std::string(file), "", kPathShape);
+    return source_->read(std::string(file));
+}
+
 std::filesystem::path AssetDatabase::root() const {
     return source_->root();
 }

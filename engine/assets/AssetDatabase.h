@@ -56,6 +56,10 @@ public:
     /// empty when there is no such file. Throws AssetError for a path that is not a resource path
     /// or a file that exists but cannot be read.
     std::optional<std::string> readText(std::string_view path) const;
+    /// The bytes of a content file given with its extension ("Sprites/UI/circle.png"); empty when
+    /// there is no such file. Throws AssetError for a path that leaves the content folder or a file
+    /// that exists but cannot be read.
+    std::optional<std::string> readFile(std::string_view file) const;
 
     /// The content folder on disk (empty for in-memory content).
     std::filesystem::path root() const;
