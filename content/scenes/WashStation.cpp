@@ -22,7 +22,7 @@ std::shared_ptr<Mesh> share(Mesh m) { return std::make_shared<Mesh>(std::move(m)
 
 // The laundry stands to the right of the shop, its water surface at y = 0, so that the drag box
 // (symmetric about the world origin) lets the garment go as deep below the surface as it hangs above.
-constexpr float kX = 12.0f;
+constexpr float kX = 24.0f;
 constexpr float kTankBottom = -13.0f;
 constexpr float kTankHalfWidth = 3.4f;
 constexpr float kTankHalfDepth = 1.7f;
@@ -51,13 +51,13 @@ WashStation buildWashStation(Scene& s) {
     root->transform().setPosition({kX, 0.0f, 0.0f});
 
     // A tiled wall behind the tank.
-    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({30.0f, 30.0f, 0.2f})), kGrout,
+    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({32.0f, 30.0f, 0.2f})), kGrout,
                             {0.0f, -3.0f, 3.5f});
     wall->getComponent<MeshRenderer>()->material().setShader("unlit");
     for (int row = 0; row < 14; ++row)
-        for (int col = 0; col < 13; ++col) {
+        for (int col = 0; col < 15; ++col) {
             GameObject* tile = prop(s, "Tile", wall, share(MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f)), kTile,
-                                    {-12.8f + 2.13f * static_cast<float>(col), -14.0f + 2.13f * static_cast<float>(row),
+                                    {-14.9f + 2.13f * static_cast<float>(col), -14.0f + 2.13f * static_cast<float>(row),
                                      -0.12f});
             tile->getComponent<MeshRenderer>()->material().setShader("unlit");
         }

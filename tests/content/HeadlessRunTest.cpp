@@ -74,6 +74,8 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--headless --max-seconds nan", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds -5", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds 0", "--max-seconds needs a positive number of seconds"},
+        {"--size 720", "--size needs WIDTHxHEIGHT, each from 240 to 8192"},
+        {"--size 100x9000", "--size needs WIDTHxHEIGHT, each from 240 to 8192"},
         {"--screen garage", "--screen needs 'shop' or 'settings', got 'garage'"},
         {"--headless --screen shop", "cannot be combined with --headless"},
     };
