@@ -1,5 +1,6 @@
 #include "content/scenes/LevelScene.h"
 
+#include "content/scenes/AspectFit.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
@@ -79,6 +80,7 @@ void buildCamera(Scene& s, const WashStation& wash) {
             v.lookAt = wash.lookAt;
         }
         GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
+        p->addComponent<AspectFit>()->lookAt = v.lookAt;
         p->transform().setParent(&points->transform());
         staging->cameras.push_back({v.phase, p});
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/scenes/GarmentLook.h"
+#include "content/scenes/KeepHeightWithin.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "engine/physics/physics.h"
@@ -120,10 +121,12 @@ WashStation buildWashStation(Scene& s) {
     const float distance = halfHeight / std::tan(glm::radians(26.0f));
     w.lookAt = {kX, mid, 0.0f};
     w.viewpoint = {kX, mid, -distance};
-    // The drag box is symmetric about the water surface: it stops the hanger where the hem would
-    // touch the tank's floor, which is also how high it can be lifted.
-    const float deepest = -(kTankBottom + 0.4f + kHang);
-    move->limitPercent = ((deepest - mid) / halfHeight + 1.0f) * 0.5f;
+    // The hanger stops where the hem would touch the tank's floor, and a little above its rest: a
+    // drag box made of the screen would move with the camera, which steps back on narrow phones.
+    move->limitPercent = 0.0f;
+    auto* keep = w.hanger->addComponent<KeepHeightWithin>();
+    keep->lowest = kTankBottom + 0.4f + kHang;
+    keep->highest = kRestHeight + 1.0f;
     return w;
 }
 
