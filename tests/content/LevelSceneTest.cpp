@@ -130,6 +130,29 @@ TEST_F(LevelSceneTest, HoldingTheGarmentFillsASewingPhaseAndDoneCompletesIt) {
     EXPECT_EQ(gm().currentStars, 1);  // a full bar in a star phase
 }
 
+TEST_F(LevelSceneTest, AFirstTimeHandShowsTheGestureUntilThePlayerDoesItAndNeverAgain) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
+    runner.run(120);  // the camera arrives; the player waits
+    engine::GameObject* hand = rt.scenes().findObject("GestureHand");
+    ASSERT_NE(hand, nullptr) << "a first-time player sees the hand";
+    // It points at the seam, where the press input is.
+    const engine::ui::Rect r = engine::ui::RectTransform::of(*hand).screenRect();
+    const engine::Vec2 seam = runner.screenPointOf(
+        rt.scenes().findObject("PressInput_Sewing_1")->getComponent<engine::Collider>()->bounds().center());
+    const engine::Vec2 tip{r.x + r.width * 0.42f, r.y + r.height * 0.95f};
+    EXPECT_LT(glm::length(tip - seam), 40.0f);
+
+    // Doing it hides the hand and the save remembers the station.
+    runner.pointer().hold(garmentOnScreen(), 60);
+    runner.run(30);
+    EXPECT_EQ(rt.scenes().findObject("GestureHand"), nullptr);
+    EXPECT_EQ(engine::prefs::store().getInt("learnt_Sewing", 0), 1);
+    runner.run(60);
+    EXPECT_EQ(rt.scenes().findObject("GestureHand"), nullptr);
+}
+
 TEST_F(LevelSceneTest, ReplayMidLevelReloadsTheSceneAndTheNewLevelPlaysOn) {
     runner.run(30);
     runner.pointer().tap(centreOf("ButtonStart"));
