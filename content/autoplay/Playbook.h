@@ -13,8 +13,8 @@ namespace thimble {
 
 struct PlaybookStep {
     enum class Action {
-        Tap,   // tap the interface element named `target` once it is shown
-        Hold,  // hold a finger on the collider of the object named `target` until the bar is full
+        Tap,         // tap the interface element named `target` once it is shown
+        Hold,        // hold a finger on the collider of the object named `target` until the bar is full
         TapIfShown,  // tap `target` if it is shown when the step comes up, else go on without it
     };
     Action action = Action::Tap;

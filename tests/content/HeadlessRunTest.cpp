@@ -29,8 +29,8 @@ Result run(const std::string& args, const std::string& envPrefix = "") {
 }
 
 std::string tempDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("thimble-test-") + name + "-" +
-                                                         std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("thimble-test-") + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir.string();
 }
@@ -61,13 +61,16 @@ TEST(HeadlessRun, LevelsInARowGoOnFromTheSaveOfTheRunBefore) {
     const std::string data = tempDir("levels");
     const Result first = run("--headless --levels 20 --seed 2 --data-dir " + data);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(first.output.find("phase Intro begins"), std::string::npos) << "one line a level, not the trace";
+    EXPECT_EQ(first.output.find("phase Intro begins"), std::string::npos)
+        << "one line a level, not the trace";
     for (int level = 1; level <= 20; ++level)
         EXPECT_NE(first.output.find("level " + std::to_string(level) + " done: garment "), std::string::npos)
             << level;
-    EXPECT_NE(first.output.find("level 1 done: garment Shirt, stars 3, coins 0 -> 400, keys 0"), std::string::npos)
+    EXPECT_NE(first.output.find("level 1 done: garment Shirt, stars 3, coins 0 -> 400, keys 0"),
+              std::string::npos)
         << "200 for three stars, claimed x2";
-    EXPECT_NE(first.output.find("played 20 levels: level 1 -> 21, coins 0 -> "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("played 20 levels: level 1 -> 21, coins 0 -> "), std::string::npos)
+        << first.output;
 
     const Result second = run("--headless --levels 2 --seed 3 --data-dir " + data);
     ASSERT_EQ(second.exitCode, 0) << second.output;

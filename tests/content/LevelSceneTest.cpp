@@ -14,8 +14,8 @@
 #include "game/economy/ChestsManager.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/levelflow/DontDestroy.h"
-#include "game/levelflow/LevelManager.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelManager.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/ui/OverButton.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -125,7 +125,8 @@ TEST_F(LevelSceneTest, TheEndScreenPaysTheLevelAndNextCustomerBringsTheNextLevel
     ASSERT_NE(rt.scenes().findObject("EndPanel"), nullptr) << "the end screen opened";
     EXPECT_EQ(ResourcesManager::coins(), 200);
     EXPECT_EQ(LevelManager::currentLevel(), 2);
-    EXPECT_EQ(rt.scenes().findObject("ButtonOpenChests"), nullptr) << "chests are offered on every third level";
+    EXPECT_EQ(rt.scenes().findObject("ButtonOpenChests"), nullptr)
+        << "chests are offered on every third level";
     runner.run(120);  // the coins fly into the counter
     EXPECT_EQ(rt.scenes().findObject("EndCoinsCount")->getComponent<engine::ui::Text>()->text, "200");
 
