@@ -16,9 +16,7 @@ namespace thimble {
 
 namespace {
 
-engine::input::Input* input() {
-    return engine::Runtime::current().service<engine::input::Input>();
-}
+engine::input::Input* input() { return engine::Runtime::current().service<engine::input::Input>(); }
 
 }  // namespace
 

@@ -33,8 +33,7 @@ void LevelTrace::OnCameraMovementEnded() {
     PhaseController* pc = gm ? gm->currentPhaseController() : nullptr;
     if (const PhaseInfo* info = pc ? pc->phaseInfo() : nullptr) {
         line += " at " + PhasesName(gm->currentPhase) + "; prompt \"" + info->displayedText + "\"";
-        if (PanelsManager* pm = PanelsManager::instance();
-            pm && pm->mainPanel && pm->mainPanel->isActiveAndEnabled())
+        if (PanelsManager* pm = PanelsManager::instance(); pm && pm->mainPanel && pm->mainPanel->isActiveAndEnabled())
             line += " (hidden under the main menu)";
     }
     write_(line);
@@ -46,9 +45,7 @@ std::string LevelTrace::stamp() const {
     return buf;
 }
 
-void LevelTrace::OnInitPhase(Phases phase) {
-    write_(stamp() + "phase " + PhasesName(phase) + " begins");
-}
+void LevelTrace::OnInitPhase(Phases phase) { write_(stamp() + "phase " + PhasesName(phase) + " begins"); }
 
 void LevelTrace::OnEndPhase(Phases phase) {
     ++phasesEnded_;
@@ -65,8 +62,7 @@ void LevelTrace::OnEndPhase(Phases phase) {
 void LevelTrace::OnEndGame() {
     ended_ = true;
     std::string line = stamp() + "level complete";
-    if (GameManager* gm = GameManager::instance())
-        line += " with " + std::to_string(gm->currentStars) + " stars";
+    if (GameManager* gm = GameManager::instance()) line += " with " + std::to_string(gm->currentStars) + " stars";
     write_(line);
 }
 

@@ -29,8 +29,8 @@ Result run(const std::string& args, const std::string& envPrefix = "") {
 }
 
 std::string tempDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               (std::string("thimble-test-") + name + "-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() / (std::string("thimble-test-") + name + "-" +
+                                                         std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir.string();
 }
