@@ -57,7 +57,8 @@ void Playbook::read(engine::assets::Reader& r) {
     r.optionalObjectList("beforeStart", [this](engine::assets::Reader& vr) {
         PlaybookVisit& v = beforeStart.emplace_back();
         vr.optional("everyLevels", v.everyLevels);
-        if (v.everyLevels < 1) vr.fail("everyLevels", "a whole number of levels, 1 or more", std::to_string(v.everyLevels));
+        if (v.everyLevels < 1)
+            vr.fail("everyLevels", "a whole number of levels, 1 or more", std::to_string(v.everyLevels));
         readSteps(vr, "steps", v.steps);
     });
     r.objectList("phases", [this](engine::assets::Reader& pr) {
