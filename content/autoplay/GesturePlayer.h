@@ -33,6 +33,7 @@ private:
     bool tap(const PlaybookStep& step);
     bool hold(const PlaybookStep& step);
     bool drag(const PlaybookStep& step);
+    bool visitShop();
     void press(engine::Vec2 at);
     void release();
 
@@ -50,6 +51,7 @@ private:
     float strokeTime_ = 0.0f;
     float draggedFor_ = 0.0f;
     int strokes_ = 0;
+    bool visiting_ = false;
 };
 
 }  // namespace thimble
