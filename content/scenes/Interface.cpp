@@ -9,6 +9,7 @@
 #include "content/scenes/ShopScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/ui/StarMark.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/levelflow/FadeManager.h"
@@ -70,6 +71,15 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     bar->raycastTarget = false;
     hud->fillBarGroup = group;
     hud->fillBar = bar;
+    // Where the star is earned: the bar's end.
+    auto* starMark = barGroup->addComponent<StarMark>();
+    starMark->star = uiImage(s, "BarStar", barGroup, Layout::at(1.0f, 0.5f, {6, 0}, {70, 70}), palette::white,
+                             sprites::star);
+    starMark->star->raycastTarget = false;
+    ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -262}, {500, 64}), palette::ink);
+    tipBack->raycastTarget = false;
+    starMark->tip = uiText(s, "StarTipText", &tipBack->gameObject(), Layout::fill(), "", 36, palette::white);
+    starMark->tipPanel = &tipBack->gameObject();
 
     ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
                                 "Done", 56);

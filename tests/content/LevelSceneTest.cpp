@@ -156,6 +156,30 @@ TEST_F(LevelSceneTest, AFirstTimeHandShowsTheGestureUntilThePlayerDoesItAndNever
     EXPECT_EQ(rt.scenes().findObject("GestureHand"), nullptr);
 }
 
+TEST_F(LevelSceneTest, AStarPhaseShowsItsStarAndTheFirstEarlyDoneSaysHowToEarnIt) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
+    runner.run(60);
+    EXPECT_NE(rt.scenes().findObject("BarStar"), nullptr) << "sewing earns a star with a full bar";
+    // Held only until Done shows, then Done at once: the star is missed, and the game says why.
+    PhaseController* pc = gm().currentPhaseController();
+    runner.pointer().press(garmentOnScreen());
+    ASSERT_TRUE(runner.runUntil([&] { return pc->canDone(); }, 60 * 6));
+    runner.pointer().release(garmentOnScreen());
+    runner.run(2);
+    ASSERT_LT(pc->amountComplete(), 0.99f);
+    runner.pointer().tap(centreOf("ButtonDone"));
+    runner.run(3);
+    EXPECT_EQ(gm().currentStars, 0);
+    engine::GameObject* tip = rt.scenes().findObject("StarTipText");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getComponent<engine::ui::Text>()->text, "Fill the bar for a star");
+    EXPECT_EQ(engine::prefs::store().getInt("learnt_StarBar", 0), 1);
+    runner.run(60 * 3);
+    EXPECT_EQ(rt.scenes().findObject("StarTip"), nullptr) << "gone whole, no sliver left";
+}
+
 TEST_F(LevelSceneTest, ReplayMidLevelReloadsTheSceneAndTheNewLevelPlaysOn) {
     runner.run(30);
     runner.pointer().tap(centreOf("ButtonStart"));
