@@ -147,17 +147,18 @@ namespace {
 MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
     auto* menu = o->addComponent<MainPanel>();
-    ui::Image* backdrop = uiImage(s, "Backdrop", o, {{0.04f, 0.64f}, {0.96f, 0.985f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                                  Color{1.0f, 0.97f, 0.92f, 0.88f}, sprites::soft);
+    // An opaque card the size of what it holds, below the coin counter, on every screen shape.
+    ui::Image* backdrop = uiImage(s, "Backdrop", o, Layout::at(0.5f, 1.0f, {0, -302}, {650, 410}),
+                                  Color{1.0f, 0.97f, 0.92f, 1.0f}, sprites::soft);
     backdrop->type = ui::Image::Type::Sliced;
     backdrop->raycastTarget = false;
-    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -130}, {620, 140}), "Thimble", 120, palette::coral);
-    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -218}, {620, 56}), "mend - wash - iron - style", 32,
+    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -180}, {620, 140}), "Thimble", 120, palette::coral);
+    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -268}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
-    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -300}, {400, 70}), "Level 1", 52,
+    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -348}, {400, 70}), "Level 1", 52,
                                   palette::ink);
 
-    menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -390}, {460, 100}));
+    menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -436}, {460, 100}));
     buildCoinCounter(s, "MenuCoins", o, Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64}));
 
     ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
@@ -187,7 +188,8 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
 Interface buildInterface(Scene& s) {
     Interface ui;
     ui.canvas = s.createObject("Canvas");
-    ui.canvas->addComponent<ui::Canvas>();
+    // The layout is made for 720 x 1280 and kept whole on every phone and tablet shape.
+    ui.canvas->addComponent<ui::Canvas>()->expand = true;
     GameObject* replayParent = nullptr;
     ui.strip = buildStrip(s, ui.canvas, &replayParent);
     buildPriceTag(s, ui.canvas, {0.55f, 1.9f, 2.5f});  // under the HUD, so the end screen covers it
