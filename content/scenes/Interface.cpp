@@ -9,6 +9,7 @@
 #include "content/scenes/ShopScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "content/scenes/FollowScale.h"
 #include "game/ui/StarMark.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -95,7 +96,14 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
 TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     GameObject* o = uiObject(s, "Prompt", canvas, Layout::fill());
     auto* prompt = o->addComponent<TextDisplay>();
-    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 120}), "", 58, palette::ink);
+    // A backing card behind the words, so they read over whatever the station shows; it grows and
+    // shrinks with them.
+    ui::Image* back = uiPanel(s, "PromptBack", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 92}),
+                              Color{1.0f, 0.97f, 0.92f, 0.94f});
+    back->raycastTarget = false;
+    back->transform().setLocalScale(Vec3(0.0f));
+    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {640, 110}), "", 48, palette::ink);
+    back->gameObject().addComponent<FollowScale>()->source = &text->gameObject();
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
     // Pops in with a little overshoot, holds, and shrinks away.
