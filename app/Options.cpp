@@ -119,8 +119,9 @@ or a touch screen.
                       shows to FILE as PNG and exit. Works without a display with
                       SDL_VIDEODRIVER=offscreen.
   --frames N          Frames to run before the screenshot.
-  --stats             On exit, print frame-time figures (median and 99th percentile of
-                      the CPU time of a frame) and the time to the first frame.
+  --stats             On exit, print frame figures: the main thread's time per frame
+                      (median, 99th percentile), the whole process's CPU time per frame
+                      (all threads, the GL driver's included) and the time to the first frame.
   --help              Show this text.
 
 Exit codes: 0 done (a headless level ended); 1 a headless level did not end; 2 bad options,

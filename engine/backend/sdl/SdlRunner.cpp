@@ -92,6 +92,10 @@ struct SdlRunner::Impl {
     double firstFrame = -1.0;
     uint64_t lastCounter = 0;
     FrameStats stats;
+    // The whole process's CPU time per frame: with a software GL most of a frame's cost is spent
+    // by the driver's own threads, which the main thread's time does not show.
+    FrameStats processStats;
+    double lastProcessCpu = 0.0;
     int64_t frames = 0;
 
     input::Input& input() {
@@ -229,6 +233,9 @@ struct SdlRunner::Impl {
         if (options.finishEachFrame) glFinish();
         stats.add(msSince(cpuStart));
         SDL_GL_SwapWindow(window);
+        const double cpu = processCpuMs();
+        processStats.add(cpu - lastProcessCpu);
+        lastProcessCpu = cpu;
         ++frames;
         if (firstFrame < 0) firstFrame = msSince(openStart);
     }
@@ -309,9 +316,11 @@ bool SdlRunner::open(const WindowOptions& options) {
     m.firstFrame = -1.0;
     m.lastCounter = 0;
     m.stats.clear();
+    m.processStats.clear();
     m.frames = 0;
     log.info("window: " + std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels, " +
              glDescription());
+    m.lastProcessCpu = processCpuMs();
     return true;
 }
 
@@ -406,17 +415,25 @@ double SdlRunner::frameMsMedian() const {
 double SdlRunner::frameMsP99() const {
     return impl_->stats.p99();
 }
+double SdlRunner::processCpuMsMedian() const {
+    return impl_->processStats.median();
+}
+double SdlRunner::processCpuMsMean() const {
+    return impl_->processStats.mean();
+}
 int SdlRunner::drawCalls() const {
     return impl_->renderer ? impl_->renderer->drawCalls() : 0;
 }
 
 std::string SdlRunner::statsReport() const {
     const Impl& m = *impl_;
-    char buf[256];
-    std::snprintf(
-        buf, sizeof buf,
-        "frames: %lld; frame CPU time: median %.2f ms, 99th percentile %.2f ms; first frame after %.0f ms",
-        static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.firstFrame);
+    char buf[320];
+    std::snprintf(buf, sizeof buf,
+                  "frames: %lld; main thread per frame: median %.2f ms, 99th percentile %.2f ms; "
+                  "whole process CPU per frame (all threads): median %.2f ms, mean %.2f ms; "
+                  "first frame after %.0f ms",
+                  static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.processStats.median(),
+                  m.processStats.mean(), m.firstFrame);
     return buf;
 }
 
