@@ -125,6 +125,14 @@ bool ShaderLibrary::load(const std::string& stem, std::string& error) {
         error = "shaders: cannot read " + fragPath;
         return false;
     }
+    if (cache_) {
+        std::string note;
+        if (const GLuint cached = cache_->load(stem, vertText, fragText, note)) {
+            programs_.emplace(stem, std::make_unique<GlProgram>(cached, stem));
+            return true;
+        }
+        if (!note.empty() && warn_) warn_(note);
+    }
     const GLuint vs = compile(GL_VERTEX_SHADER, vertText, vertPath, error);
     if (!vs) return false;
     const GLuint fs = compile(GL_FRAGMENT_SHADER, fragText, fragPath, error);
@@ -135,6 +143,7 @@ bool ShaderLibrary::load(const std::string& stem, std::string& error) {
     const GLuint prog = glCreateProgram();
     glAttachShader(prog, vs);
     glAttachShader(prog, fs);
+    if (cache_) cache_->prepare(prog);
     glLinkProgram(prog);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -146,6 +155,14 @@ bool ShaderLibrary::load(const std::string& stem, std::string& error) {
         error = "shaders: " + stem + " does not link: " + log;
         glDeleteProgram(prog);
         return false;
+    }
+    if (cache_) {
+        std::string note;
+        // Said once: a cache folder that cannot be written fails alike for every program.
+        if (!cache_->store(stem, vertText, fragText, prog, note) && !note.empty() && warn_ && !cacheWarned_) {
+            warn_(note);
+            cacheWarned_ = true;
+        }
     }
     programs_.emplace(stem, std::make_unique<GlProgram>(prog, stem));
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/Gl.h"
+#include "engine/backend/sdl/ProgramCache.h"
 
 namespace engine::sdl {
 
@@ -51,7 +52,8 @@ class ShaderLibrary {
 public:
     explicit ShaderLibrary(std::string directory) : dir_(std::move(directory)) {}
 
-    /// Compiles and links <stem>; false with `error` naming the file and the compiler's complaint.
+    /// Compiles and links <stem> (or takes it from the program cache when one is set and holds it);
+    /// false with `error` naming the file and the compiler's complaint.
     bool load(const std::string& stem, std::string& error);
     /// The program for a material's shader name: its own file when there is one, else the built-in
     /// it is an alias of, else "lit" (warning once through `warn`).
@@ -61,6 +63,8 @@ public:
 
     /// Where warnings go (the runtime's log).
     void setWarn(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
+    /// Linked programs kept between runs; null (the default) compiles every time.
+    void setCache(ProgramCache* cache) { cache_ = cache; }
     const std::string& directory() const { return dir_; }
 
 private:
@@ -69,6 +73,8 @@ private:
     std::map<std::string, GlProgram*, std::less<>> byShaderName_;
     std::set<std::string, std::less<>> failed_;
     std::function<void(const std::string&)> warn_;
+    ProgramCache* cache_ = nullptr;
+    bool cacheWarned_ = false;
 };
 
 }  // namespace engine::sdl

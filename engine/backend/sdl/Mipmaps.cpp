@@ -17,9 +17,10 @@ std::vector<uint8_t> halveRgba(int width, int height, const uint8_t* rgba) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 4; ++c) {
-                const unsigned sum =
-                    at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
-                out[(static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+                const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                     at(2 * x + 1, 2 * y + 1, c);
+                out[(static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 4 + c] =
+                    static_cast<uint8_t>((sum + 2) / 4);
             }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/FrameStats.h"
@@ -291,9 +292,13 @@ bool SdlRunner::open(const WindowOptions& options) {
     m.fonts = FontLibrary::open(m.options.fontFile, m.options.resourceDir, err);
     if (!m.fonts) return m.fail(err);
     Log& log = m.rt.log();
+    std::filesystem::path cacheDir;
+    if (m.options.programCache)
+        cacheDir = m.options.programCacheDir.empty() ? ProgramCache::defaultDirectory()
+                                                     : std::filesystem::path(m.options.programCacheDir);
     m.renderer = GlRenderer::create(
-        m.options.shaderDir, m.options.resourceDir, m.fonts, [&log](const std::string& w) { log.warning(w); },
-        err);
+        m.options.shaderDir, m.options.resourceDir, cacheDir, m.fonts,
+        [&log](const std::string& w) { log.warning(w); }, err);
     if (!m.renderer) return m.fail(err);
 
     m.updateSize();
@@ -423,6 +428,9 @@ double SdlRunner::processCpuMsMean() const {
 }
 int SdlRunner::drawCalls() const {
     return impl_->renderer ? impl_->renderer->drawCalls() : 0;
+}
+int SdlRunner::cachedPrograms() const {
+    return impl_->renderer ? impl_->renderer->programCache().loads() : 0;
 }
 
 std::string SdlRunner::statsReport() const {

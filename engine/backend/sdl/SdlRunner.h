@@ -32,6 +32,10 @@ struct WindowOptions {
     bool vsync = true;
     /// Folder of the GLSL shaders; empty for the content the build was made with.
     std::string shaderDir;
+    /// Keeps the linked shader programs between runs, so that later starts skip compiling them.
+    bool programCache = true;
+    /// Where they are kept; empty for $XDG_CACHE_HOME/thimble (else ~/.cache/thimble).
+    std::string programCacheDir;
     /// Resource folder textures and fonts are read from; empty for the build's content.
     std::string resourceDir;
     /// The interface's default font (.ttf); empty picks the system's rounded or plain sans font.
@@ -96,6 +100,8 @@ public:
     double processCpuMsMean() const;
     /// Draw calls of the last frame.
     int drawCalls() const;
+    /// Shader programs taken from the program cache rather than compiled, since open().
+    int cachedPrograms() const;
 
 private:
     struct Impl;
