@@ -6,6 +6,7 @@
 #include <ctime>
 #include <thread>
 
+#include "WindowFixture.h"
 #include "engine/backend/sdl/FrameStats.h"
 
 namespace thimble::rendertest {
@@ -48,6 +49,17 @@ TEST(FrameStatsTest, ProcessCpuCountsEveryThread) {
 #else
     GTEST_SKIP() << "no per-thread CPU clock here";
 #endif
+}
+
+class FrameStatsWindowTest : public WindowTest {};
+
+TEST_F(FrameStatsWindowTest, ReportGivesTheMainThreadAndTheWholeProcess) {
+    window->runFrames(3);
+    EXPECT_GT(window->processCpuMsMean(), 0.0);
+    const std::string report = window->statsReport();
+    EXPECT_NE(report.find("frames: 3; main thread per frame: median "), std::string::npos) << report;
+    EXPECT_NE(report.find("whole process CPU per frame (all threads): median "), std::string::npos) << report;
+    EXPECT_NE(report.find("first frame after "), std::string::npos) << report;
 }
 
 }  // namespace
