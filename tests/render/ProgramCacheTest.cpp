@@ -85,6 +85,12 @@ protected:
         window->runFrames(1);
         return pixel(window->drawableWidth() / 2, window->drawableHeight() / 2);
     }
+    /// The programs of the shader folder (all of them are loaded when the window opens).
+    int programs() const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(root / "shaders")) n += e.path().extension() == ".vert";
+        return n;
+    }
     std::vector<fs::path> files() const {
         std::vector<fs::path> out;
         if (fs::is_directory(root / "cache"))
@@ -102,9 +108,9 @@ TEST_F(ProgramCacheTest, TheNextStartTakesTheKeptProgramsAndDrawsTheSame) {
     if (!driverKeepsPrograms()) GTEST_SKIP() << "this driver hands out no program binaries";
     const Color compiled = reopen();
     EXPECT_EQ(window->cachedPrograms(), 0);
-    EXPECT_EQ(files().size(), 6u) << "one file per built-in program";
+    EXPECT_EQ(static_cast<int>(files().size()), programs()) << "one file per program";
     const Color kept = reopen();
-    EXPECT_EQ(window->cachedPrograms(), 6);
+    EXPECT_EQ(window->cachedPrograms(), programs());
     EXPECT_TRUE(near(kept, compiled, 0.005f));
     EXPECT_TRUE(isBox(compiled)) << "and it is the lit box";
 }
@@ -117,9 +123,9 @@ TEST_F(ProgramCacheTest, AChangedShaderIsCompiledNotTakenFromTheCache) {
     frag.insert(end, "    fragColor = vec4(0.0, 1.0, 0.0, 1.0);\n");
     std::ofstream(root / "shaders" / "lit.frag", std::ios::trunc) << frag;
     EXPECT_TRUE(near(reopen(), Color{0, 1, 0, 1}, 0.01f)) << "the edited shader is what draws";
-    EXPECT_EQ(window->cachedPrograms(), 5);
+    EXPECT_EQ(window->cachedPrograms(), programs() - 1);
     reopen();
-    EXPECT_EQ(window->cachedPrograms(), 6) << "and its new binary is kept";
+    EXPECT_EQ(window->cachedPrograms(), programs()) << "and its new binary is kept";
 }
 
 TEST_F(ProgramCacheTest, DamagedFilesOnlyCostACompile) {
@@ -173,7 +179,7 @@ TEST_F(ProgramCacheTest, DamagedFilesOnlyCostACompile) {
             EXPECT_NE(log.find(paths[0].filename().string()), std::string::npos) << "names the file";
         }
         reopen();
-        EXPECT_EQ(window->cachedPrograms(), 6) << "the files were written again";
+        EXPECT_EQ(window->cachedPrograms(), programs()) << "the files were written again";
     }
 }
 
@@ -191,7 +197,7 @@ TEST_F(ProgramCacheTest, ABinaryTheDriverRefusesIsCompiledQuietly) {
                           format, std::vector<uint8_t>(4096, 0x5a)));
     log.clear();
     EXPECT_TRUE(near(reopen(), good, 0.005f));
-    EXPECT_EQ(window->cachedPrograms(), 5);
+    EXPECT_EQ(window->cachedPrograms(), programs() - 1);
     EXPECT_EQ(log.find("shaders:"), std::string::npos) << log;
 }
 
@@ -206,6 +212,15 @@ TEST_F(ProgramCacheTest, ACacheThatCannotBeWrittenIsSaidOnceAndTheWindowOpens) {
          at = log.find("cannot keep compiled programs", at + 1))
         ++said;
     EXPECT_EQ(said, 1u) << log;
+}
+
+TEST_F(ProgramCacheTest, EveryProgramOfTheFolderIsLinkedAtOpenAndABrokenExtraOneOnlyWarns) {
+    std::ofstream(root / "shaders" / "broken.vert")
+        << "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    std::ofstream(root / "shaders" / "broken.frag") << "#version 300 es\nthis is not glsl\n";
+    log.clear();
+    EXPECT_TRUE(isBox(reopen())) << "the window opens and draws";
+    EXPECT_NE(log.find("broken.frag does not compile"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shaderDir, con
     // The built-in looks must all build: a broken one is a broken install, reported now, not mid-game.
     for (const char* stem : {"lit", "unlit", "sprite", "particle", "sky", "ui"})
         if (!r->shaders_.load(stem, error)) return nullptr;
+    r->shaders_.loadAll();  // the others too, rather than at their first draw in the middle of play
     r->scene_ = std::make_unique<SceneDrawer>(r->shaders_, r->textures_);
     r->ui_ = std::make_unique<UiDrawer>(r->shaders_, r->textures_, *r->fonts_, r->atlases_);
     if (const std::string e = glErrorText(); !e.empty()) {

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/GlShaders.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -178,6 +180,20 @@ GlProgram* ShaderLibrary::get(const std::string& stem) {
         return nullptr;
     }
     return programs_.find(stem)->second.get();
+}
+
+void ShaderLibrary::loadAll() {
+    std::vector<std::string> stems;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() != ".vert") continue;
+        std::filesystem::path frag = p;
+        frag.replace_extension(".frag");
+        if (std::filesystem::is_regular_file(frag, ec)) stems.push_back(p.stem().string());
+    }
+    std::sort(stems.begin(), stems.end());
+    for (const std::string& stem : stems) get(stem);
 }
 
 GlProgram* ShaderLibrary::forShader(const std::string& shaderName) {

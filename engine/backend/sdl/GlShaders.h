@@ -60,6 +60,9 @@ public:
     GlProgram* forShader(const std::string& shaderName);
     /// A program by stem, loading it on first use; nullptr when it cannot be built.
     GlProgram* get(const std::string& stem);
+    /// Loads every program of the folder (a <stem>.vert with its <stem>.frag) not loaded yet, so
+    /// that none is compiled in the middle of play; one that does not build warns, as at first use.
+    void loadAll();
 
     /// Where warnings go (the runtime's log).
     void setWarn(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
