@@ -187,13 +187,15 @@ or a touch screen.
   --shots DIR         Let the autoplay play one level in the window at a fixed frame time
                       and write DIR/NN_<Phase>_begin.png (camera arrived, prompt shown)
                       and DIR/NN_<Phase>_end.png (the last frame of the phase) for every
-                      phase, then exit. Works offscreen; repeatable with --seed.
+                      phase, and the end-of-level screen, then exit. Works offscreen;
+                      repeatable with --seed.
   --garment NAME      Play the garment Clothes/NAME (e.g. Clothes/02_Dress) instead of the
                       one the level would choose; headless and in the window.
   --screen NAME       In the window, open the shop or the settings from the main menu
                       at once (NAME is shop or settings), as its button would.
-  --stats             On exit, print frame-time figures (median and 99th percentile of
-                      the CPU time of a frame) and the time to the first frame.
+  --stats             On exit, print frame figures: the main thread's time per frame
+                      (median, 99th percentile), the whole process's CPU time per frame
+                      (all threads, the GL driver's included) and the time to the first frame.
   --help              Show this text.
 
 Exit codes: 0 done (the headless levels ended); 1 a headless level did not end; 2 bad options,
