@@ -1,9 +1,12 @@
 #pragma once
 // engine/render: cameras (projection, screen and world points, rays), render textures, and the
-// state-only components the window backend draws or plays: particle systems, animators, audio;
-// meshes (and the builders that model them in code), materials, mesh and sprite renderers.
+// state-only components the window backend draws or plays: particle systems, audio; animators with
+// their clips and controllers; meshes (and the builders that model them in code), materials, mesh
+// and sprite renderers.
 
+#include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
