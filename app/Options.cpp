@@ -68,6 +68,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.frames = static_cast<int>(n);
+        } else if (a == "--levels") {
+            const std::string* v = value("a whole number");
+            if (!v) return std::nullopt;
+            unsigned n = 0;
+            if (!parseNumber(*v, n) || n == 0 || n > 1000000) {
+                error = "option --levels needs a whole number from 1 to 1000000, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.levels = static_cast<int>(n);
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -84,6 +93,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seedGiven = true;
+        } else if (a == "--screen") {
+            const std::string* v = value("a screen name");
+            if (!v) return std::nullopt;
+            if (*v != "shop" && *v != "settings") {
+                error = "option --screen needs 'shop' or 'settings', got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.screen = *v;
         } else if (a == "--max-seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
@@ -110,8 +127,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--shots and --screenshot each take their own pictures; use one of them";
         return std::nullopt;
     }
+    if (o.levels > 0 && !o.headless) {
+        error = "--levels goes with --headless";
+        return std::nullopt;
+    }
     if (o.frames > 0 && o.screenshot.empty()) {
         error = "--frames goes with --screenshot FILE";
+        return std::nullopt;
+    }
+    if (!o.screen.empty() && o.headless) {
+        error = "--screen opens a screen in the window; it cannot be combined with --headless";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 30;
@@ -129,6 +154,10 @@ or a touch screen.
   --headless          Play one level without a window and print its trace: the autoplay
                       taps and holds through the level with real gestures, following
                       the playbook in the content (Autoplay/Playbook.json).
+  --levels N          With --headless: play N levels in a row through the end-of-level
+                      screen (opening the chests it offers), print one line per level
+                      and a summary; a later run with the same --data-dir goes on from
+                      where this one stopped. --max-seconds then limits each level.
   --data-dir DIR      Keep the save (coins, level, settings) in DIR instead of the
                       player's data folder ($XDG_DATA_HOME/thimble or ~/.local/share/thimble).
   --content DIR       Load the game's resource folders from DIR.
@@ -147,11 +176,13 @@ or a touch screen.
                       phase, then exit. Works offscreen; repeatable with --seed.
   --garment NAME      Play the garment Clothes/NAME (e.g. Clothes/02_Dress) instead of the
                       one the level would choose; headless and in the window.
+  --screen NAME       In the window, open the shop or the settings from the main menu
+                      at once (NAME is shop or settings), as its button would.
   --stats             On exit, print frame-time figures (median and 99th percentile of
                       the CPU time of a frame) and the time to the first frame.
   --help              Show this text.
 
-Exit codes: 0 done (a headless level ended); 1 a headless level did not end; 2 bad options,
+Exit codes: 0 done (the headless levels ended); 1 a headless level did not end; 2 bad options,
 content, or no window could be opened.
 )";
 }

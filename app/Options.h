@@ -22,6 +22,8 @@ struct Options {
     bool stats = false;         // print frame-time figures on exit
     std::string shotsDir;       // play one level in the window and keep a picture of each phase here
     std::string garment;        // play this garment of "Clothes" instead of the level's own choice
+    std::string screen;         // in a window: open "shop" or "settings" from the menu at once
+    int levels = 0;             // headless: play this many levels in a row (0: one level, traced)
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

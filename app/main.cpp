@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "content/autoplay/GesturePlayer.h"
+#include "content/autoplay/LevelSeries.h"
 #include "content/autoplay/LevelTrace.h"
 #include "content/autoplay/PhaseShots.h"
 #include "content/autoplay/Playbook.h"
@@ -23,6 +24,9 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelManager.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/PanelsManager.h"
 
 namespace {
 
@@ -55,7 +59,8 @@ std::filesystem::path contentDir(const app::Options& o) {
 /// Returns an error line, or empty when the level scene is loaded and its level can start.
 std::string setUp(engine::Runtime& rt, const app::Options& o) {
     rt.log().setSink([&o](const engine::LogLine& l) {
-        if (o.quiet && l.level == engine::LogLevel::Info) return;
+        // A series of levels prints its own lines; the per-level diagnostics would drown them.
+        if ((o.quiet || o.levels > 0) && l.level == engine::LogLevel::Info) return;
         const char* tag = l.level == engine::LogLevel::Error     ? "error: "
                           : l.level == engine::LogLevel::Warning ? "warning: "
                                                                  : "";
@@ -100,12 +105,19 @@ LevelTrace* addAutoplay(engine::Runtime& rt, const app::Options& o, std::string&
         return nullptr;
     }
     engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
-    auto* trace = autoplay->addComponent<LevelTrace>([&o](const std::string& s) {
-        if (!o.quiet) say(s);
+    // A series of levels is told by its level lines alone.
+    const bool traced = !o.quiet && o.levels == 0;
+    auto* trace = autoplay->addComponent<LevelTrace>([traced](const std::string& s) {
+        if (traced) say(s);
     });
-    autoplay->addComponent<GesturePlayer>(playbook, [&o, &rt](const std::string& line) {
-        if (!o.quiet) say(stampNow(rt) + line);
+    autoplay->addComponent<GesturePlayer>(playbook, [traced, &rt](const std::string& line) {
+        if (traced) say(stampNow(rt) + line);
     });
+    if (o.levels > 0) {
+        // The player plays on from level to level: the autoplay outlives each level's scene.
+        autoplay->addComponent<LevelSeries>([](const std::string& line) { say(line); });
+        rt.scenes().dontDestroyOnLoad(*autoplay);
+    }
     return trace;
 }
 
@@ -119,6 +131,23 @@ int fail(const std::string& line) {
     return 2;
 }
 
+/// Plays o.levels levels in a row with the autoplay's series, each within o.maxSeconds.
+int playLevels(engine::Runtime& rt, const app::Options& o, LevelSeries& series) {
+    const float dt = 1.0f / 60.0f;
+    while (series.levelsDone() < o.levels) {
+        rt.step(dt);
+        if (series.levelSeconds() > o.maxSeconds) {
+            GameManager* gm = GameManager::instance();
+            std::fprintf(stderr, "thimble: level %d did not end within %.0f s of game time (stuck in phase %s)\n",
+                         LevelManager::currentLevel(), static_cast<double>(o.maxSeconds),
+                         gm ? PhasesName(gm->currentPhase).c_str() : "?");
+            return 1;
+        }
+    }
+    say(series.summary());
+    return 0;
+}
+
 int playHeadless(const app::Options& o) {
     engine::Runtime rt(seedOf(o));
     std::string error = setUp(rt, o);
@@ -126,6 +155,7 @@ int playHeadless(const app::Options& o) {
     if (!error.empty()) return fail(error);
     LevelTrace* trace = addAutoplay(rt, o, error);
     if (!trace) return fail(error);
+    if (LevelSeries* series = trace->gameObject().getComponent<LevelSeries>()) return playLevels(rt, o, *series);
 
     const float dt = 1.0f / 60.0f;
     // A bound of more frames than a long counts (inf, 1e30 s) is no practical bound.
@@ -199,6 +229,15 @@ int playForShots(engine::Runtime& rt, engine::sdl::SdlRunner& window, const app:
     return 0;
 }
 
+/// Opens the menu's screen named by --screen, as its button would.
+void openScreen(const std::string& screen) {
+    PanelsManager* panels = PanelsManager::instance();
+    MainPanel* menu = panels ? panels->mainPanel.get() : nullptr;
+    if (!menu || screen.empty()) return;
+    if (screen == "shop") menu->ActionCustomize();
+    if (screen == "settings") menu->ActionSettings();
+}
+
 int playWindow(const app::Options& o) {
     engine::Runtime rt(seedOf(o));
     std::string error = setUp(rt, o);
@@ -214,6 +253,7 @@ int playWindow(const app::Options& o) {
     if (!error.empty()) return fail(error);
     if (!o.shotsDir.empty()) return playForShots(rt, window, o);
     if (o.autoplay && !addAutoplay(rt, o, error)) return fail(error);
+    openScreen(o.screen);
 
     if (!o.screenshot.empty()) {
         window.runFrames(o.frames);

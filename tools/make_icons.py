@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Draws the game's interface icons and shapes as PNG files under content/resources/Sprites.
+"""Draws the game's interface icons and shapes, the shop's item icons, the garments' icons and the
+notification icons as PNG files under content/resources/Sprites.
 
 Everything is drawn from signed-distance shapes with 4x4 supersampling, so the edges are soft at
 any size. Run it again after changing a shape: python3 tools/make_icons.py
+(names given as arguments redraw only the drawings whose names contain one of them, for example
+python3 tools/make_icons.py pattern_leaves).
 Only the standard library is used.
 """
 import math
 import os
 import struct
+import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources", "Sprites")
@@ -76,6 +80,42 @@ def subtract(a, b):
 
 def ring(cx, cy, r, width):
     return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2
+
+
+def intersect(a, b):
+    return lambda x, y: max(a(x, y), b(x, y))
+
+
+def polygon(*pts):
+    # A convex polygon as the intersection of its edges' half-planes (corners in either turn).
+    area = sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1]
+               for i in range(len(pts)))
+    sign = 1 if area > 0 else -1
+
+    def d(x, y):
+        worst = -1e9
+        for i in range(len(pts)):
+            (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % len(pts)]
+            ex, ey = x1 - x0, y1 - y0
+            worst = max(worst, -sign * (ex * (y - y0) - ey * (x - x0)) / math.hypot(ex, ey))
+        return worst
+    return d
+
+
+def tiled(shape, cell, ox=0.0, oy=0.0, stagger=False):
+    # Repeats a shape drawn in a 0..1 cell over the plane, cells `cell` wide; staggered rows shift
+    # by half a cell.
+    def d(x, y):
+        row = math.floor((y - oy) / cell)
+        sx = (x - ox) / cell + (0.5 if stagger and row % 2 else 0.0)
+        fx, fy = sx - math.floor(sx), (y - oy) / cell - row
+        return shape(fx, fy) * cell
+    return d
+
+
+def offset(shape, amount):
+    # Grows (positive) or shrinks a shape: its outline, or a rim around it.
+    return lambda x, y: shape(x, y) - amount
 
 
 # ---- painting: layers of (shape, colour), later layers on top ----
@@ -159,6 +199,150 @@ def star_shape(outer, inner, cx=0.5, cy=0.53):
     return union(*parts)
 
 
+def heart_shape(cx, cy, r):
+    # Two lobes and a point: r is about half the heart's width.
+    return union(circle(cx - 0.48 * r, cy - 0.2 * r, 0.55 * r), circle(cx + 0.48 * r, cy - 0.2 * r, 0.55 * r),
+                 triangle((cx - 0.98 * r, cy + 0.02 * r), (cx + 0.98 * r, cy + 0.02 * r), (cx, cy + 1.05 * r)))
+
+
+def flower_shape(cx, cy, r, petals=5):
+    parts = [circle(cx + 0.55 * r * math.cos(2 * math.pi * k / petals - math.pi / 2),
+                    cy + 0.55 * r * math.sin(2 * math.pi * k / petals - math.pi / 2), 0.45 * r) for k in range(petals)]
+    return union(*parts)
+
+
+def leaf_shape(cx, cy, r, turn=0.6):
+    # Where two circles overlap: a pointed leaf, turned `turn` radians.
+    c, s_ = math.cos(turn), math.sin(turn)
+    nx, ny = -s_ * 0.45 * r, c * 0.45 * r
+    return intersect(circle(cx + nx, cy + ny, 0.8 * r), circle(cx - nx, cy - ny, 0.8 * r))
+
+
+def iron_shape():
+    # An iron in profile, nose to the left: the body, the loop of the handle, the sole.
+    body = union(triangle((0.08, 0.74), (0.46, 0.44), (0.46, 0.74)), rounded_rect(0.40, 0.44, 0.90, 0.74, 0.07))
+    handle = subtract(rounded_rect(0.36, 0.18, 0.86, 0.52, 0.12), rounded_rect(0.46, 0.27, 0.77, 0.47, 0.05))
+    sole = rounded_rect(0.06, 0.72, 0.92, 0.82, 0.04)
+    return body, handle, sole
+
+
+IRON_LOOKS = {
+    # name: (body, handle, extra)
+    "iron_classic": (rgb("6fa8dc"), rgb("3d6e99"), None),
+    "iron_mint": (rgb("6cd1b2"), rgb("3b917a"), None),
+    "iron_sunny": (rgb("ffcc4d"), rgb("e8a317"), None),
+    "iron_berry": (rgb("c06cc9"), rgb("7e3a8a"), None),
+    "iron_steam": (rgb("f2f2f2"), rgb("9aa5b1"), "steam"),
+    "iron_retro": (rgb("e55b4d"), rgb("8c2f27"), "stripe"),
+}
+
+
+def iron_icon(body_col, handle_col, extra):
+    body, handle, sole = iron_shape()
+    chrome, chrome_dark = rgb("d9dee4"), rgb("8f98a3")
+    layers = [(offset(union(body, handle, sole), 0.025), INK), (handle, handle_col), (sole, chrome_dark),
+              (offset(sole, -0.02), chrome), (body, body_col),
+              (circle(0.70, 0.60, 0.06), (1, 1, 1, 0.85)), (circle(0.70, 0.60, 0.03), handle_col)]
+    if extra == "stripe":
+        layers.insert(5, (intersect(body, rounded_rect(0.0, 0.52, 1.0, 0.57, 0.0)), rgb("f7f1e3")))
+    if extra == "steam":
+        puffs = union(circle(0.16, 0.52, 0.05), circle(0.22, 0.40, 0.06), circle(0.16, 0.27, 0.05),
+                      circle(0.24, 0.16, 0.045))
+        layers.append((offset(puffs, 0.02), rgb("9aa5b1", 0.8)))
+        layers.append((puffs, WHITE))
+    return layers
+
+
+PATTERN_LOOKS = {
+    # name: (fabric colour, motif colour, motif as a distance function)
+    "pattern_dots": (rgb("7cc4f2"), WHITE, tiled(circle(0.5, 0.5, 0.2), 0.2, stagger=True)),
+    "pattern_stripes": (rgb("f7a8a6"), WHITE,
+                        lambda x, y: abs(((x + y) / 0.22) % 1.0 - 0.5) * 0.22 - 0.05),
+    "pattern_stars": (rgb("4d5fa8"), rgb("ffd966"), tiled(star_shape(0.42, 0.18), 0.3, stagger=True)),
+    "pattern_hearts": (rgb("fbd3e0"), rgb("e55b7a"), tiled(heart_shape(0.5, 0.45, 0.32), 0.26, stagger=True)),
+    "pattern_checks": (rgb("fff1d6"), rgb("e8736f"),
+                       lambda x, y: -1.0 if (math.floor(x / 0.2) + math.floor(y / 0.2)) % 2 == 0 else 1.0),
+    "pattern_waves": (rgb("a8e0d6"), rgb("2f8f86"),
+                      lambda x, y: abs(((y + 0.04 * math.sin(2 * math.pi * x / 0.3)) / 0.18) % 1.0 - 0.5) * 0.18 - 0.03),
+    "pattern_leaves": (rgb("e7f3d3"), rgb("5aa35c"), tiled(leaf_shape(0.5, 0.5, 0.5), 0.3, stagger=True)),
+}
+
+
+def pattern_icon(fabric, motif_col, motif):
+    swatch = rounded_rect(0.10, 0.10, 0.90, 0.90, 0.16)
+    return [(offset(swatch, 0.025), INK), (swatch, fabric), (intersect(swatch, motif), motif_col),
+            # a stitched hem just inside the edge
+            (intersect(swatch, lambda x, y: abs(swatch(x, y) + 0.05) - 0.008), (1, 1, 1, 0.7))]
+
+
+def decoration_icons():
+    out = {}
+    petals = flower_shape(0.5, 0.5, 0.40)
+    out["deco_flower"] = [(offset(petals, 0.025), INK), (petals, rgb("f77fa8")), (circle(0.5, 0.5, 0.15), GOLD),
+                          (circle(0.46, 0.46, 0.05), (1, 1, 1, 0.6))]
+    out["deco_star"] = [(offset(star_shape(0.44, 0.2), 0.025), INK), (star_shape(0.44, 0.2), GOLD),
+                        (star_shape(0.30, 0.13), rgb("ffe08a"))]
+    heart = heart_shape(0.5, 0.46, 0.38)
+    out["deco_heart"] = [(offset(heart, 0.025), INK), (heart, CORAL), (circle(0.36, 0.36, 0.06), (1, 1, 1, 0.55))]
+    loops = union(triangle((0.5, 0.5), (0.10, 0.24), (0.10, 0.76)), triangle((0.5, 0.5), (0.90, 0.24), (0.90, 0.76)))
+    loops = offset(loops, 0.04)
+    tails = union(triangle((0.46, 0.52), (0.30, 0.90), (0.42, 0.92)), triangle((0.54, 0.52), (0.70, 0.90), (0.58, 0.92)))
+    knot = rounded_rect(0.40, 0.38, 0.60, 0.62, 0.07)
+    out["deco_bow"] = [(offset(union(loops, tails, knot), 0.025), INK), (tails, rgb("4aa3df")), (loops, rgb("6fbff0")),
+                       (knot, rgb("3a8cc4"))]
+    crown = union(rounded_rect(0.16, 0.56, 0.84, 0.80, 0.04),
+                  polygon((0.16, 0.60), (0.16, 0.28), (0.34, 0.50)),
+                  polygon((0.34, 0.58), (0.50, 0.20), (0.66, 0.58)),
+                  polygon((0.66, 0.50), (0.84, 0.28), (0.84, 0.60)))
+    out["deco_crown"] = [(offset(crown, 0.025), INK), (crown, GOLD), (rounded_rect(0.16, 0.66, 0.84, 0.72, 0.0), GOLD_DARK),
+                         (circle(0.16, 0.26, 0.05), CORAL), (circle(0.50, 0.18, 0.055), rgb("6fbff0")),
+                         (circle(0.84, 0.26, 0.05), CORAL)]
+    return out
+
+
+def thimble_shape():
+    # A thimble: a dome on a band.
+    dome = union(circle(0.5, 0.40, 0.26), rounded_rect(0.24, 0.40, 0.76, 0.78, 0.04))
+    return dome, rounded_rect(0.18, 0.72, 0.82, 0.86, 0.05)
+
+
+def more_icons():
+    # The shop, settings and notification icons.
+    out = {}
+    cross = union(segment(0.26, 0.26, 0.74, 0.74, 0.08), segment(0.74, 0.26, 0.26, 0.74, 0.08))
+    out["Icons/close"] = [(cross, WHITE)]
+    out["Icons/arrow_left"] = [(union(segment(0.62, 0.20, 0.34, 0.50, 0.085), segment(0.34, 0.50, 0.62, 0.80, 0.085)), WHITE)]
+    out["Icons/arrow_right"] = [(union(segment(0.38, 0.20, 0.66, 0.50, 0.085), segment(0.66, 0.50, 0.38, 0.80, 0.085)), WHITE)]
+    shackle = intersect(ring(0.5, 0.40, 0.17, 0.08), lambda x, y: y - 0.42)
+    shackle = union(shackle, segment(0.33, 0.40, 0.33, 0.50, 0.04), segment(0.67, 0.40, 0.67, 0.50, 0.04))
+    body = rounded_rect(0.24, 0.46, 0.76, 0.86, 0.07)
+    out["Icons/padlock"] = [(offset(union(shackle, body), 0.03), INK), (shackle, rgb("c9ced6")), (body, GOLD),
+                         (circle(0.5, 0.62, 0.055), GOLD_DARK), (segment(0.5, 0.62, 0.5, 0.74, 0.025), GOLD_DARK)]
+    out["Icons/play"] = [(circle(0.5, 0.5, 0.46), CORAL), (triangle((0.40, 0.30), (0.40, 0.70), (0.72, 0.50)), WHITE)]
+    speaker = union(rounded_rect(0.14, 0.38, 0.32, 0.62, 0.03), polygon((0.28, 0.40), (0.50, 0.20), (0.50, 0.80), (0.28, 0.60)))
+    waves = intersect(union(ring(0.44, 0.5, 0.18, 0.06), ring(0.44, 0.5, 0.32, 0.06)),
+                      lambda x, y: max(0.60 - x, abs(y - 0.5) - (x - 0.44) * 1.1))
+    out["Icons/sound"] = [(union(speaker, waves), WHITE)]
+    phone = subtract(rounded_rect(0.33, 0.16, 0.67, 0.84, 0.07), rounded_rect(0.39, 0.24, 0.61, 0.72, 0.02))
+    buzz = union(segment(0.22, 0.30, 0.14, 0.40, 0.03), segment(0.14, 0.40, 0.22, 0.50, 0.03),
+                 segment(0.22, 0.50, 0.14, 0.60, 0.03), segment(0.14, 0.60, 0.22, 0.70, 0.03),
+                 segment(0.78, 0.30, 0.86, 0.40, 0.03), segment(0.86, 0.40, 0.78, 0.50, 0.03),
+                 segment(0.78, 0.50, 0.86, 0.60, 0.03), segment(0.86, 0.60, 0.78, 0.70, 0.03))
+    out["Icons/vibration"] = [(union(phone, buzz, circle(0.5, 0.78, 0.03)), WHITE)]
+    shield = union(rounded_rect(0.22, 0.16, 0.78, 0.52, 0.06), triangle((0.22, 0.48), (0.78, 0.48), (0.5, 0.88)))
+    out["Icons/privacy"] = [(shield, WHITE), (union(segment(0.36, 0.50, 0.46, 0.60, 0.045), segment(0.46, 0.60, 0.66, 0.38, 0.045)), rgb("6fa8dc"))]
+    clock_hands = union(segment(0.5, 0.5, 0.5, 0.28, 0.04), segment(0.5, 0.5, 0.66, 0.58, 0.04))
+    out["Icons/clock"] = [(circle(0.5, 0.5, 0.40), WHITE), (ring(0.5, 0.5, 0.34, 0.05), INK), (clock_hands, INK)]
+    dome, band = thimble_shape()
+    dimples = intersect(dome, tiled(circle(0.5, 0.5, 0.22), 0.09, stagger=True))
+    out["Notifications/largeicon"] = [(circle(0.5, 0.5, 0.48), CORAL), (offset(union(dome, band), 0.02), INK),
+                                      (dome, rgb("c9ced6")), (dimples, rgb("8f98a3")), (band, GOLD)]
+    # Android draws a small icon as a white silhouette on its own.
+    out["Notifications/smallicon"] = [(subtract(union(dome, band), intersect(dome, tiled(circle(0.5, 0.5, 0.2), 0.1,
+                                                                                          stagger=True))), WHITE)]
+    return out
+
+
 def shapes():
     # Interface shapes, white so that an image's colour tints them.
     return {
@@ -166,14 +350,87 @@ def shapes():
         "UI/circle": (128, [(circle(0.5, 0.5, 0.49), WHITE)]),
         "UI/ring": (128, [(ring(0.5, 0.5, 0.44, 0.08), WHITE)]),
         "UI/soft": (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.12), (1, 1, 1, 1))]),
+        # The face of a shop slot, warm so that the roulette's grey and white tints read as taupe
+        # and cream.
+        "UI/slot": (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25), rgb("ffe9d6"))]),
+        # The shop's selection frame: the rounded shape's outline, to draw nine-sliced.
+        "UI/frame": (128, [(subtract(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25),
+                                     rounded_rect(0.09, 0.09, 0.91, 0.91, 0.17)), WHITE)]),
     }
 
 
+# Garments (the end screen's unlockable elements) and the reward screens' glyphs.
+DENIM, DENIM_DARK, SKY, SKY_DARK = rgb("5b86c9"), rgb("3f66a3"), rgb("8ccbf5"), rgb("5ea6d6")
+
+
+def reward_icons():
+    out = {}
+    shirt = union(rounded_rect(0.30, 0.24, 0.70, 0.90, 0.06),
+                  segment(0.33, 0.28, 0.14, 0.50, 0.08), segment(0.67, 0.28, 0.86, 0.50, 0.08))
+    collar = union(triangle((0.40, 0.22), (0.50, 0.40), (0.60, 0.22)))
+    out["Garments/shirt"] = [(lambda x, y: shirt(x, y) - 0.025, SKY_DARK), (shirt, SKY), (collar, WHITE),
+                             *[(circle(0.5, cy, 0.025), SKY_DARK) for cy in (0.52, 0.64, 0.76)]]
+    jeans = union(rounded_rect(0.28, 0.14, 0.72, 0.36, 0.04),
+                  rounded_rect(0.28, 0.30, 0.49, 0.90, 0.05), rounded_rect(0.51, 0.30, 0.72, 0.90, 0.05))
+    out["Garments/jeans"] = [(lambda x, y: jeans(x, y) - 0.025, DENIM_DARK), (jeans, DENIM),
+                             (rounded_rect(0.28, 0.14, 0.72, 0.21, 0.02), DENIM_DARK),
+                             (circle(0.5, 0.18, 0.025), GOLD)]
+    dress = union(triangle((0.50, 0.34), (0.16, 0.90), (0.84, 0.90)),
+                  rounded_rect(0.36, 0.22, 0.64, 0.50, 0.06),
+                  segment(0.40, 0.24, 0.38, 0.08, 0.025), segment(0.60, 0.24, 0.62, 0.08, 0.025))
+    out["Garments/dress"] = [(lambda x, y: dress(x, y) - 0.025, rgb("c9504d")), (dress, CORAL),
+                             (rounded_rect(0.34, 0.44, 0.66, 0.50, 0.02), WHITE)]
+    play = triangle((0.40, 0.30), (0.40, 0.70), (0.72, 0.50))
+    out["Icons/video"] = [(subtract(rounded_rect(0.12, 0.22, 0.88, 0.78, 0.12), play), WHITE)]
+    box = rounded_rect(0.16, 0.42, 0.84, 0.90, 0.05)
+    lid = rounded_rect(0.10, 0.30, 0.90, 0.46, 0.05)
+    out["Icons/gift"] = [(union(box, lid), GOLD_DARK), (rounded_rect(0.20, 0.46, 0.80, 0.86, 0.03), GOLD),
+                         (rounded_rect(0.14, 0.33, 0.86, 0.43, 0.03), GOLD),
+                         (rounded_rect(0.44, 0.30, 0.56, 0.90, 0.0), CORAL),
+                         (ring(0.40, 0.22, 0.08, 0.05), CORAL), (ring(0.60, 0.22, 0.08, 0.05), CORAL)]
+    shackle = subtract(ring(0.5, 0.40, 0.17, 0.08), lambda x, y: 0.42 - y)
+    out["Icons/lock"] = [(union(shackle, rounded_rect(0.24, 0.40, 0.76, 0.86, 0.08)), WHITE),
+                         (circle(0.5, 0.60, 0.06), rgb("b8a8a0")), (rounded_rect(0.47, 0.60, 0.53, 0.74, 0.02), rgb("b8a8a0"))]
+    return out
+
+
+# The skin's button faces (content/resources/FlexibleUIData): one colour per button mode, with a
+# darker lip along the bottom so a face reads as something to press.
+BUTTON_MODES = {"default": ("f77370", "c9504d"), "free": ("5cc26b", "3f9a4d"),
+                "cancel": ("b8a8a0", "8f7f78"), "special": ("ffcc4d", "e8a317")}
+
+
+def button_faces():
+    out = {}
+    for mode, (face, lip) in BUTTON_MODES.items():
+        out["UI/button_" + mode] = (128, [(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25), rgb(lip)),
+                                          (rounded_rect(0.0, 0.0, 1.0, 0.90, 0.25), rgb(face))])
+        out["UI/round_" + mode] = (128, [(circle(0.5, 0.5, 0.49), rgb(lip)),
+                                         (circle(0.5, 0.47, 0.46), rgb(face))])
+    return out
+
+
 def main():
-    for name, layers in icons().items():
+    wanted = sys.argv[1:]
+
+    def chosen(name):
+        return not wanted or any(w in name for w in wanted)
+    for name, layers in list(icons().items()) + list(reward_icons().items()) + list(more_icons().items()):
+        if not chosen(name):
+            continue
         write_png(os.path.join(ROOT, name + ".png"), 96, 96, paint(96, layers))
         print("wrote", name)
-    for name, (size, layers) in shapes().items():
+    items = {name: iron_icon(*look) for name, look in IRON_LOOKS.items()}
+    items.update({name: pattern_icon(*look) for name, look in PATTERN_LOOKS.items()})
+    items.update(decoration_icons())
+    for name, layers in items.items():
+        if not chosen("Items/" + name):
+            continue
+        write_png(os.path.join(ROOT, "Items", name + ".png"), 128, 128, paint(128, layers))
+        print("wrote Items/" + name)
+    for name, (size, layers) in list(shapes().items()) + list(button_faces().items()):
+        if not chosen(name):
+            continue
         write_png(os.path.join(ROOT, name + ".png"), size, size, paint(size, layers, ss=3))
         print("wrote", name)
 

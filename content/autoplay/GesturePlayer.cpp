@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelManager.h"
 #include "game/levelflow/PhaseController.h"
 
 namespace thimble {
@@ -22,23 +23,47 @@ engine::input::Input* input() { return engine::Runtime::current().service<engine
 
 void GesturePlayer::onEnable() {
     GameManager::OnInitPhase.add(this, &GesturePlayer::OnInitPhase);
+    GameManager::OnEndGame.add(this, &GesturePlayer::OnEndGame);
     CameraMovement::OnCameraMovementEnded.add(this, &GesturePlayer::OnCameraMovementEnded);
 }
 
 void GesturePlayer::onDisable() {
     GameManager::OnInitPhase.remove(this, &GesturePlayer::OnInitPhase);
+    GameManager::OnEndGame.remove(this, &GesturePlayer::OnEndGame);
     CameraMovement::OnCameraMovementEnded.remove(this, &GesturePlayer::OnCameraMovementEnded);
     if (pressed_) release();
 }
 
-void GesturePlayer::OnInitPhase(Phases phase) {
+void GesturePlayer::play(std::vector<const PlaybookStep*> steps, bool arrived) {
     if (pressed_) release();
-    current_ = playbook_ ? playbook_->find(PhasesName(phase)) : nullptr;
+    steps_ = std::move(steps);
     step_ = 0;
-    arrived_ = false;
+    arrived_ = arrived;
     waited_ = 0.0f;
     strokes_ = 0;
     draggedFor_ = 0.0f;
+}
+
+void GesturePlayer::OnInitPhase(Phases phase) {
+    std::vector<const PlaybookStep*> steps;
+    if (playbook_ && phase == Phases::Intro) {
+        // Visits from the main menu come before Start.
+        const int level = LevelManager::currentLevel();
+        for (const PlaybookVisit& visit : playbook_->beforeStart)
+            if (level % visit.everyLevels == 0)
+                for (const PlaybookStep& s : visit.steps) steps.push_back(&s);
+    }
+    if (const PlaybookPhase* p = playbook_ ? playbook_->find(PhasesName(phase)) : nullptr)
+        for (const PlaybookStep& s : p->steps) steps.push_back(&s);
+    play(std::move(steps), false);
+}
+
+void GesturePlayer::OnEndGame() {
+    std::vector<const PlaybookStep*> steps;
+    if (playbook_)
+        for (const PlaybookStep& s : playbook_->afterLevel) steps.push_back(&s);
+    // The end screen needs no camera; the player reacts once it is up.
+    play(std::move(steps), true);
 }
 
 void GesturePlayer::OnCameraMovementEnded() {
@@ -60,8 +85,13 @@ void GesturePlayer::release() {
 
 bool GesturePlayer::tap(const PlaybookStep& step) {
     engine::GameObject* target = engine::scenes().findObject(step.target);
-    if (!target) return false;  // not shown yet
-    if (pressed_) {             // the press went in last frame; lift the finger
+    if (!target && !pressed_) {
+        // Not shown (yet): a step that is only played when offered gives up once the player has
+        // looked for it.
+        return step.action == PlaybookStep::Action::TapIfShown &&
+               waited_ >= (playbook_ ? playbook_->reactionSeconds : 0.0f);
+    }
+    if (pressed_) {  // the press went in last frame; lift the finger
         release();
         write_("autoplay: tapped " + step.target);
         return true;
@@ -150,25 +180,26 @@ bool GesturePlayer::drag(const PlaybookStep& step) {
 
 void GesturePlayer::onUpdate() {
     waited_ += engine::time().deltaTime;
-    if (!current_ || step_ >= current_->steps.size()) return;
-    const PlaybookStep& step = current_->steps[step_];
+    if (step_ >= steps_.size()) return;
+    const PlaybookStep& step = *steps_[step_];
     bool done = false;
     switch (step.action) {
-        case PlaybookStep::Action::Tap:
-            done = tap(step);
-            break;
         case PlaybookStep::Action::Hold:
             done = hold(step);
             break;
         case PlaybookStep::Action::Drag:
             done = drag(step);
             break;
+        case PlaybookStep::Action::Tap:
+        case PlaybookStep::Action::TapIfShown:
+            done = tap(step);
+            break;
     }
     if (done) {
         ++step_;
+        waited_ = 0.0f;
         strokes_ = 0;
         draggedFor_ = 0.0f;
-        waited_ = 0.0f;
     }
 }
 

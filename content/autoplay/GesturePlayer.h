@@ -1,10 +1,12 @@
 #pragma once
 // Plays a level with real gestures, as a player would: it waits for the camera, taps interface
-// buttons, holds a finger on colliders and drags along paths, following the playbook. Gestures go through the input
-// service, so they take the same road as a finger or the mouse.
+// buttons, holds a finger on colliders and drags along paths, following the playbook, and taps its way on from the
+// end-of-level screen. Gestures go through the input service, so they take the same road as a
+// finger or the mouse. Kept across scene loads, it plays one level after another.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/autoplay/Playbook.h"
 #include "engine/core/Component.h"
@@ -25,7 +27,9 @@ protected:
 
 private:
     void OnInitPhase(Phases phase);
+    void OnEndGame();
     void OnCameraMovementEnded();
+    void play(std::vector<const PlaybookStep*> steps, bool arrived);
     bool tap(const PlaybookStep& step);
     bool hold(const PlaybookStep& step);
     bool drag(const PlaybookStep& step);
@@ -34,7 +38,7 @@ private:
 
     const Playbook* playbook_;
     Writer write_;
-    const PlaybookPhase* current_ = nullptr;
+    std::vector<const PlaybookStep*> steps_;
     size_t step_ = 0;
     bool arrived_ = false;
     float waited_ = 0.0f;

@@ -1,6 +1,8 @@
 #pragma once
-// The autoplay's playbook: for each phase, the gestures a player would make to finish it. Phases
-// the playbook does not name are left to finish by themselves (prompts, timed fills).
+// The autoplay's playbook: for each phase, the gestures a player would make to finish it, the taps
+// that take the player on from the end-of-level screen, and visits made from the main menu every
+// few levels before Start. Phases the playbook does not name are left to finish by themselves
+// (prompts, timed fills).
 
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ struct PlaybookStep {
         Tap,   // tap the interface element named `target` once it is shown
         Hold,  // hold a finger on the collider of the object named `target` until the bar is full
         Drag,  // press on `target`'s collider and move along `path`, stroke after stroke
+        TapIfShown,  // tap `target` if it is shown when the step comes up, else go on without it
     };
     Action action = Action::Tap;
     std::string target;
@@ -36,9 +39,20 @@ struct PlaybookPhase {
     std::vector<PlaybookStep> steps;
 };
 
+/// Steps played on the main menu before the Intro's own steps, on every `everyLevels`-th level (a
+/// visit to the shop, say).
+struct PlaybookVisit {
+    int everyLevels = 1;
+    std::vector<PlaybookStep> steps;
+};
+
 class Playbook : public engine::assets::Asset {
 public:
     std::vector<PlaybookPhase> phases;
+    /// Steps on the end-of-level screen once the level has ended: the screens it offers, then the way on.
+    std::vector<PlaybookStep> afterLevel;
+    /// Visits from the main menu before Start.
+    std::vector<PlaybookVisit> beforeStart;
     /// Seconds the player waits after the camera arrives before acting, as a person would (0 to 10).
     float reactionSeconds = 0.3f;
 

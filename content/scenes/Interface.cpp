@@ -1,7 +1,12 @@
 #include "content/scenes/Interface.h"
 
-#include "content/scenes/EndCardStars.h"
+#include "content/scenes/ChestScreens.h"
+#include "content/scenes/EndScreen.h"
+#include "content/scenes/PriceTag.h"
+#include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SettingsScreen.h"
+#include "content/scenes/ShopScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -14,8 +19,13 @@
 #include "game/ui/InGamePanels.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/LevelProgressSetter.h"
+#include "game/ui/ChestPanel.h"
+#include "game/ui/EndGamePanel.h"
+#include "game/ui/GiftPanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
+#include "game/ui/SettingsPanel.h"
+#include "game/ui/shop/ItemsPanel.h"
 
 namespace thimble::content {
 
@@ -38,6 +48,7 @@ InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent)
     fill->raycastTarget = false;
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     strip->inGameProgress = slider;
+    buildCashDisplay(s, o, Layout::at(1.0f, 1.0f, {-118, -70}, {196, 56}));
     *replayParent = o;  // Replay shows with the strip, not over the menu
     o->setActive(false);  // shown by Start
     return strip;
@@ -67,30 +78,7 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
                                      Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
 
-    // The end-of-level card; the end screen proper comes later.
-    ui::Image* endShade = uiImage(s, "EndPanel", o, Layout::fill(), palette::shade);
-    GameObject* end = &endShade->gameObject();
-    uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, 60}, {580, 520}), palette::cream);
-    auto* earned = end->addComponent<EndCardStars>();
-    for (int i = 0; i < 3; ++i) {
-        ui::Image* star = uiImage(s, "EndStar" + std::to_string(i), end,
-                                  Layout::at(0.5f, 0.5f, {-110.0f + 110.0f * static_cast<float>(i), i == 1 ? 330.0f : 310.0f},
-                                             {96, 96}),
-                                  palette::white, sprites::star);
-        star->raycastTarget = false;
-        earned->stars.emplace_back(star);
-    }
-    uiText(s, "EndTitle", end, Layout::at(0.5f, 0.5f, {0, 220}, {520, 90}), "Good as new!", 64, palette::coral);
-    uiText(s, "EndSubtitle", end, Layout::at(0.5f, 0.5f, {0, 130}, {520, 60}), "Your customer is delighted", 34,
-           palette::ink, FontStyle::Normal);
-    ui::Button* next = uiButton(s, "ButtonNext", end, Layout::at(0.5f, 0.5f, {0, -80}, {400, 124}), palette::coral,
-                                "Next customer", 44);
-    // The card's way on: a new level, by reloading the scene.
-    next->onClick.add([] {
-        if (GameManager* gm = GameManager::instance()) gm->ReSplay();
-    });
-    end->setActive(false);
-    hud->endPanel = end;
+    hud->endPanel = &buildEndScreen(s, o)->gameObject();
     return hud;
 }
 
@@ -133,6 +121,19 @@ LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
     return item;
 }
 
+}  // namespace
+
+LevelProgressSetter* buildLevelStrip(Scene& s, GameObject* parent, const Layout& layout) {
+    GameObject* strip = uiObject(s, "LevelProgress", parent, layout);
+    uiPanel(s, "StripLine", strip, Layout::at(0.5f, 0.5f, {0, 0}, {340, 12}), Color{0.85f, 0.75f, 0.68f, 1})
+        ->raycastTarget = false;
+    auto* progress = strip->addComponent<LevelProgressSetter>();
+    for (int i = 0; i < 4; ++i) progress->levelSlots.emplace_back(buildSlot(s, strip, i));
+    return progress;
+}
+
+namespace {
+
 MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
     auto* menu = o->addComponent<MainPanel>();
@@ -146,12 +147,8 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -300}, {400, 70}), "Level 1", 52,
                                   palette::ink);
 
-    GameObject* strip = uiObject(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -390}, {460, 100}));
-    uiPanel(s, "StripLine", strip, Layout::at(0.5f, 0.5f, {0, 0}, {340, 12}), Color{0.85f, 0.75f, 0.68f, 1})
-        ->raycastTarget = false;
-    auto* progress = strip->addComponent<LevelProgressSetter>();
-    for (int i = 0; i < 4; ++i) progress->levelSlots.emplace_back(buildSlot(s, strip, i));
-    menu->levelProgress = progress;
+    menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -390}, {460, 100}));
+    buildCoinCounter(s, "MenuCoins", o, Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64}));
 
     ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
                                  "Start", 72);
@@ -183,9 +180,13 @@ Interface buildInterface(Scene& s) {
     ui.canvas->addComponent<ui::Canvas>();
     GameObject* replayParent = nullptr;
     ui.strip = buildStrip(s, ui.canvas, &replayParent);
+    buildPriceTag(s, ui.canvas, {0.55f, 1.9f, 2.5f});  // under the HUD, so the end screen covers it
     ui.hud = buildHud(s, ui.canvas, replayParent);
     ui.prompt = buildPrompt(s, ui.canvas);
     ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);
+    SettingsPanel* settings = buildSettingsScreen(s, ui.canvas, &ui.mainMenu->buttonSettings->gameObject());
+    ItemsPanel* shop = buildShopScreen(s, ui.canvas);
+    const ChestScreens rewards = buildChestScreens(s, ui.canvas);
 
     ui::Image* fade = uiImage(s, "Fade", ui.canvas, Layout::fill(), Color{0, 0, 0, 0});
     fade->raycastTarget = false;
@@ -194,6 +195,11 @@ Interface buildInterface(Scene& s) {
     auto* registry = ui.canvas->addComponent<PanelsManager>();
     registry->InGamePanel = ui.strip;
     registry->mainPanel = ui.mainMenu;
+    registry->settingsPanel = settings;
+    registry->itemsPanel = shop;
+    registry->endGamePanel = ui.hud->endPanel->getComponent<EndGamePanel>();
+    registry->chestPanel = rewards.chests;
+    registry->giftPanel = rewards.gift;
     return ui;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/scenes/Interface.h"
+#include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/WashStation.h"
@@ -11,8 +12,10 @@
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelSettlement.h"
 #include "game/levelflow/MoveAlongPhase.h"
 #include "game/levelflow/PressInput.h"
+#include "game/ui/MusicSetter.h"
 #include "game/ui/VFXManager.h"
 
 namespace thimble::content {
@@ -161,6 +164,7 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     gm->sceneToLoad = kLevelScene;
     // Chosen before any creation step runs, so nothing else picks a garment.
     if (options.garment) gm->currentClothingArticle = options.garment;
+    scene.createObject("LevelSettlement")->addComponent<LevelSettlement>();
 
     const ShopSet set = buildShopSet(scene);
     const WashStation wash = buildWashStation(scene);
@@ -170,6 +174,7 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     buildPhaseObjects(scene, set);
     buildInputs(scene);
     buildInterface(scene);
+    buildReminders(scene);
 
     // Music that carries on from one level to the next.
     GameObject* music = scene.createObject("Music");
@@ -179,6 +184,7 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     source->setLoop(true);
     source->setVolume(0.5f);
     source->setPlayOnAwake(true);
+    music->addComponent<MusicSetter>();  // the sound switch, from the first frame on
 }
 
 void registerScenes(SceneManager& scenes, const LevelOptions& options) {

@@ -107,6 +107,11 @@ std::unique_ptr<AssetDatabase> AssetDatabase::inMemory(MemoryFiles files) {
 
 AssetDatabase::~AssetDatabase() = default;
 
+std::optional<std::string> AssetDatabase::readFile(std::string_view file) const {
+    if (!isResourcePath(file)) throw AssetError(std::string(file), "", kPathShape);
+    return source_->read(std::string(file));
+}
+
 std::filesystem::path AssetDatabase::root() const {
     return source_->root();
 }
@@ -147,6 +152,11 @@ std::vector<std::string> AssetDatabase::list(std::string_view folder) const {
         paths.push_back(folder.empty() ? stem : std::string(folder) + "/" + stem);
     }
     return paths;
+}
+
+std::optional<std::string> AssetDatabase::readText(std::string_view path) const {
+    if (!isResourcePath(path)) throw AssetError(std::string(path), "", kPathShape);
+    return source_->read(std::string(path) + ".txt");
 }
 
 Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& type) {

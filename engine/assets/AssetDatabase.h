@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,15 @@ public:
         for (const std::string& path : list(folder)) out.push_back(load<T>(path));
         return out;
     }
+
+    /// The text of the text resource at a resource path ("Texts/Credits" reads Texts/Credits.txt);
+    /// empty when there is no such file. Throws AssetError for a path that is not a resource path
+    /// or a file that exists but cannot be read.
+    std::optional<std::string> readText(std::string_view path) const;
+    /// The bytes of a content file given with its extension ("Sprites/UI/circle.png"); empty when
+    /// there is no such file. Throws AssetError for a path that leaves the content folder or a file
+    /// that exists but cannot be read.
+    std::optional<std::string> readFile(std::string_view file) const;
 
     /// The content folder on disk (empty for in-memory content).
     std::filesystem::path root() const;

@@ -57,4 +57,22 @@ void MemoryStore::deleteAll() {
     values_.clear();
 }
 
+// --- Transactions ---------------------------------------------------------------------------
+
+int MemoryStore::beginTransaction() {
+    snapshots_.push_back(values_);
+    return static_cast<int>(snapshots_.size());
+}
+
+void MemoryStore::commitTransaction(int level) {
+    if (level < 1 || level > transactionDepth()) return;
+    snapshots_.resize(static_cast<size_t>(level - 1));
+}
+
+void MemoryStore::rollbackTransaction(int level) {
+    if (level < 1 || level > transactionDepth()) return;
+    values_ = std::move(snapshots_[static_cast<size_t>(level - 1)]);
+    snapshots_.resize(static_cast<size_t>(level - 1));
+}
+
 }  // namespace engine::prefs

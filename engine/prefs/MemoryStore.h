@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/Store.h"
 
@@ -25,6 +26,11 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 
+    int beginTransaction() override;
+    void commitTransaction(int level) override;
+    void rollbackTransaction(int level) override;
+    int transactionDepth() const override { return static_cast<int>(snapshots_.size()); }
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -32,7 +38,10 @@ private:
     const T* find(std::string_view key) const;
     void put(std::string_view key, Value value);
 
-    std::map<std::string, Value, std::less<>> values_;
+    using Values = std::map<std::string, Value, std::less<>>;
+    Values values_;
+    // The values as they stood when each open transaction began, outermost first.
+    std::vector<Values> snapshots_;
 };
 
 }  // namespace engine::prefs

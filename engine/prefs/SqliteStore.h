@@ -8,7 +8,8 @@
 // too, but it syncs the disk on every commit (milliseconds on a phone's flash), whereas NORMAL
 // keeps a commit well under 100 microseconds; the disk is synced at WAL checkpoints instead.
 //
-// Every set is its own committed statement. Reads go to the file each time through a prepared
+// Every set is its own committed statement, unless a transaction is open (savepoints, one per
+// level; the outermost one's release is the commit). Reads go to the file each time through a prepared
 // statement, so there is no cache that could disagree with what is on disk. Keys and values are
 // only ever bound as parameters. Use one SqliteStore from one thread.
 
@@ -55,6 +56,11 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 
+    int beginTransaction() override;
+    void commitTransaction(int level) override;
+    void rollbackTransaction(int level) override;
+    int transactionDepth() const override { return depth_; }
+
     /// The file this store writes to.
     const std::filesystem::path& file() const { return file_; }
     /// One line describing the most recent read or write that failed (disk full, file locked by
@@ -77,6 +83,8 @@ private:
     void finishWrite(sqlite3_stmt* statement, bool bound, std::string_view action,
                      std::optional<std::string_view> key);
     void noteError(std::string_view action, std::optional<std::string_view> key);
+    // Runs a savepoint statement for a transaction level; false (with lastError_ set) on failure.
+    bool savepointStatement(const char* verb, int level, std::string_view action);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -85,6 +93,7 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     std::string lastError_;
+    int depth_ = 0;  // open transactions
 };
 
 }  // namespace engine::prefs

@@ -9,8 +9,10 @@
 namespace engine::prefs {
 
 /// Each key holds one value of one type. Reading a key that is missing, or that holds a value of
-/// another type, gives the caller's default. Every write is committed before the call returns.
-/// Keys are arbitrary bytes, stored literally.
+/// another type, gives the caller's default. Every write is committed before the call returns,
+/// unless a transaction is open: then the writes become one change, committed (or undone) with
+/// the outermost transaction, and reads meanwhile see them. Keys are arbitrary bytes, stored literally.
+/// Use transactions through the Transaction guard (Transaction.h) rather than the calls below.
 class Store : public engine::Service {
 public:
     /// The int under key, or def when the key is missing or holds a float or text.
@@ -31,6 +33,17 @@ public:
     virtual void deleteKey(std::string_view key) = 0;
     /// Removes every key.
     virtual void deleteAll() = 0;
+
+    // --- Transactions (nested: each level can be committed or undone on its own) --------------
+    /// Opens a transaction inside any that are open; returns its level (1 for the outermost).
+    virtual int beginTransaction() = 0;
+    /// Ends the transaction at `level` and every one opened inside it, keeping their writes; they
+    /// reach the disk when level 1 ends. A level that is no longer open is left alone.
+    virtual void commitTransaction(int level) = 0;
+    /// Undoes every write since `level` was opened and ends it and those inside it.
+    virtual void rollbackTransaction(int level) = 0;
+    /// How many transactions are open; 0 when every write commits at once.
+    virtual int transactionDepth() const = 0;
 };
 
 }  // namespace engine::prefs

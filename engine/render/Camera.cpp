@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rasterizer.h"
 
 namespace engine {
 
@@ -24,13 +25,13 @@ const input::Input* screenInput() {
 // ---- screen and matrices -----------------------------------------------------------------------
 
 int Camera::pixelWidth() const {
-    if (targetTexture_) return targetTexture_->width();
+    if (const RenderTexture* t = targetTexture()) return t->width();
     const input::Input* in = screenInput();
     return in ? in->screenWidth() : kDefaultScreenWidth;
 }
 
 int Camera::pixelHeight() const {
-    if (targetTexture_) return targetTexture_->height();
+    if (const RenderTexture* t = targetTexture()) return t->height();
     const input::Input* in = screenInput();
     return in ? in->screenHeight() : kDefaultScreenHeight;
 }
@@ -53,6 +54,12 @@ Mat4 Camera::projectionMatrix() const {
 Mat4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
     return glm::mat4_cast(glm::conjugate(t.rotation())) * glm::translate(Mat4(1.0f), -t.position());
+}
+
+Mat4 Camera::worldToTextureMatrix() const {
+    // Clip space's -1..1 onto 0..1.
+    const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f, 0.5f, 0.0f)) * glm::scale(Mat4(1.0f), Vec3(0.5f, 0.5f, 1.0f));
+    return toTexture * projectionMatrix() * worldToCameraMatrix();
 }
 
 Mat4 Camera::cameraToWorldMatrix() const {
@@ -114,7 +121,7 @@ void Camera::Render() {
 }
 
 void Camera::drawFrame() {
-    // The software rasteriser draws here: clear by clearFlags, then the layers in cullingMask.
+    if (targetTexture() && Runtime::exists()) renderWorld().draw(*this);
 }
 
 void Camera::onEnable() {
@@ -150,6 +157,10 @@ RenderWorld& renderWorld() {
     return rt.addService(std::make_unique<RenderWorld>());
 }
 
+RenderWorld::RenderWorld() : rasterizer_(std::make_unique<Rasterizer>()) {}
+
+RenderWorld::~RenderWorld() = default;
+
 void RenderWorld::add(Camera& c) {
     if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
 }
@@ -157,6 +168,18 @@ void RenderWorld::add(Camera& c) {
 void RenderWorld::remove(Camera& c) {
     cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &c), cameras_.end());
     if (main_.ptrUnchecked() == &c) main_.reset();
+}
+
+void RenderWorld::add(Renderer& r) {
+    if (std::find(renderers_.begin(), renderers_.end(), &r) == renderers_.end()) renderers_.push_back(&r);
+}
+
+void RenderWorld::remove(Renderer& r) {
+    renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), &r), renderers_.end());
+}
+
+void RenderWorld::draw(Camera& c) {
+    if (RenderTexture* target = c.targetTexture()) rasterizer_->draw(c, *target, renderers_);
 }
 
 Camera* RenderWorld::mainCamera() {
@@ -174,7 +197,7 @@ Camera* RenderWorld::mainCamera() {
 void RenderWorld::render() {
     if (cameras_.empty()) return;
     for (Camera* c : Camera::allCameras()) {
-        if (!c->targetTexture_ || !c->alive() || !c->isActiveAndEnabled()) continue;
+        if (!c->targetTexture() || !c->alive() || !c->isActiveAndEnabled()) continue;
         ++c->targetFrames_;
         c->drawFrame();
     }

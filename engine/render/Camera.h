@@ -5,7 +5,9 @@
 // target texture when the camera has one.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +19,9 @@
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
+
+class Rasterizer;
+class Renderer;
 
 enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
@@ -48,9 +53,28 @@ public:
     /// Layers drawn: bit n = layer n; -1 = everything, 0 = nothing.
     int cullingMask() const { return cullingMask_; }
     void setCullingMask(int mask) { cullingMask_ = mask; }
-    /// Where it draws instead of the screen; not owned (it must outlive the camera's use of it).
-    RenderTexture* targetTexture() const { return targetTexture_; }
-    void setTargetTexture(RenderTexture* t) { targetTexture_ = t; }
+    /// Where it draws instead of the screen, through the software rasteriser; not owned, and
+    /// nullptr once its owner has destroyed it.
+    RenderTexture* targetTexture() const { return targetTexture_.get(); }
+    void setTargetTexture(RenderTexture* t) {
+        targetTexture_ = t;
+        targetsTexture_ = t != nullptr;
+    }
+    /// True while a target texture is set, even one destroyed since: such a camera draws into its
+    /// texture or nowhere, never onto the screen.
+    bool targetsTexture() const { return targetsTexture_; }
+
+    /// Every item it draws takes this shader's shading, with the item's own values; empty for none.
+    /// The tag picks nothing: every item is replaced (the game passes an empty one).
+    void setReplacementShader(std::string shader, std::string replacementTag) {
+        replacementShader_ = std::move(shader);
+        replacementTag_ = std::move(replacementTag);
+    }
+    void resetReplacementShader() {
+        replacementShader_.clear();
+        replacementTag_.clear();
+    }
+    const std::string& replacementShader() const { return replacementShader_; }
 
     // ---- screen and matrices -------------------------------------------------------------------
     /// The pixel size of what it draws into.
@@ -66,6 +90,9 @@ public:
     void setProjectionMatrix(const Mat4& m) { projectionOverride_ = m; }
     void resetProjectionMatrix() { projectionOverride_.reset(); }
     bool hasProjectionOverride() const { return projectionOverride_.has_value(); }
+    /// World to where it draws: x / w and y / w are texture coordinates (0..1) of its target, so a
+    /// shader can look up, for a point of the world, what this camera painted there.
+    Mat4 worldToTextureMatrix() const;
     /// World to view space (left-handed, +z forward); the object's scale does not count.
     Mat4 worldToCameraMatrix() const;
     Mat4 cameraToWorldMatrix() const;
@@ -82,7 +109,8 @@ public:
     Ray viewportPointToRay(const Vec2& viewport) const;
 
     // ---- rendering -----------------------------------------------------------------------------
-    /// Renders once now, outside the frame's own rendering.
+    /// Renders once now into its target texture, outside the frame's own rendering (a camera
+    /// without one is drawn by the window, every frame).
     void Render();
     /// Calls of Render() so far.
     int renderCount() const { return renderCount_; }
@@ -114,29 +142,49 @@ private:
     ClearFlags clearFlags_ = ClearFlags::Skybox;
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 0.0f};
     int cullingMask_ = -1;
-    RenderTexture* targetTexture_ = nullptr;
+    Ref<RenderTexture> targetTexture_;
+    bool targetsTexture_ = false;
+    std::string replacementShader_;
+    std::string replacementTag_;
     std::optional<Mat4> projectionOverride_;
     int renderCount_ = 0;
     int targetFrames_ = 0;
 };
 
-/// The enabled cameras and the frame's rendering of them; added to the runtime on first use.
+/// The enabled cameras and renderers, and the frame's rendering of the cameras that draw into
+/// render textures; added to the runtime on first use.
 class RenderWorld : public Service {
 public:
+    RenderWorld();
+    ~RenderWorld() override;
+
     /// Enabled cameras in enable order.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     Camera* mainCamera();
+    /// Enabled renderers in enable order.
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
 
     /// Draws every enabled camera that has a target texture, lowest depth first.
     void render() override;
 
+    /// See RenderTexture::active().
+    RenderTexture* activeTexture() const { return active_.get(); }
+    void setActiveTexture(RenderTexture* t) { active_ = t; }
+
 private:
     friend class Camera;
+    friend class Renderer;
     void add(Camera& c);
     void remove(Camera& c);
+    void add(Renderer& r);
+    void remove(Renderer& r);
+    void draw(Camera& c);
 
     std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
     Ref<Camera> main_;
+    Ref<RenderTexture> active_;
+    std::unique_ptr<Rasterizer> rasterizer_;
 };
 
 /// The runtime's render world, added to it on first use.

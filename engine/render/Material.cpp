@@ -37,6 +37,10 @@ void ShaderProperties::setVector(std::string_view name, const Vec4& value) {
     put(vectors_, name, value);
     ++version_;
 }
+void ShaderProperties::setMatrix(std::string_view name, const Mat4& value) {
+    put(matrices_, name, value);
+    ++version_;
+}
 void ShaderProperties::setTexture(std::string_view name, TextureRef texture) {
     put(textures_, name, std::move(texture));
     ++version_;
@@ -54,6 +58,10 @@ Vec4 ShaderProperties::getVector(std::string_view name, const Vec4& fallback) co
     const Vec4* v = findVector(name);
     return v ? *v : fallback;
 }
+Mat4 ShaderProperties::getMatrix(std::string_view name, const Mat4& fallback) const {
+    const Mat4* v = findMatrix(name);
+    return v ? *v : fallback;
+}
 TextureRef ShaderProperties::getTexture(std::string_view name) const {
     const TextureRef* v = findTexture(name);
     return v ? *v : TextureRef{};
@@ -68,18 +76,22 @@ const Color* ShaderProperties::findColor(std::string_view name) const {
 const Vec4* ShaderProperties::findVector(std::string_view name) const {
     return find(vectors_, name);
 }
+const Mat4* ShaderProperties::findMatrix(std::string_view name) const {
+    return find(matrices_, name);
+}
 const TextureRef* ShaderProperties::findTexture(std::string_view name) const {
     return find(textures_, name);
 }
 
 bool ShaderProperties::hasProperty(std::string_view name) const {
-    return findFloat(name) || findColor(name) || findVector(name) || findTexture(name);
+    return findFloat(name) || findColor(name) || findVector(name) || findMatrix(name) || findTexture(name);
 }
 
 void ShaderProperties::clear() {
     floats_.clear();
     colors_.clear();
     vectors_.clear();
+    matrices_.clear();
     textures_.clear();
     ++version_;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Materials and the shader values they hand to the window backend's GLSL shaders.
-//   ShaderProperties       named floats, colours, vectors and textures (the common store)
+//   ShaderProperties       named floats, colours, vectors, matrices and textures (the common store)
 //   MaterialPropertyBlock  per-renderer overrides of a material's values
 //   Material               a shader (by name) with its values and a render queue
 //   ShaderGlobals          values every shader sees, by name ("_MainColor", "_Speed", ...)
@@ -14,22 +14,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/core/Service.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class RenderTexture;
-
-/// A texture value: a resource path (content/resources/<path>.png) or a render texture made at run
-/// time (not owned; it must outlive its use). Empty draws as plain white.
+/// A texture value: a resource path (content/resources/<path>.png) or a texture made at run time (a
+/// render texture), which reads as none once its owner has destroyed it. Empty draws as plain white.
 struct TextureRef {
     std::string path;
-    const RenderTexture* renderTexture = nullptr;
+    Ref<const Texture> texture;
 
-    bool empty() const { return path.empty() && renderTexture == nullptr; }
-    friend bool operator==(const TextureRef&, const TextureRef&) = default;
+    bool empty() const { return path.empty() && !texture; }
+    friend bool operator==(const TextureRef& x, const TextureRef& y) {
+        return x.path == y.path && x.texture.get() == y.texture.get();
+    }
 };
 
 class ShaderProperties {
@@ -37,11 +39,12 @@ public:
     void setFloat(std::string_view name, float value);
     void setColor(std::string_view name, const Color& value);
     void setVector(std::string_view name, const Vec4& value);
+    void setMatrix(std::string_view name, const Mat4& value);
     void setTexture(std::string_view name, TextureRef texture);
     void setTexture(std::string_view name, std::string_view resourcePath) {
         setTexture(name, TextureRef{std::string(resourcePath), nullptr});
     }
-    void setTexture(std::string_view name, const RenderTexture* texture) {
+    void setTexture(std::string_view name, const Texture* texture) {
         setTexture(name, TextureRef{{}, texture});
     }
 
@@ -49,15 +52,19 @@ public:
     float getFloat(std::string_view name, float fallback = 0.0f) const;
     Color getColor(std::string_view name, const Color& fallback = Color::white()) const;
     Vec4 getVector(std::string_view name, const Vec4& fallback = Vec4(0.0f)) const;
+    Mat4 getMatrix(std::string_view name, const Mat4& fallback = Mat4(1.0f)) const;
     TextureRef getTexture(std::string_view name) const;
 
     const float* findFloat(std::string_view name) const;
     const Color* findColor(std::string_view name) const;
     const Vec4* findVector(std::string_view name) const;
+    const Mat4* findMatrix(std::string_view name) const;
     const TextureRef* findTexture(std::string_view name) const;
     bool hasProperty(std::string_view name) const;
 
-    bool empty() const { return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty(); }
+    bool empty() const {
+        return floats_.empty() && colors_.empty() && vectors_.empty() && matrices_.empty() && textures_.empty();
+    }
     void clear();
     /// Changes with every write; renderers compare it to skip unchanged uploads.
     uint64_t version() const { return version_; }
@@ -65,12 +72,14 @@ public:
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
     const std::map<std::string, Vec4, std::less<>>& vectors() const { return vectors_; }
+    const std::map<std::string, Mat4, std::less<>>& matrices() const { return matrices_; }
     const std::map<std::string, TextureRef, std::less<>>& textures() const { return textures_; }
 
 private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, Vec4, std::less<>> vectors_;
+    std::map<std::string, Mat4, std::less<>> matrices_;
     std::map<std::string, TextureRef, std::less<>> textures_;
     uint64_t version_ = 0;
 };
@@ -133,6 +142,7 @@ public:
     void setFloat(std::string_view name, float v) { values_.setFloat(name, v); }
     void setColor(std::string_view name, const Color& c) { values_.setColor(name, c); }
     void setVector(std::string_view name, const Vec4& v) { values_.setVector(name, v); }
+    void setMatrix(std::string_view name, const Mat4& m) { values_.setMatrix(name, m); }
     void setTexture(std::string_view name, TextureRef t) { values_.setTexture(name, std::move(t)); }
     float getFloat(std::string_view name, float fallback = 0.0f) const {
         return values_.getFloat(name, fallback);

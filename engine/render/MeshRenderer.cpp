@@ -1,6 +1,18 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+
 namespace engine {
+
+void Renderer::onEnable() {
+    renderWorld().add(*this);
+}
+
+void Renderer::onDisable() {
+    if (Runtime::exists())
+        if (RenderWorld* w = Runtime::current().service<RenderWorld>()) w->remove(*this);
+}
 
 void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);

@@ -36,6 +36,12 @@ public:
     /// Among renderers of the same queue, a higher order draws later (on top when blended).
     int sortingOrder = 0;
 
+protected:
+    /// Enter and leave the render world's list the software rasteriser draws from; a subclass that
+    /// overrides them calls these.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     MaterialPropertyBlock block_;

@@ -1,36 +1,42 @@
 #pragma once
-// A CPU image a camera can render into: RGBA8, rows from the bottom up (as screen pixels are),
-// so pixel (x, y) is the screen point (x, y) of a camera that targets it.
+// A texture a camera renders into, with an optional depth buffer. The active render texture is where
+// Texture2D::readPixels reads from (none: the screen, which the CPU does not hold).
 
-#include <cstdint>
 #include <vector>
 
-#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class RenderTexture {
+/// Colour formats of render textures; the engine keeps every one as 8 bits a channel.
+enum class RenderTextureFormat { Default, ARGB32 };
+
+class RenderTexture : public Texture {
 public:
-    /// Sizes below 1 are raised to 1.
-    RenderTexture(int width, int height);
+    /// `depth`: bits of the depth buffer, 0 for none (16, 24 and 32 all keep a float a pixel).
+    RenderTexture(int width, int height, int depth = 24,
+                  RenderTextureFormat format = RenderTextureFormat::Default);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    /// Bits of the depth buffer as asked; 0 when it has none.
+    int depth() const { return depth_; }
+    RenderTextureFormat format() const { return format_; }
+    bool hasDepthBuffer() const { return depth_ > 0; }
 
-    /// width × height × 4 bytes: r, g, b, a of row 0 (bottom), then row 1, ...
-    std::vector<uint8_t>& pixels() { return pixels_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    /// One value a pixel, 0 near to 1 far, same order as the pixels; empty without a depth buffer.
+    std::vector<float>& depthBuffer() { return depthBuffer_; }
+    const std::vector<float>& depthBuffer() const { return depthBuffer_; }
+    /// Sets every depth value to far.
+    void clearDepth();
 
-    /// Colour at a pixel, channels 0..1; transparent black outside the image.
-    Color getPixel(int x, int y) const;
-    /// Channels are clamped to 0..1 and rounded to 8 bits; outside the image nothing happens.
-    void setPixel(int x, int y, const Color& c);
-    void fill(const Color& c);
+    /// The render texture reads come from; nullptr for the screen. Kept by the runtime and read as
+    /// nullptr once that texture is destroyed.
+    static RenderTexture* active();
+    static void setActive(RenderTexture* texture);
 
 private:
-    int width_;
-    int height_;
-    std::vector<uint8_t> pixels_;
+    int depth_;
+    RenderTextureFormat format_;
+    std::vector<float> depthBuffer_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Graphic.h"
 
@@ -13,8 +15,8 @@ class RawImage : public Graphic {
 public:
     /// Resource path of the texture.
     std::string texture;
-    /// Id of a texture made at run time (a render texture); when non-zero it is shown instead of `texture`.
-    uint64_t textureId = 0;
+    /// A texture made at run time (a render texture), shown instead of `texture` while it lives.
+    Ref<const Texture> renderTexture;
     /// The part of the texture shown, in texture coordinates (0..1).
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/prefs.h"
 #include "game/economy/BoolPP.h"
+#include "game/economy/ResourcesManager.h"
 #include "game/economy/TabInfo.h"
 
 namespace thimble {
@@ -42,6 +43,12 @@ void ItemInfo::SelectItem() {
         return;
     }
     NotifySelectItem(tab->id, id);
+}
+
+ItemInfo* ItemInfo::GetSelectedItem(const std::string& tabId) {
+    for (ItemInfo* item : ResourcesManager::items())
+        if (item && item->tab && item->tab->id == tabId && item->selected()) return item;
+    return nullptr;
 }
 
 void ItemInfo::NotifySelectItem(const std::string& tabId, const std::string& itemId) {

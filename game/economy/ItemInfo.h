@@ -48,6 +48,9 @@ public:
 
     /// Makes this the selected item of its tab (every loaded item of the tab hears it).
     void SelectItem();
+    /// The selected item of tab tabId (the first in the catalogue's order when the save has more
+    /// than one); nullptr when none is. What the stations wear and print.
+    static ItemInfo* GetSelectedItem(const std::string& tabId);
 
     static inline engine::Event<const std::string&, const std::string&> OnSelectItem;  // tabId, itemId
     static inline engine::Event<const std::string&> OnUnlockItem;                      // id

@@ -37,6 +37,7 @@ void SetupInfo::read(engine::assets::Reader& reader) {
     reader.optional("keyEmptyIcon", keyEmptyIcon);
     reader.optional("openChestIcon", openChestIcon);
     reader.optional("closeChestIcon", closeChestIcon);
+    reader.optional("privacyPolicyUrl", privacyPolicyUrl);
 }
 
 }  // namespace thimble

@@ -27,6 +27,8 @@ public:
     std::string keyEmptyIcon;
     std::string openChestIcon;
     std::string closeChestIcon;
+    /// The privacy page the settings screen opens (an http or https address).
+    std::string privacyPolicyUrl;
 
     /// Sound switch, stored under "setting_sound" (on by default); read from the store each time.
     bool sound() const;

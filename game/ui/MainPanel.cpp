@@ -7,6 +7,8 @@
 #include "game/ui/InGamePanel.h"
 #include "game/ui/OverButton.h"
 #include "game/ui/PanelsManager.h"
+#include "game/ui/shop/ItemsPanel.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace thimble {
 
@@ -58,11 +60,18 @@ void MainPanel::SetLevelName(const std::string& levelName) {
     if (levelNameLabel) levelNameLabel->text = levelName;
 }
 
-// The shop and settings screens are not part of the game yet. Until they are, Customize and
-// Settings open nothing; in particular Customize does not hide the menu with nothing in its place.
-void MainPanel::ActionCustomize() {}
+void MainPanel::ActionCustomize() {
+    PanelsManager* panels = PanelsManager::instance();
+    // Without a shop to show, the menu stays up rather than leaving nothing in its place.
+    if (!panels || !panels->itemsPanel) return;
+    setShown(panels->mainPanel.get(), false);
+    setShown(panels->itemsPanel.get(), true);
+}
 
-void MainPanel::ActionSettings() {}
+void MainPanel::ActionSettings() {
+    // Over the menu, which stays shown beneath.
+    if (PanelsManager* panels = PanelsManager::instance()) setShown(panels->settingsPanel.get(), true);
+}
 
 void MainPanel::ActionStart() {
     if (PanelsManager* panels = PanelsManager::instance()) setShown(panels->InGamePanel.get(), true);

@@ -1,7 +1,8 @@
 #pragma once
 // The game's helper namespace: list helpers (copy, shuffle, trim, random pick) and the logging
 // hooks that many places call at points of interest. Other headers add their own members
-// (TorvelUtils::ToPhase lives with the phases).
+// (TorvelUtils::ToPhase lives with the phases; Conversions.h, Geometry.h and DeviceHelpers.h hold
+// the colour, time, geometry, hashing and network helpers).
 
 #include <algorithm>
 #include <array>

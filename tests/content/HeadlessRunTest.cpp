@@ -74,6 +74,8 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--headless --max-seconds nan", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds -5", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds 0", "--max-seconds needs a positive number of seconds"},
+        {"--screen garage", "--screen needs 'shop' or 'settings', got 'garage'"},
+        {"--headless --screen shop", "cannot be combined with --headless"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);

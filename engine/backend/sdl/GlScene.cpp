@@ -182,7 +182,7 @@ bool SceneDrawer::draw(int width, int height) {
     drawCalls_ = 0;
     bool any = false;
     for (Camera* cam : Camera::allCameras()) {
-        if (!cam || cam->targetTexture()) continue;
+        if (!cam || cam->targetsTexture()) continue;  // the software rasteriser's
         drawCamera(*cam, width, height);
         any = true;
     }

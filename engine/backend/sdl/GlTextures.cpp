@@ -3,22 +3,9 @@
 #include <filesystem>
 
 #include "engine/backend/sdl/Png.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 
 namespace engine::sdl {
-
-namespace {
-
-/// A render texture's change counter when it keeps one; otherwise every frame counts as a change.
-template <class T>
-uint64_t changeCount(const T& t, uint64_t uploaded) {
-    if constexpr (requires { t.version(); })
-        return static_cast<uint64_t>(t.version());
-    else
-        return uploaded + 1;
-}
-
-}  // namespace
 
 GlTexture makeTexture(int width, int height, const uint8_t* rgba, bool mipmaps) {
     GlTexture t{0, width, height};
@@ -76,27 +63,28 @@ const GlTexture* TextureCache::resource(const std::string& path) {
     return slot.id ? &slot : nullptr;
 }
 
-const GlTexture& TextureCache::renderTexture(const RenderTexture& texture) {
-    Uploaded& u = targets_[&texture];
+const GlTexture& TextureCache::renderTexture(const Texture& texture) {
+    Uploaded& u = targets_[texture.id()];
     u.usedThisFrame = true;
-    const uint64_t now = changeCount(texture, u.version);
     if (u.tex.id && u.tex.width == texture.width() && u.tex.height == texture.height()) {
-        if (now != u.version) {
+        if (texture.version() != u.version) {
             glBindTexture(GL_TEXTURE_2D, u.tex.id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA,
-                            GL_UNSIGNED_BYTE, texture.pixels().data());
+                            GL_UNSIGNED_BYTE, texture.data());
+            ++uploads_;
         }
     } else {
         if (u.tex.id) glDeleteTextures(1, &u.tex.id);
-        u.tex = makeTexture(texture.width(), texture.height(), texture.pixels().data(), false);
+        u.tex = makeTexture(texture.width(), texture.height(), texture.data(), false);
+        ++uploads_;
     }
-    u.version = now;
+    u.version = texture.version();
     return u.tex;
 }
 
 const GlTexture* TextureCache::resolve(const TextureRef& ref) {
-    if (ref.renderTexture) return &renderTexture(*ref.renderTexture);
+    if (const Texture* t = ref.texture.get()) return &renderTexture(*t);
     return resource(ref.path);
 }
 

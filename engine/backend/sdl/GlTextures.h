@@ -1,7 +1,8 @@
 #pragma once
 // GL textures for the renderer: PNG resources cached by path (a missing one is reported once and
-// then known to be missing), render textures uploaded when their pixels changed, and a white
-// texture for "no texture". Internal to the SDL backend.
+// then known to be missing), textures made at run time (render textures) cached by their id and
+// uploaded again only in frames where their version changed, and a white texture for "no texture".
+// Internal to the SDL backend.
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,7 @@
 #include "engine/render/Material.h"
 
 namespace engine {
-class RenderTexture;
+class Texture;
 }
 
 namespace engine::sdl {
@@ -35,15 +36,14 @@ public:
     const GlTexture& white() const { return white_; }
     /// content/resources/<path>.png (or the path itself when it ends in .png); nullptr when missing.
     const GlTexture* resource(const std::string& path);
-    /// The GL copy of a render texture, uploaded again when its pixels may have changed.
-    const GlTexture& renderTexture(const RenderTexture& texture);
+    /// The GL copy of a texture made at run time, uploaded again when its version changed.
+    const GlTexture& renderTexture(const Texture& texture);
     /// A material's texture value; nullptr for an empty or missing one.
     const GlTexture* resolve(const TextureRef& ref);
-    /// Drops the GL copies of render textures not used this frame (they may be gone).
+    /// Drops the GL copies of run-time textures not used this frame (they may be gone).
     void endFrame();
-
-    /// Resolves run-time texture ids (a RawImage's textureId) to render textures; unset shows none.
-    std::function<const RenderTexture*(uint64_t)> textureById;
+    /// Uploads made so far (tests: an unchanged texture is not uploaded again).
+    int uploads() const { return uploads_; }
 
 private:
     struct Uploaded {
@@ -55,7 +55,8 @@ private:
     Warn warn_;
     GlTexture white_;
     std::map<std::string, GlTexture, std::less<>> files_;  // id 0: missing
-    std::map<const RenderTexture*, Uploaded> targets_;
+    std::map<uint64_t, Uploaded> targets_;  // by texture id: an address may be reused, an id is not
+    int uploads_ = 0;
 };
 
 /// A texture made from RGBA8 pixels (rows bottom-up), with mipmaps when `mipmaps`.

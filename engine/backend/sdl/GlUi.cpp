@@ -242,9 +242,7 @@ void UiDrawer::drawImage(const ui::Image& image, const ui::RectFrame& frame, con
 void UiDrawer::drawRawImage(const ui::RawImage& image, const ui::RectFrame& frame, const Color& color) {
     if (frame.rect.width <= 0 || frame.rect.height <= 0) return;
     const GlTexture* tex = nullptr;
-    if (image.textureId != 0 && textures_.textureById)
-        if (const RenderTexture* rt = textures_.textureById(image.textureId))
-            tex = &textures_.renderTexture(*rt);
+    if (const Texture* rt = image.renderTexture.get()) tex = &textures_.renderTexture(*rt);
     if (!tex) tex = textures_.resource(image.texture);
     use(tex ? tex->id : textures_.white().id, clip_);
     const Vec2 ppu(glm::length(frame.toScreen.xAxis), glm::length(frame.toScreen.yAxis));

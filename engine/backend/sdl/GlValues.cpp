@@ -50,6 +50,13 @@ bool findFloat(const ValueSources& s, const std::string& name, float& out) {
     return false;
 }
 
+const Mat4* findMatrix(const ValueSources& s, const std::string& name) {
+    for (const ShaderProperties* p : {s.overrides, s.block, s.material, s.globals})
+        if (p)
+            if (const Mat4* m = p->findMatrix(name)) return m;
+    return nullptr;
+}
+
 const TextureRef* findTexture(const ValueSources& s, const std::string& name) {
     for (const ShaderProperties* p : {s.overrides, s.block, s.material, s.globals})
         if (p)
@@ -95,8 +102,14 @@ void applyValues(const GlProgram& program, const ValueSources& sources, TextureC
                 glBindTexture(GL_TEXTURE_2D, t ? t->id : textures.white().id);
                 break;
             }
+            case GL_FLOAT_MAT4: {
+                const Mat4* m = findMatrix(sources, u.name);
+                const Mat4 identity(1.0f);
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, &(*(m ? m : &identity))[0][0]);
+                break;
+            }
             default:
-                break;  // matrices and arrays are the renderer's own business
+                break;  // other matrices and arrays are the renderer's own business
         }
     }
     glActiveTexture(GL_TEXTURE0);

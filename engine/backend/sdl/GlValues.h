@@ -1,7 +1,8 @@
 #pragma once
 // Hands shader values to a program's uniforms: each uniform takes the first value of its name from
 // the sources in order (renderer overrides, property block, material, globals), else a built-in
-// default (white for colours, 0 for floats, a soft sky for the sky's colours). Internal to the SDL backend.
+// default (white for colours, 0 for floats, identity for 4 × 4 matrices, a soft sky for the sky's
+// colours). Internal to the SDL backend.
 
 #include "engine/backend/sdl/GlShaders.h"
 #include "engine/backend/sdl/GlTextures.h"

@@ -1,0 +1,92 @@
+#include "content/autoplay/LevelSeries.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "game/economy/ResourcesManager.h"
+#include "game/levelflow/LevelManager.h"
+
+namespace thimble {
+
+void LevelSeries::onEnable() {
+    GameManager::OnInitPhase.add(this, &LevelSeries::OnInitPhase);
+    GameManager::OnEndGame.add(this, &LevelSeries::OnEndGame);
+    ResourcesManager::OnChangeCoins.add(this, &LevelSeries::OnChangeCoins);
+    balance_ = ResourcesManager::coins();
+}
+
+void LevelSeries::onDisable() {
+    GameManager::OnInitPhase.remove(this, &LevelSeries::OnInitPhase);
+    GameManager::OnEndGame.remove(this, &LevelSeries::OnEndGame);
+    ResourcesManager::OnChangeCoins.remove(this, &LevelSeries::OnChangeCoins);
+}
+
+std::string LevelSeries::GarmentName(const ClothingArticle* garment) {
+    if (!garment) return "none";
+    if (garment->unlockInfo && !garment->unlockInfo->elementName.empty())
+        return garment->unlockInfo->elementName;
+    return garment->name();
+}
+
+std::string LevelSeries::LevelLine(int level, const std::string& garment, int stars, int coinsBefore,
+                                   int coinsAfter, int keys) {
+    return "level " + std::to_string(level) + " done: garment " + garment + ", stars " +
+           std::to_string(stars) + ", coins " + std::to_string(coinsBefore) + " -> " +
+           std::to_string(coinsAfter) + ", keys " + std::to_string(keys);
+}
+
+void LevelSeries::OnInitPhase(Phases phase) {
+    if (phase != Phases::Intro) return;
+    GameManager* gm = GameManager::instance();
+    level_ = gm;
+    playing_ = true;
+    ended_ = false;
+    number_ = LevelManager::currentLevel();
+    garment_ = GarmentName(gm ? gm->currentClothingArticle : nullptr);
+    coinsBefore_ = ResourcesManager::coins();
+    startedAt_ = engine::time().time;
+    if (done_ == 0) {
+        firstLevel_ = number_;
+        firstCoins_ = coinsBefore_;
+    }
+}
+
+void LevelSeries::OnEndGame() {
+    const GameManager* gm = GameManager::instance();
+    stars_ = gm ? gm->currentStars : 0;
+    ended_ = true;
+}
+
+void LevelSeries::OnChangeCoins() {
+    const int now = ResourcesManager::coins();
+    if (now > balance_) earned_ += now - balance_;
+    if (now < balance_) spent_ += balance_ - now;
+    balance_ = now;
+}
+
+float LevelSeries::levelSeconds() const {
+    return playing_ ? static_cast<float>(engine::time().time - startedAt_) : 0.0f;
+}
+
+void LevelSeries::onUpdate() {
+    // The level is over for the player once its scene has gone (the end screen's way on reloaded it).
+    if (!playing_ || level_) return;
+    playing_ = false;
+    if (!ended_) return;  // left mid-level (a replay): not a level done
+    ++done_;
+    starsTotal_ += stars_;
+    write_(LevelLine(number_, garment_, stars_, coinsBefore_, ResourcesManager::coins(),
+                     ResourcesManager::keys()));
+}
+
+std::string LevelSeries::summary() const {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.2f", done_ > 0 ? static_cast<double>(starsTotal_) / done_ : 0.0);
+    return "played " + std::to_string(done_) + " levels: level " + std::to_string(firstLevel_) + " -> " +
+           std::to_string(LevelManager::currentLevel()) + ", coins " + std::to_string(firstCoins_) + " -> " +
+           std::to_string(ResourcesManager::coins()) + " (earned " + std::to_string(earned_) + ", spent " +
+           std::to_string(spent_) + "), keys " + std::to_string(ResourcesManager::keys()) + ", stars " + buf +
+           " a level";
+}
+
+}  // namespace thimble

@@ -1,0 +1,62 @@
+#pragma once
+// Follows levels played one after another (kept across scene loads with the autoplay) and writes
+// one line per level once the player has moved on from its end screen, and a summary at the end:
+//   level 3 done: garment Jeans, stars 3, coins 400 -> 650, keys 0
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/Phases.h"
+
+namespace thimble {
+
+class LevelSeries : public engine::Component {
+public:
+    using Writer = std::function<void(const std::string&)>;
+    explicit LevelSeries(Writer writer) : write_(std::move(writer)) {}
+
+    /// Levels played and left (their line written).
+    int levelsDone() const { return done_; }
+    /// Seconds of game time the level now running has taken.
+    float levelSeconds() const;
+    /// The line for the series so far: levels, the level reached, coins earned and spent, stars.
+    std::string summary() const;
+
+    /// "level <n> done: garment <name>, stars <s>, coins <before> -> <after>, keys <k>".
+    static std::string LevelLine(int level, const std::string& garment, int stars, int coinsBefore,
+                                 int coinsAfter, int keys);
+    /// The name a player knows a garment by: its unlockable element's, else its asset's.
+    static std::string GarmentName(const ClothingArticle* garment);
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    void OnInitPhase(Phases phase);
+    void OnEndGame();
+    void OnChangeCoins();
+
+    Writer write_;
+    engine::Ref<GameManager> level_;  // empties when the level's scene goes
+    bool playing_ = false;
+    bool ended_ = false;
+    int number_ = 0;
+    std::string garment_;
+    int stars_ = 0;
+    int coinsBefore_ = 0;
+    double startedAt_ = 0.0;
+
+    int done_ = 0;
+    int firstLevel_ = 0;
+    int firstCoins_ = 0;
+    int balance_ = 0;
+    long earned_ = 0;
+    long spent_ = 0;
+    int starsTotal_ = 0;
+};
+
+}  // namespace thimble

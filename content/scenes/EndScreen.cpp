@@ -1,0 +1,228 @@
+#include "content/scenes/EndScreen.h"
+
+#include <string>
+
+#include "content/scenes/EndScreenBindings.h"
+#include "content/scenes/EndScreenFx.h"
+#include "content/scenes/FlexibleKit.h"
+#include "content/scenes/Interface.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/ScreenSprites.h"
+#include "content/scenes/UnlockProgress.h"
+#include "content/scenes/Wallet.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Toggle.h"
+#include "game/ui/CoinsSetter.h"
+#include "game/ui/EndGamePanel.h"
+#include "game/ui/StarsSetter.h"
+#include "game/ui/UnlockItemSetter.h"
+
+namespace thimble::content {
+
+using namespace engine;
+using ui::FontStyle;
+using TextType = UITools::FlexibleUIData::TEXT_TYPES;
+
+namespace {
+
+// Where things stand on the card, from the screen's centre (canvas units).
+constexpr Vec2 kCounterAt{228, 575};
+constexpr Vec2 kRewardCoinAt{-110, 40};
+
+/// A skin-faced plain button (the screen's own buttons are toolkit buttons).
+ui::Button* faceButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
+                       const char* face, const std::string& caption, int size) {
+    ui::Button* b = uiButton(s, name, parent, layout, palette::white, caption, size);
+    auto* image = b->gameObject().getComponent<ui::Image>();
+    image->sprite = face;
+    return b;
+}
+
+GameObject* buildStars(Scene& s, GameObject* card, EndGamePanel*, EndScreenFx* fx) {
+    GameObject* row = uiObject(s, "EndStars", card, Layout::at(0.5f, 0.5f, {0, 270}, {420, 150}));
+    auto* setter = row->addComponent<StarsSetter>();
+    for (int i = 0; i < 3; ++i) {
+        const bool middle = i == 1;
+        const float size = middle ? 140.0f : 110.0f;
+        ui::Image* socket =
+            uiImage(s, "EndStar" + std::to_string(i), row,
+                    Layout::at(0.5f, 0.5f, {-135.0f + 135.0f * static_cast<float>(i), middle ? 12.0f : -8.0f},
+                               {size, size}),
+                    Color{0.55f, 0.47f, 0.44f, 0.35f}, sprites::star);
+        socket->raycastTarget = false;
+        ui::Image* lit = uiImage(s, "EndStarLit" + std::to_string(i), &socket->gameObject(), Layout::fill(),
+                                 palette::white, sprites::star);
+        lit->raycastTarget = false;
+        auto* toggle = socket->gameObject().addComponent<ui::Toggle>();
+        toggle->interactable = false;
+        toggle->graphic = lit;
+        setter->stars.emplace_back(toggle);
+        fx->stars.emplace_back(&socket->gameObject());
+
+        // A burst of gold for each star earned, in the scene between the camera and the customer.
+        GameObject* burst = s.createObject("EndStarBurst" + std::to_string(i));
+        burst->transform().setPosition({-0.55f + 0.55f * static_cast<float>(i), 2.05f, -2.6f});
+        auto* ps = burst->addComponent<ParticleSystem>();
+        ps->main().looping = false;
+        ps->main().duration = 0.4f;
+        ps->main().startLifetime = 0.9f;
+        ps->main().startSpeed = 0.9f;
+        ps->main().startSize = 0.05f;
+        ps->main().startColor = palette::sun;
+        ps->main().playOnAwake = false;
+        ps->setEmissionRate(60.0f);
+        setter->endstars_VFX.emplace_back(ps);
+    }
+    return row;
+}
+
+UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* card, float x, bool current) {
+    ui::Image* box = uiPanel(s, name, card, Layout::at(0.5f, 0.5f, {x, -165}, {286, 270}),
+                             current ? Color{0.86f, 0.96f, 0.90f, 1} : Color{0.99f, 0.90f, 0.83f, 1});
+    box->raycastTarget = false;
+    GameObject* o = &box->gameObject();
+    auto* setter = o->addComponent<UnlockItemSetter>();
+    uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -24}, {260, 34}),
+           current ? "NEW GARMENT" : "COMING UP", 24, palette::ink, FontStyle::Normal);
+    ui::Image* icon =
+        uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -98}, {104, 104}), palette::white);
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+    setter->icon = icon;
+    ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {42, -130}, {44, 44}),
+                              Color{0.45f, 0.38f, 0.36f, 0.9f}, sprites::lock);
+    lock->raycastTarget = false;
+    lock->gameObject().setActive(!current);
+    setter->lockIcon = lock;
+    setter->itemNameLabel =
+        uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -170}, {260, 40}), "", 34, palette::ink);
+    setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -206}, {260, 30}), "", 26,
+                                 current ? palette::green : palette::coral);
+    setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 22}, {260, 26}), "", 20,
+                                     palette::ink, FontStyle::Normal);
+    // Progress towards the element: full for the one just unlocked.
+    ui::Image* track =
+        uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 46}, {220, 14}), Color{1, 1, 1, 0.9f});
+    track->raycastTarget = false;
+    ui::Image* fill = uiImage(s, name + "Fill", &track->gameObject(), Layout::fill(),
+                              current ? palette::green : palette::sun, sprites::rounded);
+    fill->type = ui::Image::Type::Filled;
+    fill->raycastTarget = false;
+    auto* progress = o->addComponent<UnlockProgress>();
+    progress->fill = fill;
+    return setter;
+}
+
+}  // namespace
+
+EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
+    ui::Image* shade = uiImage(s, "EndPanel", parent, Layout::fill(), palette::shade);
+    GameObject* end = &shade->gameObject();
+    auto* panel = end->addComponent<EndGamePanel>();
+    auto* fx = end->addComponent<EndScreenFx>();
+    auto* bindings = end->addComponent<EndScreenBindings>();
+    fx->panel = panel;
+    bindings->panel = panel;
+    bindings->fx = fx;
+
+    ui::Image* cardImage =
+        uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, -20}, {640, 1010}), palette::cream);
+    GameObject* card = &cardImage->gameObject();
+
+    panel->levelNameLabel = uiText(s, "EndLevelName", card, Layout::at(0.5f, 0.5f, {0, 440}, {400, 50}),
+                                   "Level 1", 40, palette::ink, FontStyle::Normal);
+    GameObject* complete = uiObject(s, "LevelComplete", card, Layout::at(0.5f, 0.5f, {0, 375}, {600, 90}));
+    flexText(s, "LevelCompleteTitle", complete, Layout::fill(), "Good as new!", TextType::Title);
+    GameObject* completeCoins =
+        uiObject(s, "LevelCompleteCoins", card, Layout::at(0.5f, 0.5f, {0, 375}, {600, 90}));
+    flexText(s, "LevelCompleteCoinsTitle", completeCoins, Layout::fill(), "Coins earned!", TextType::Title);
+    completeCoins->setActive(false);
+    panel->levelComplete = complete;
+    panel->levelCompleteCoins = completeCoins;
+
+    buildStars(s, card, panel, fx);
+    panel->levelProgress = buildLevelStrip(s, card, Layout::at(0.5f, 0.5f, {0, 150}, {460, 100}));
+
+    GameObject* reward = uiObject(s, "EndReward", card, Layout::at(0.5f, 0.5f, {0, 40}, {520, 110}));
+    uiImage(s, "EndRewardCoin", reward, Layout::at(0.5f, 0.5f, {kRewardCoinAt.x, 0}, {84, 84}),
+            palette::white, sprites::coin)
+        ->raycastTarget = false;
+    panel->rewardLabel = uiText(s, "EndRewardAmount", reward, Layout::at(0.5f, 0.5f, {20, 0}, {200, 96}),
+                                "+0", 76, palette::ink);
+    ui::Image* badge = uiImage(s, "EndMultiplier", reward, Layout::at(0.5f, 0.5f, {190, 8}, {92, 92}),
+                               palette::sun, sprites::circle);
+    badge->raycastTarget = false;
+    panel->rewardMultiplierLabel =
+        uiText(s, "EndMultiplierLabel", &badge->gameObject(), Layout::fill(), "x2", 40, palette::white);
+    fx->rewardRow = reward;
+
+    panel->currentUnlockItem = buildUnlockBox(s, "UnlockCurrent", card, -152, true);
+    panel->nextUnlockItem = buildUnlockBox(s, "UnlockNext", card, 152, false);
+    bindings->currentBox = &panel->currentUnlockItem->gameObject();
+    bindings->nextBox = &panel->nextUnlockItem->gameObject();
+    GameObject* note = uiObject(s, "AllUnlocked", card, Layout::at(0.5f, 0.5f, {0, -165}, {560, 200}));
+    uiImage(s, "AllUnlockedIcon", note, Layout::at(0.5f, 0.5f, {0, 40}, {96, 96}), palette::white,
+            sprites::tick)
+        ->gameObject()
+        .setActive(false);
+    flexText(s, "AllUnlockedText", note, Layout::at(0.5f, 0.5f, {0, -10}, {540, 110}),
+             "Every garment is in the shop. Keep them coming!", TextType::Head);
+    note->setActive(false);
+    bindings->allUnlockedNote = note;
+
+    // The ways on.
+    ui::Button* claim = faceButton(s, "ButtonClaim", card, Layout::at(0.5f, 0.5f, {30, -355}, {330, 100}),
+                                   "Sprites/UI/button_special", "Claim more", 40);
+    uiImage(s, "ButtonClaimIcon", &claim->gameObject(), Layout::at(0.0f, 0.5f, {48, 2}, {56, 56}),
+            palette::white, sprites::video)
+        ->raycastTarget = false;
+    if (GameObject* caption = s.findObject("ButtonClaimCaption")) {
+        ui::RectTransform& r = ui::RectTransform::of(*caption);
+        r.anchoredPosition.x = 34;
+        r.sizeDelta.x -= 72;
+    }
+    panel->buttonVideoReward = claim;
+    bindings->claimButton = claim;
+    ui::Button* next =
+        faceButton(s, "ButtonNextCustomer", card, Layout::at(0.5f, 0.5f, {0, -462}, {440, 112}),
+                   "Sprites/UI/button_default", "Next customer", 46);
+    panel->buttonNoThanks = next;
+    bindings->nextButton = next;
+
+    // The chest and gift screens' doors, shown on the levels that offer them.
+    ui::Button* chests =
+        faceButton(s, "ButtonOpenChests", card, Layout::at(0.5f, 0.5f, {-240, -355}, {104, 104}),
+                   "Sprites/UI/round_free", "", 20);
+    uiImage(s, "ButtonOpenChestsIcon", &chests->gameObject(), Layout::at(0.5f, 0.5f, {0, 4}, {70, 70}),
+            palette::white, sprites::chestClosed)
+        ->raycastTarget = false;
+    chests->gameObject().setActive(false);
+    bindings->chestButton = chests;
+    ui::Button* gift = faceButton(s, "ButtonOpenGift", card, Layout::at(0.5f, 0.5f, {248, -355}, {104, 104}),
+                                  "Sprites/UI/round_free", "", 20);
+    uiImage(s, "ButtonOpenGiftIcon", &gift->gameObject(), Layout::at(0.5f, 0.5f, {0, 4}, {70, 70}),
+            palette::white, sprites::gift)
+        ->raycastTarget = false;
+    gift->gameObject().setActive(false);
+    bindings->giftButton = gift;
+
+    // The coin counter above the card, and the coins that fly into it.
+    CoinsSetter* counter = buildCoinCounter(
+        s, "EndCoins", end, Layout::at(0.5f, 0.5f, {kCounterAt.x + 40, kCounterAt.y}, {200, 64}));
+    fx->counter = counter->label;
+    fx->counterPill = &counter->transform().parent()->gameObject();
+    fx->from = kRewardCoinAt + Vec2(0, 20);
+    fx->to = kCounterAt;
+    for (int i = 0; i < 8; ++i) {
+        ui::Image* coin = uiImage(s, "FlyingCoin" + std::to_string(i), end,
+                                  Layout::at(0.5f, 0.5f, fx->from, {56, 56}), palette::white, sprites::coin);
+        coin->raycastTarget = false;
+        coin->gameObject().setActive(false);
+        fx->coins.emplace_back(coin);
+    }
+
+    end->setActive(false);
+    return panel;
+}
+
+}  // namespace thimble::content

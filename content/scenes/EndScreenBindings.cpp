@@ -1,0 +1,78 @@
+#include "content/scenes/EndScreenBindings.h"
+
+#include "content/scenes/EndScreenFx.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levelflow/GameManager.h"
+#include "game/ui/ChestPanel.h"
+#include "game/ui/EndGamePanel.h"
+#include "game/ui/GiftPanel.h"
+#include "game/ui/PanelsManager.h"
+
+namespace thimble::content {
+
+namespace {
+
+void show(const engine::Ref<engine::ui::Button>& button, bool on) {
+    if (button) button->gameObject().setActive(on);
+}
+
+}  // namespace
+
+void EndScreenBindings::onCreate() {
+    // The bindings are made once, with the scene; the buttons belong to it.
+    if (nextButton) nextButton->onClick.add(this, &EndScreenBindings::Next);
+    if (claimButton) claimButton->onClick.add(this, &EndScreenBindings::Claim);
+    if (chestButton) chestButton->onClick.add(this, &EndScreenBindings::OpenChests);
+    if (giftButton) giftButton->onClick.add(this, &EndScreenBindings::OpenGift);
+}
+
+void EndScreenBindings::onEnable() {
+    // Runs after the screen's own enable step, which settled the level.
+    const int level = panel ? panel->levelPlayed() : 0;
+    show(chestButton, Offers(level, chestEvery) && !chestsVisited_);
+    show(giftButton, Offers(level, giftEvery) && !giftVisited_);
+    show(claimButton,
+         panel && panel->reward() > 0 && panel->rewardMultiplier() > 1 && !panel->multiplierClaimed());
+    arrangeUnlockBoxes();
+}
+
+void EndScreenBindings::arrangeUnlockBoxes() {
+    const bool current = currentBox && currentBox->activeSelf();
+    const bool next = nextBox && nextBox->activeSelf();
+    // Side by side when both show; one alone sits in the middle.
+    if (currentBox) engine::ui::RectTransform::of(*currentBox).anchoredPosition.x = next ? -152.0f : 0.0f;
+    if (nextBox) engine::ui::RectTransform::of(*nextBox).anchoredPosition.x = current ? 152.0f : 0.0f;
+    if (allUnlockedNote) allUnlockedNote->setActive(!current && !next);
+}
+
+void EndScreenBindings::Next() {
+    if (panel) panel->NextAction();
+    if (GameManager* gm = GameManager::instance()) gm->ReSplay();
+}
+
+void EndScreenBindings::Claim() {
+    if (!panel) return;
+    const int extra = panel->ClaimRewardMultiplier();
+    if (fx) fx->Fly(extra);
+    show(claimButton, false);
+}
+
+void EndScreenBindings::OpenChests() {
+    PanelsManager* panels = PanelsManager::instance();
+    if (!panels || !panels->chestPanel) return;
+    // One visit per offer: a new set each time the screen opens would be a free key top-up each time.
+    chestsVisited_ = true;
+    show(chestButton, false);
+    panels->chestPanel->gameObject().setActive(true);
+}
+
+void EndScreenBindings::OpenGift() {
+    PanelsManager* panels = PanelsManager::instance();
+    if (!panels || !panels->giftPanel) return;
+    giftVisited_ = true;
+    show(giftButton, false);
+    panels->giftPanel->gameObject().setActive(true);
+}
+
+}  // namespace thimble::content

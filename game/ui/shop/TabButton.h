@@ -1,0 +1,38 @@
+#pragma once
+// One tab of the shop: its title, tinted white while it is the current tab and grey otherwise;
+// pressing it makes it the current tab.
+
+#include "engine/core/core.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/flexible/FlexibleUIButton.h"
+
+namespace thimble {
+
+class TabButton : public engine::Component {
+public:
+    static constexpr engine::Color kActive{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr engine::Color kInactive{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f};
+
+    /// The tab it stands for.
+    int index = 0;
+    engine::Ref<engine::ui::Image> tabImage;
+    engine::Ref<UITools::FlexibleUIButton> buttonTab;
+    engine::Ref<engine::ui::Text> titleLabel;
+
+    /// Stands for tab `index`: shows its name and whether it is current. A button with no tab
+    /// of the catalogue behind it hides itself.
+    void Setup(int tabIndex);
+    void ActionTab();
+    void ActivateTab(bool onOff);
+    void DesactivateTab();
+    void ChangeListener(int tab);
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+};
+
+}  // namespace thimble

@@ -1,0 +1,153 @@
+#include "game/util/DeviceHelpers.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <optional>
+
+#include "engine/assets/assets.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/platform.h"
+
+namespace thimble::TorvelUtils {
+
+namespace {
+
+void warn(const std::string& line) {
+    if (engine::Runtime::exists()) engine::log().warning(line);
+}
+
+constexpr char kLowerHex[] = "0123456789abcdef";
+constexpr char kUpperHex[] = "0123456789ABCDEF";
+
+// Length of the well-formed UTF-8 sequence at the start of text (1..4), or 0 when it is not one.
+std::size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char b0 = byte(0);
+    if (b0 < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3;
+        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
+        if (b0 == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < n) return 0;
+    if (byte(1) < lo || byte(1) > hi) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return n;
+}
+
+}  // namespace
+
+std::vector<std::string> GetLinesFromFile(std::string_view file) {
+    std::optional<std::string> text;
+    try {
+        text = engine::assets::database().readText(file);
+    } catch (const engine::assets::AssetError& e) {
+        warn(std::string("util: GetLinesFromFile: ") + e.what());
+        return {};
+    }
+    if (!text) {
+        warn("util: GetLinesFromFile: there is no text resource \"" + std::string(file) + "\" (" +
+             std::string(file) + ".txt in the content folder)");
+        return {};
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        const std::size_t end = std::min(text->find("\r\n", start), text->size());
+        if (end > start) lines.push_back(text->substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string Md5Sum(std::string_view strToEncrypt) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest.data(), &length, EVP_md5(), nullptr) !=
+            1 ||
+        length != 16) {
+        // Only an OpenSSL set up without MD5 (a FIPS-only configuration) gets here.
+        warn("util: Md5Sum: the OpenSSL library refused to compute an MD5 digest");
+        return std::string(32, '0');
+    }
+    std::string out;
+    out.reserve(32);
+    for (unsigned int i = 0; i < length; ++i) {
+        out += kLowerHex[digest[i] >> 4];
+        out += kLowerHex[digest[i] & 0xF];
+    }
+    return out;
+}
+
+std::string GetAndroidAdMobID() {
+    std::string id = Md5Sum(engine::platform::deviceInfo().deviceId());
+    for (char& c : id)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return id;
+}
+
+std::string GetHtmlFromUri(std::string_view resource, float timeoutSeconds) {
+    const engine::platform::HttpResponse response = engine::platform::http().get(resource, timeoutSeconds);
+    if (!response.error.empty() || response.status < 200 || response.status > 298) return {};
+    std::string out;
+    std::string_view body = response.body;
+    int chars = 0;
+    for (; chars < kHtmlChars && !body.empty(); ++chars) {
+        const std::size_t n = utf8SequenceLength(body);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no character
+            body.remove_prefix(1);
+        } else {
+            out += body.substr(0, n);
+            body.remove_prefix(n);
+        }
+    }
+    out.append(static_cast<std::size_t>(kHtmlChars - chars), '\0');
+    return out;
+}
+
+std::string MyEscapeURL(std::string_view url) {
+    std::string out;
+    out.reserve(url.size());
+    for (const char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '_' || c == '.' || c == '~';
+        if (unreserved) {
+            out += ch;
+        } else if (c == ' ') {
+            out += "%20";
+        } else {
+            out += '%';
+            out += kUpperHex[c >> 4];
+            out += kUpperHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+bool CheckInternet() {
+    return true;
+}
+
+std::string GetTextFromSmartLoc(std::string_view) {
+    return {};
+}
+
+void ShowMessage(std::string_view, std::string_view) {}
+
+void ShowNoAdAvailable() {}
+
+}  // namespace thimble::TorvelUtils

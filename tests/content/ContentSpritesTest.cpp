@@ -1,0 +1,69 @@
+// Every picture the shipped content names is there: the sprites the data assets refer to (item
+// and garment icons, the wallet's icons, the skin's faces) and every image of the level scene's
+// interface, shown or not.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "content/scenes/LevelScene.h"
+#include "engine/assets/assets.h"
+#include "engine/backend/headless/EngineServices.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/ui.h"
+#include "tests/game/interaction/InteractionFixture.h"
+
+namespace thimble::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool spriteExists(const std::string& path) {
+    return fs::is_regular_file(fs::path(THIMBLE_CONTENT_DIR) / (path + ".png"));
+}
+
+TEST(ContentSprites, EverySpriteADataAssetNamesExists) {
+    const std::regex sprite("\"(Sprites/[^\"]+)\"");
+    std::set<std::string> named;
+    for (const auto& entry : fs::recursive_directory_iterator(THIMBLE_CONTENT_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), sprite); it != std::sregex_iterator(); ++it)
+            named.insert((*it)[1]);
+    }
+    EXPECT_GT(named.size(), 20u);  // the items, garments and wallet icons at least
+    for (const std::string& path : named) EXPECT_TRUE(spriteExists(path)) << path << ".png is missing";
+}
+
+TEST(ContentSprites, EveryImageOfTheLevelSceneHasItsSprite) {
+    clearGameStatics();
+    {
+        engine::Runtime rt(1);
+        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
+        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
+        engine::platform::installRecordingServices(rt);
+        engine::installFrameServices(rt);
+        content::registerScenes(rt.scenes());
+        rt.scenes().loadSceneNow(content::kLevelScene);
+        int images = 0;
+        for (const engine::ui::Image* image : rt.scenes().findObjectsOfType<engine::ui::Image>(true)) {
+            if (image->sprite.empty()) continue;
+            ++images;
+            EXPECT_TRUE(spriteExists(image->sprite)) << image->gameObject().name << ": " << image->sprite;
+        }
+        EXPECT_GT(images, 50);
+        rt.scenes().unloadAll();
+    }
+    clearGameStatics();
+}
+
+}  // namespace
+}  // namespace thimble::testing

@@ -1,0 +1,163 @@
+// The shipped level scene's shop and settings, reached and played through the pointer: the
+// menu's buttons open them, a swipe turns the shop's pages, a tap selects, the switches flip and
+// persist, and each screen's own control closes it.
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/LevelScene.h"
+#include "engine/assets/assets.h"
+#include "engine/backend/headless/EngineServices.h"
+#include "engine/backend/headless/headless.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/economy/ItemInfo.h"
+#include "game/economy/ResourcesManager.h"
+#include "game/ui/shop/ItemsPanel.h"
+#include "tests/game/interaction/InteractionFixture.h"
+
+namespace thimble::testing {
+namespace {
+
+class MenuScreensTest : public ::testing::Test {
+protected:
+    MenuScreensTest() {
+        clearGameStatics();
+        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
+        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
+        fakes = engine::platform::installRecordingServices(rt);
+        engine::installFrameServices(rt);
+        content::registerScenes(rt.scenes());
+        rt.scenes().loadSceneNow(content::kLevelScene);
+        runner.run(30);
+    }
+    void TearDown() override { rt.scenes().unloadAll(); }
+    ~MenuScreensTest() override { clearGameStatics(); }
+
+    engine::Vec2 centreOf(const std::string& name) {
+        engine::GameObject* o = rt.scenes().findObject(name);
+        EXPECT_NE(o, nullptr) << name;
+        if (!o) return {};
+        const engine::ui::Rect r = engine::ui::RectTransform::of(*o).screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void tap(const std::string& name) {
+        runner.pointer().tap(centreOf(name));
+        runner.run(3);
+    }
+    bool shown(const std::string& name) { return rt.scenes().findObject(name) != nullptr; }
+
+    engine::Runtime rt{5};
+    engine::headless::HeadlessRunner runner{rt};
+    engine::platform::RecordingServices fakes;
+};
+
+TEST_F(MenuScreensTest, CustomizeOpensTheShopWhereASwipeTurnsThePageAndCloseGoesBack) {
+    tap("ButtonCustomize");
+    ASSERT_TRUE(shown("ItemsPanel"));
+    EXPECT_FALSE(shown("MainPanel"));
+    EXPECT_EQ(ResourcesManager::currentCategory(), 0);
+
+    // A swipe to the left across the grid settles on the next category.
+    const engine::Vec2 from = centreOf("ShopPages");
+    runner.pointer().drag(from + engine::Vec2(200, 0), from - engine::Vec2(200, 0), 12);
+    runner.run(40);
+    EXPECT_EQ(ResourcesManager::currentCategory(), 1);
+    EXPECT_EQ(ItemsPanel::instance()->HSS->currentPage(), 1);
+    // The arrow back turns the page back.
+    tap("ButtonPrevCategory");
+    runner.run(30);
+    EXPECT_EQ(ResourcesManager::currentCategory(), 0);
+    EXPECT_EQ(ItemsPanel::instance()->HSS->currentPage(), 0);
+
+    // The patterns tab; a tap on its unlocked stripes selects them for the printing station.
+    tap("Tab1");
+    EXPECT_EQ(ResourcesManager::currentTab(), 1);
+    ResourcesManager::setCurrentCategory(0);
+    runner.run(30);
+    tap("Page0Slot1");
+    EXPECT_EQ(ItemInfo::GetSelectedItem("patterns")->id, "pattern_stripes");
+
+    tap("ButtonCloseShop");
+    EXPECT_FALSE(shown("ItemsPanel"));
+    EXPECT_TRUE(shown("MainPanel"));
+}
+
+// Everything a screen shows lies on the screen: nothing is cut by its edge. Pages of the shop
+// other than the one in view lie beside the viewport by design and are left out; the one in view
+// keeps its shown slots inside the viewport.
+TEST_F(MenuScreensTest, NothingTheShopOrTheSettingsShowIsCutByTheScreenEdge) {
+    const engine::ui::Rect screen{0, 0, 720, 1280};
+    const auto inside = [](const engine::ui::Rect& inner, const engine::ui::Rect& outer) {
+        const float slack = 0.5f;
+        return inner.xMin() >= outer.xMin() - slack && inner.yMin() >= outer.yMin() - slack &&
+               inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
+    };
+    const auto under = [](engine::GameObject* o, const std::string& name) {
+        for (engine::Transform* t = &o->transform(); t; t = t->parent())
+            if (t->gameObject().name == name) return true;
+        return false;
+    };
+    const auto check = [&](const std::string& state) {
+        int checked = 0;
+        for (engine::ui::Graphic* g : rt.scenes().findObjectsOfType<engine::ui::Graphic>()) {
+            engine::GameObject* o = &g->gameObject();
+            if (!under(o, "ItemsPanel") && !under(o, "SettingsPanel")) continue;
+            const engine::ui::Rect r = engine::ui::RectTransform::of(*o).screenRect();
+            if (under(o, "ShopPagesContent")) {
+                const int page = ItemsPanel::instance()->HSS->currentPage();
+                if (under(o, "Page" + std::to_string(page))) {
+                    const engine::ui::Rect view =
+                        engine::ui::RectTransform::of(*rt.scenes().findObject("ShopPages")).screenRect();
+                    EXPECT_TRUE(inside(r, view)) << state << ": " << o->name;
+                }
+                continue;
+            }
+            EXPECT_TRUE(inside(r, screen)) << state << ": " << o->name << " at " << r.x << ", " << r.y
+                                           << " size " << r.width << " x " << r.height;
+            ++checked;
+        }
+        EXPECT_GT(checked, 15) << state;
+    };
+    tap("ButtonCustomize");
+    const int tabs = static_cast<int>(ResourcesManager::tabs().size());
+    for (int t = 0; t < tabs; ++t) {
+        ResourcesManager::setCurrentTab(t);
+        for (int c = 0; c < 3; ++c) {
+            ResourcesManager::setCurrentCategory(c);
+            runner.run(30);
+            check("tab " + std::to_string(t) + ", category " +
+                  std::to_string(ResourcesManager::currentCategory()));
+        }
+    }
+    tap("ButtonCloseShop");
+    tap("ButtonSettings");
+    check("settings");
+}
+
+TEST_F(MenuScreensTest, SettingsOpenOverTheMenuAndTheirSwitchesFlipPersistAndMute) {
+    tap("ButtonSettings");
+    ASSERT_TRUE(shown("SettingsPanel"));
+    EXPECT_TRUE(shown("MainPanel"));  // beneath
+    EXPECT_FALSE(shown("ButtonSettings"));
+
+    tap("SoundSwitch");
+    EXPECT_EQ(engine::prefs::store().getInt("setting_sound", -1), 0);
+    EXPECT_TRUE(fakes.audio->muted());
+    tap("VibrationSwitch");
+    EXPECT_EQ(engine::prefs::store().getInt("setting_vibration", -1), 0);
+    tap("SoundSwitch");
+    EXPECT_EQ(engine::prefs::store().getInt("setting_sound", -1), 1);
+    EXPECT_FALSE(fakes.audio->muted());
+
+    tap("ButtonPrivacy");
+    ASSERT_EQ(fakes.browser->opened().size(), 1u);
+    EXPECT_NE(fakes.browser->opened()[0].find("/product-privacy/"), std::string::npos);
+
+    tap("ButtonCloseSettings");
+    EXPECT_FALSE(shown("SettingsPanel"));
+    EXPECT_TRUE(shown("ButtonSettings"));
+}
+
+}  // namespace
+}  // namespace thimble::testing

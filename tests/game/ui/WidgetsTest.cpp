@@ -1,0 +1,137 @@
+// The small widgets: coin and key displays following the wallet (also while hidden), the icon
+// setters, the finger hint's poses and the spin.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/core/core.h"
+#include "engine/math/math.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/ui.h"
+#include "game/economy/ResourcesManager.h"
+#include "game/ui/CoinsSetter.h"
+#include "game/ui/FingerAnim.h"
+#include "game/ui/IconSetters.h"
+#include "game/ui/KeysSetter.h"
+#include "game/ui/Rotate.h"
+#include "tests/game/economy/EconomyFixture.h"
+
+namespace thimble::testing {
+namespace {
+
+class WidgetsTest : public EconomyFixture {
+protected:
+    WidgetsTest() {
+        useContent(
+            {{"Setup/SetupInfo.json",
+              R"({"coinsIcon": "Sprites/coin", "keyIcon": "Sprites/key", "keyEmptyIcon": "Sprites/none"})"}});
+    }
+    ~WidgetsTest() override { runtime.scenes().unloadAll(); }
+
+    void load(const std::function<void(engine::Scene&)>& build) {
+        runtime.scenes().loadSceneNow("widgets", build);
+    }
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) runtime.step(dt);
+    }
+};
+
+TEST_F(WidgetsTest, KeySlotsFollowTheWallet) {
+    ResourcesManager::setKeys(2);
+    KeysSetter* keys = nullptr;
+    load([&](engine::Scene& s) {
+        keys = s.createObject("Keys")->addComponent<KeysSetter>();
+        for (int i = 0; i < 3; ++i)
+            keys->keyList.emplace_back(
+                s.createObject("Key" + std::to_string(i))->addComponent<engine::ui::Toggle>());
+    });
+    auto on = [&] {
+        std::string out;
+        for (const auto& t : keys->keyList) out += t->isOn() ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(on(), "110");
+    ResourcesManager::setKeys(3);
+    EXPECT_EQ(on(), "111") << "through the keys-changed event";
+    ResourcesManager::setKeys(7);
+    EXPECT_EQ(on(), "111") << "more keys than slots leave every slot on";
+    ResourcesManager::setKeys(0);
+    EXPECT_EQ(on(), "000");
+}
+
+TEST_F(WidgetsTest, TheCoinCountShowsZeroAndPicksUpAChangeMadeWhileHidden) {
+    CoinsSetter* display = nullptr;
+    engine::ui::Text* label = nullptr;
+    load([&](engine::Scene& s) {
+        engine::GameObject* o = s.createObject("Coins");
+        label = o->addComponent<engine::ui::Text>();
+        display = o->addComponent<CoinsSetter>();  // finds its text on its own object
+    });
+    EXPECT_EQ(label->text, "0");
+    ResourcesManager::setCoins(250);
+    EXPECT_EQ(label->text, "250");
+    display->gameObject().setActive(false);
+    ResourcesManager::setCoins(40);
+    EXPECT_EQ(label->text, "250") << "hidden displays do not listen";
+    display->gameObject().setActive(true);
+    EXPECT_EQ(label->text, "40");
+}
+
+TEST_F(WidgetsTest, IconSettersTakeTheirOwnSpriteOfTheSettings) {
+    std::vector<engine::ui::Image*> images;
+    load([&](engine::Scene& s) {
+        auto image = [&](const char* name) {
+            engine::GameObject* o = s.createObject(name);
+            images.push_back(o->addComponent<engine::ui::Image>());
+            return o;
+        };
+        image("Coin")->addComponent<CoinIconSetter>();
+        image("Key")->addComponent<KeyIconSetter>();
+        image("Empty")->addComponent<KeyEmptyIconSetter>();
+    });
+    EXPECT_EQ(images[0]->sprite, "Sprites/coin");
+    EXPECT_EQ(images[1]->sprite, "Sprites/key");
+    EXPECT_EQ(images[2]->sprite, "Sprites/none");
+}
+
+TEST_F(WidgetsTest, TheFingerHintChangesPoseEveryDurationAndRingsWhileTouching) {
+    FingerAnim* hint = nullptr;
+    load([&](engine::Scene& s) {
+        engine::GameObject* o = s.createObject("Finger");
+        hint = o->addComponent<FingerAnim>();
+        hint->icon = o->addComponent<engine::ui::Image>();
+        hint->circle = s.createObject("Ring", o);
+        hint->fingerUp = "up";
+        hint->fingerTouching = "touching";
+    });
+    const float dt = 0.05f;
+    std::string poses;
+    for (int i = 0; i < 40; ++i) {  // two seconds: four poses
+        const bool touching = hint->icon->sprite == "touching";
+        EXPECT_EQ(hint->circle->activeSelf(), touching) << "frame " << i;
+        if (i % 10 == 5) poses += touching ? 'T' : 'U';
+        runtime.step(dt);
+    }
+    EXPECT_EQ(poses, "UTUT");
+}
+
+TEST_F(WidgetsTest, ASpinTurnsOnlyAboutYAtOneHundredDegreesASecond) {
+    Rotate* spin = nullptr;
+    load([&](engine::Scene& s) {
+        engine::GameObject* o = s.createObject("Spinner");
+        o->transform().setLocalRotation(engine::euler(10.0f, 20.0f, 30.0f));
+        spin = o->addComponent<Rotate>();
+    });
+    frames(50, 0.02f);
+    EXPECT_NEAR(spin->angle.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(spin->angle.y, 120.0f, 1e-3f);
+    EXPECT_NEAR(spin->angle.z, 30.0f, 1e-3f);
+    EXPECT_LT(engine::angle(spin->transform().localRotation(), engine::euler(10.0f, 120.0f, 30.0f)), 0.01f);
+}
+
+}  // namespace
+}  // namespace thimble::testing
