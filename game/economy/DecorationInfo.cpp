@@ -1,5 +1,6 @@
 #include "game/economy/DecorationInfo.h"
 
+#include "engine/render/TextureLibrary.h"
 #include "game/economy/CatalogueCache.h"
 #include "game/economy/ItemInfo.h"
 
@@ -15,6 +16,10 @@ std::vector<DecorationInfo*>& DecorationInfo::decorations() {
 
 void DecorationInfo::setDecorations(std::vector<DecorationInfo*> value) {
     decorationsR.set(std::move(value));
+}
+
+const engine::Texture* DecorationInfo::iconTexture() const {
+    return icon.empty() ? nullptr : engine::textureLibrary().find(icon);
 }
 
 void DecorationInfo::read(engine::assets::Reader& reader) {

@@ -9,6 +9,10 @@
 #include "engine/assets/assets.h"
 #include "engine/core/PrefabRef.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace thimble {
 
 class ItemInfo;
@@ -28,6 +32,10 @@ public:
     /// Every decoration of "Decorations", in the folder's order, loaded on first read.
     static std::vector<DecorationInfo*>& decorations();
     static void setDecorations(std::vector<DecorationInfo*> value);
+
+    /// The icon's texture, the same object for every asset that shows this picture file; nullptr
+    /// when the file is missing or does not decode (said once in the log).
+    const engine::Texture* iconTexture() const;
 
     /// An editor-time tool that copies the icon to the item; nothing to do in the game.
     void SaveIconToItemInfo() {}
