@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
 #include "game/levelflow/GameManager.h"
 #include "game/util/TorvelUtils.h"
 
@@ -55,6 +56,18 @@ void ClothDisplay::onEnable() {
     globals.setColor("_WetColor", cloth->WetColor);
     globals.setColor("_DarkColor", cloth->DarkColor);
     globals.setColor("_StitchesColor", cloth->ThreadColor);
+    if (cloth->Skybox.empty()) return;
+    try {
+        if (const engine::MaterialAsset* sky = engine::assets::database().load<engine::MaterialAsset>(cloth->Skybox)) {
+            globals.setSkybox(sky->material());
+            return;
+        }
+        engine::log().error("levelflow: garment " + cloth->path() + " has Skybox \"" + cloth->Skybox +
+                            "\", which is no material of the content; the sky stays as it was");
+    } catch (const engine::assets::AssetError& e) {
+        engine::log().error("levelflow: the sky of garment " + cloth->path() + " did not load (" + e.what() +
+                            "); the sky stays as it was");
+    }
 }
 
 }  // namespace thimble

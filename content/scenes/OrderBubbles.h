@@ -1,0 +1,16 @@
+#pragma once
+// The customer's order on the interface: two speech bubbles by the customer's head (the wished colour
+// as a swatch with its name, the wished decoration's icon) and the same two as small reminders at the
+// side of the screen from the washing on, each with a check mark for when the wish is met.
+
+#include "engine/core/Scene.h"
+
+namespace thimble {
+class OrderManager;
+}
+
+namespace thimble::content {
+
+OrderManager* buildOrderBubbles(engine::Scene& scene, engine::GameObject* canvas);
+
+}  // namespace thimble::content
