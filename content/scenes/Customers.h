@@ -12,8 +12,9 @@ namespace thimble::content {
 struct Customers {
     /// Parent of every customer; it stays on, so that their animators hear every phase.
     engine::GameObject* root = nullptr;
-    /// The one at the counter.
+    /// The one at the counter, and their head (it moves as they talk).
     engine::GameObject* asking = nullptr;
+    engine::GameObject* askingHead = nullptr;
     /// What is seen of each, switched with the phases in which they are in view.
     std::vector<engine::GameObject*> figures;
 };

@@ -21,7 +21,8 @@ void DyeCanvas::onLateUpdate() {
     engine::ShaderGlobals& g = engine::shaderGlobals();
     // The camera has followed the garment this frame: the map from the garment to the texture is
     // the same every frame, and stays once the station is off.
-    if (cam && cloth) g.setMatrix("_DyeMatrix", cam->worldToTextureMatrix() * cloth->transform().localToWorldMatrix());
+    if (cam && cloth)
+        g.setMatrix("_DyeMatrix", cam->worldToTextureMatrix() * cloth->transform().localToWorldMatrix());
     if (water) {
         const engine::Color dye = g.getColor("_CurrentColor", waterColor);
         engine::Color tint = waterColor * 0.45f + dye * 0.55f;

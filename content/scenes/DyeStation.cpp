@@ -33,16 +33,19 @@ constexpr float kGarmentScale = 3.25f;  // the hanging garment's, see WashStatio
 constexpr float kCameraBack = 6.0f;
 
 GameObject* buildButtons(Scene& s, GameObject* canvas) {
-    GameObject* row = uiObject(s, "DyeButtons", canvas, Layout::at(0.5f, 0.0f, {0, 330}, {700, 170}));
+    // Along the foot of the screen, under the thumb and clear of the tank and of Done; each colour's
+    // name above its button.
+    GameObject* row = uiObject(s, "DyeButtons", canvas, Layout::at(0.5f, 0.0f, {0, 62}, {700, 120}));
     row->addComponent<ColorsManager>();
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
-    const float pitch = trios.size() > 1 ? std::min(100.0f, 660.0f / static_cast<float>(trios.size() - 1 + 1)) : 0.0f;
+    const float pitch =
+        trios.size() > 1 ? std::min(100.0f, 660.0f / static_cast<float>(trios.size() - 1 + 1)) : 0.0f;
     for (size_t i = 0; i < trios.size(); ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(trios.size() - 1)) * pitch;
-        ui::Image* rim = uiImage(s, "ColorButton_" + trios[i]->name(), row, Layout::at(0.5f, 0.5f, {x, 24}, {84, 84}),
-                                 palette::white, sprites::circle);
+        ui::Image* rim = uiImage(s, "ColorButton_" + trios[i]->name(), row,
+                                 Layout::at(0.5f, 0.5f, {x, -2}, {80, 80}), palette::white, sprites::circle);
         GameObject* o = &rim->gameObject();
-        ui::Image* swatch = uiImage(s, "Swatch", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::white,
+        ui::Image* swatch = uiImage(s, "Swatch", o, Layout::at(0.5f, 0.5f, {0, 0}, {66, 66}), palette::white,
                                     sprites::circle);
         swatch->raycastTarget = false;
         auto* colorButton = o->addComponent<ColorButton>();
@@ -55,7 +58,7 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
             platform::audio().playOneShot("Audio/click");
             if (pressed) pressed->OnPress();
         });
-        uiText(s, "ColorName", o, Layout::at(0.5f, 0.5f, {0, -66}, {pitch, 40}), trios[i]->colorName, 17,
+        uiText(s, "ColorName", o, Layout::at(0.5f, 0.5f, {0, 51}, {pitch, 22}), trios[i]->colorName, 17,
                palette::ink, ui::FontStyle::Bold);
     }
     return row;
@@ -71,7 +74,8 @@ DyeStation buildDyeStation(Scene& s, const WashStation& wash, GameObject* canvas
 
     // The camera looks at the hanging garment from the front, square, its whole height in view.
     GameObject* eye = s.createObject("DyeCamera", root);
-    eye->transform().setPosition(cloth->transform().position() + Vec3(0.0f, 0.03f * kGarmentScale, -kCameraBack));
+    eye->transform().setPosition(cloth->transform().position() +
+                                 Vec3(0.0f, 0.03f * kGarmentScale, -kCameraBack));
     auto* cam = eye->addComponent<Camera>();
     cam->setOrthographic(true);
     cam->setOrthographicSize(3.0f);
@@ -84,7 +88,8 @@ DyeStation buildDyeStation(Scene& s, const WashStation& wash, GameObject* canvas
     follow->clothTransform = cloth;
     follow->cam = cam;
     // Start colours without alpha: the garment keeps its own colour until it is dipped in dye.
-    follow->startColors = Gradient({{palette::cream, 0.0f}, {palette::white, 1.0f}}, {{0.0f, 0.0f}, {0.0f, 1.0f}});
+    follow->startColors =
+        Gradient({{palette::cream, 0.0f}, {palette::white, 1.0f}}, {{0.0f, 0.0f}, {0.0f, 1.0f}});
     auto* canvasOf = eye->addComponent<DyeCanvas>();
     canvasOf->cloth = cloth;
     canvasOf->cam = cam;

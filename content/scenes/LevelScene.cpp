@@ -3,6 +3,7 @@
 #include "content/scenes/Customers.h"
 #include "content/scenes/DyeStation.h"
 #include "content/scenes/Interface.h"
+#include "content/scenes/OrderBubbles.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SewingStation.h"
@@ -18,8 +19,10 @@
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelSettlement.h"
 #include "game/levelflow/MoveAlongPhase.h"
+#include "game/levelflow/OrderManager.h"
 #include "game/levelflow/PressInput.h"
 #include "game/ui/MusicSetter.h"
+#include "game/ui/PanelsManager.h"
 #include "game/ui/VFXManager.h"
 
 namespace thimble::content {
@@ -195,6 +198,9 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     buildEffects(scene, set);
     buildInputs(scene);
     const Interface ui = buildInterface(scene);
+    if (const PanelsManager* registry = ui.canvas->getComponent<PanelsManager>())
+        if (OrderManager* order = registry->orderManager.get())
+            anchorOrderBubbles(*order, customers.askingHead);
     const DyeStation dye = buildDyeStation(scene, wash, ui.canvas);
     buildPhaseObjects(scene, set, customers, sewing, dye);
     buildReminders(scene);

@@ -13,4 +13,7 @@ namespace thimble::content {
 
 OrderManager* buildOrderBubbles(engine::Scene& scene, engine::GameObject* canvas);
 
+/// Keeps the order's bubbles over `head` (the asking customer's).
+void anchorOrderBubbles(OrderManager& order, engine::GameObject* head);
+
 }  // namespace thimble::content

@@ -26,12 +26,12 @@ struct Seam {
 };
 
 const Seam kSeams[] = {
-    {"Sewing_1", {0.36f, -0.62f}, {0.36f, 0.12f}},   // right side
-    {"Sewing_2", {-0.36f, -0.62f}, {-0.36f, 0.12f}}, // left side
-    {"Sewing_3", {0.50f, 0.58f}, {0.73f, 0.36f}},    // right sleeve
-    {"Sewing_4", {-0.50f, 0.58f}, {-0.73f, 0.36f}},  // left sleeve
-    {"Sewing_5", {-0.32f, -0.64f}, {0.12f, -0.64f}}, // hem
-    {"Sewing_6", {-0.30f, 0.38f}, {0.06f, 0.38f}},   // chest
+    {"Sewing_1", {0.36f, -0.62f}, {0.36f, 0.12f}},    // right side
+    {"Sewing_2", {-0.36f, -0.62f}, {-0.36f, 0.12f}},  // left side
+    {"Sewing_3", {0.50f, 0.58f}, {0.73f, 0.36f}},     // right sleeve
+    {"Sewing_4", {-0.50f, 0.58f}, {-0.73f, 0.36f}},   // left sleeve
+    {"Sewing_5", {-0.32f, -0.64f}, {0.12f, -0.64f}},  // hem
+    {"Sewing_6", {-0.30f, 0.38f}, {0.06f, 0.38f}},    // chest
 };
 
 // Tuned to a pass of four seconds' hold: the tear's two stages take 20 / blendSpeed seconds, and a

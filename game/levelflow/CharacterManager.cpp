@@ -14,9 +14,11 @@ void CharacterManager::RandomizeMeshes() {
     if (skinnedMeshes.size() > shuffled.size())
         engine::log().error("levelflow: the character manager on \"" + gameObject().name + "\" has " +
                             std::to_string(skinnedMeshes.size()) + " customers but only " +
-                            std::to_string(shuffled.size()) + " bodies; the last ones keep the body they had");
+                            std::to_string(shuffled.size()) +
+                            " bodies; the last ones keep the body they had");
     for (size_t k = 0; k < skinnedMeshes.size() && k < shuffled.size(); ++k)
-        if (engine::SkinnedMeshRenderer* renderer = skinnedMeshes[k].get()) renderer->setSharedMesh(shuffled[k]);
+        if (engine::SkinnedMeshRenderer* renderer = skinnedMeshes[k].get())
+            renderer->setSharedMesh(shuffled[k]);
 }
 
 }  // namespace thimble

@@ -12,7 +12,8 @@ std::vector<ClothingArticle*>& ClothDisplay::clothesList() {
     if (!clothesLoaded_) {
         clothesLoaded_ = true;
         try {
-            clothesListR = TorvelUtils::ToList(engine::assets::database().loadAll<ClothingArticle>("Clothes"));
+            clothesListR =
+                TorvelUtils::ToList(engine::assets::database().loadAll<ClothingArticle>("Clothes"));
         } catch (const engine::assets::AssetError& e) {
             // The game manager reports the level it then cannot start.
             engine::log().error(std::string("levelflow: the clothes display has no garments: ") + e.what());
@@ -58,7 +59,8 @@ void ClothDisplay::onEnable() {
     globals.setColor("_StitchesColor", cloth->ThreadColor);
     if (cloth->Skybox.empty()) return;
     try {
-        if (const engine::MaterialAsset* sky = engine::assets::database().load<engine::MaterialAsset>(cloth->Skybox)) {
+        if (const engine::MaterialAsset* sky =
+                engine::assets::database().load<engine::MaterialAsset>(cloth->Skybox)) {
             globals.setSkybox(sky->material());
             return;
         }

@@ -51,7 +51,8 @@ void OrderManager::prepareOrder() {
     if (colorTrioOrdered)
         colorOrdered = colorTrioOrdered->colorPrincipal;
     else
-        engine::log().error("levelflow: the \"ColorTrios\" catalogue is empty; the customer orders no colour");
+        engine::log().error(
+            "levelflow: the \"ColorTrios\" catalogue is empty; the customer orders no colour");
 
     std::vector<DecorationInfo*> unlocked;
     for (DecorationInfo* d : DecorationInfo::decorations())
@@ -60,7 +61,8 @@ void OrderManager::prepareOrder() {
     if (decorationInfoOrdered)
         decorationOrdered = decorationInfoOrdered->iconTexture();
     else
-        engine::log().error("levelflow: no decoration of \"Decorations\" is unlocked; the customer orders none");
+        engine::log().error(
+            "levelflow: no decoration of \"Decorations\" is unlocked; the customer orders none");
 
     std::vector<Bubble*> all;
     for (const auto* list : {&mainBubbles, &reminderBubbles})
@@ -122,7 +124,8 @@ engine::Task OrderManager::Open() {
     for (const engine::Ref<Bubble>& b : mainBubbles) {
         float t = 0.0f;
         while (t < 1.0f) {
-            if (Bubble* bubble = b.get()) bubble->transform().setLocalScale(bubble->originalScale * tweenIn.evaluate(t));
+            if (Bubble* bubble = b.get())
+                bubble->transform().setLocalScale(bubble->originalScale * tweenIn.evaluate(t));
             t += engine::time().deltaTime;
             co_await engine::endOfFrame();
         }

@@ -11,7 +11,8 @@ void CameraMovementDye::onEnable() {
     if (clothTransform) offsetPos = origPos - clothTransform->transform().position();
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
     if (trios.empty()) return;  // "_CurrentColor" keeps what it had
-    const ColorTrio* start = trios[static_cast<size_t>(engine::random().range(0, static_cast<int>(trios.size())))];
+    const ColorTrio* start =
+        trios[static_cast<size_t>(engine::random().range(0, static_cast<int>(trios.size())))];
     if (start) engine::shaderGlobals().setColor("_CurrentColor", start->colorPrincipal);
 }
 

@@ -92,8 +92,8 @@ void Sewing_Controller::onUpdate() {
 
 void Sewing_Controller::ManageStitches() {
     if (!stitchInit) return;
-    engine::GameObject* copy =
-        stitchTemplate.instantiate(stitchInit->transform().position(), engine::quat::identity, stitches.get());
+    engine::GameObject* copy = stitchTemplate.instantiate(stitchInit->transform().position(),
+                                                          engine::quat::identity, stitches.get());
     if (copy) copy->transform().setLocalScale(engine::Vec3(0.13f));
 }
 

@@ -92,7 +92,8 @@ TEST_F(ClothDisplayTest, WithNothingUnlockedTheLevelSaysWhyItCannotStart) {
 TEST(CharacterManager, GivesEveryCustomerADifferentBodyAndEveryBodyComesUp) {
     engine::Runtime rt;
     auto* crowd = engine::scenes().activeScene().createObject("Customers")->addComponent<CharacterManager>();
-    for (int i = 0; i < 5; ++i) crowd->meshes.push_back(std::make_shared<engine::Mesh>("Body" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        crowd->meshes.push_back(std::make_shared<engine::Mesh>("Body" + std::to_string(i)));
     for (int i = 0; i < 3; ++i)
         crowd->skinnedMeshes.emplace_back(engine::scenes()
                                               .activeScene()

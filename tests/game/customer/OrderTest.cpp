@@ -32,8 +32,8 @@ protected:
         files["Items/crown.json"] = R"({"id": "crown"})";
         for (const char* d : {"flower", "star", "crown"})
             files[std::string("Decorations/") + d + ".json"] = std::string(R"({"decoName": ")") + d +
-                                                                R"(", "icon": "Sprites/Deco/)" + d +
-                                                                R"(", "itemInfo": "Items/)" + d + "\"}";
+                                                               R"(", "icon": "Sprites/Deco/)" + d +
+                                                               R"(", "itemInfo": "Items/)" + d + "\"}";
         useContent(std::move(files));
         for (const char* d : {"flower", "star", "crown"})
             icons.push_back(engine::textureLibrary().add(std::string("Sprites/Deco/") + d,
@@ -61,14 +61,18 @@ protected:
                 if (withCheck) b->check = s.createObject("Check", o);
                 return b;
             };
-            order->mainBubbles = {bubble("MainColor", true, true, 2.0f), bubble("MainDeco", false, true, 1.5f)};
-            order->reminderBubbles = {bubble("ReminderColor", true, true, 1.0f), bubble("ReminderDeco", false, false, 1.0f)};
+            order->mainBubbles = {bubble("MainColor", true, true, 2.0f),
+                                  bubble("MainDeco", false, true, 1.5f)};
+            order->reminderBubbles = {bubble("ReminderColor", true, true, 1.0f),
+                                      bubble("ReminderDeco", false, false, 1.0f)};
         });
     }
     BubbleColor* colorBubble(size_t i) const { return order->colorBubbles[i].get(); }
     BubbleDecoration* decoBubble(size_t i) const { return order->decorationBubbles[i].get(); }
     static bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
-    ColorTrio* trio(const char* name) { return engine::assets::database().load<ColorTrio>(std::string("ColorTrios/") + name); }
+    ColorTrio* trio(const char* name) {
+        return engine::assets::database().load<ColorTrio>(std::string("ColorTrios/") + name);
+    }
 
     OrderManager* order = nullptr;
     std::vector<const engine::Texture2D*> icons;  // flower, star, crown
@@ -93,7 +97,8 @@ TEST_F(OrderTest, TheWishIsAnyTrioAndAnUnlockedDecorationAndTheBubblesShowIt) {
             EXPECT_EQ(decoBubble(i)->decoration->renderTexture.get(), order->decorationOrdered);
         }
     }
-    EXPECT_EQ(colours, (std::set<std::string>{"Poppy", "01_Green", "Sea"})) << "a trio without a name shows its asset's";
+    EXPECT_EQ(colours, (std::set<std::string>{"Poppy", "01_Green", "Sea"}))
+        << "a trio without a name shows its asset's";
     EXPECT_EQ(decorations, (std::set<std::string>{"flower", "star"})) << "the crown is still locked";
 }
 

@@ -44,7 +44,8 @@ protected:
             dye = eye->addComponent<CameraMovementDye>();
             dye->clothTransform = garment;
             dye->cam = cam;
-            dye->startColors = engine::Gradient({{engine::Color::black(), 0.0f}, {engine::Color::white(), 1.0f}}, {});
+            dye->startColors =
+                engine::Gradient({{engine::Color::black(), 0.0f}, {engine::Color::white(), 1.0f}}, {});
             // A brush of dye on the dye layer, left of the garment's middle.
             brush = s.createObject("Brush");
             brush->layer = kDyeLayer;
@@ -132,7 +133,8 @@ TEST_F(DyeTest, AColourButtonCreditsTheOrderOnceAndAlwaysSetsTheColourPainted) {
         engine::GameObject* o = runtime.scenes().activeScene().createObject("ColorButton");
         o->setActive(false);
         buttons[i] = o->addComponent<ColorButton>();
-        buttons[i]->image = runtime.scenes().activeScene().createObject("Face", o)->addComponent<engine::ui::Image>();
+        buttons[i]->image =
+            runtime.scenes().activeScene().createObject("Face", o)->addComponent<engine::ui::Image>();
         buttons[i]->colorTrio = trios[i];
         o->setActive(true);
         EXPECT_EQ(buttons[i]->image->color, trios[i]->colorPrincipal) << "tinted when enabled";

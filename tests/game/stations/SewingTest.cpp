@@ -50,7 +50,8 @@ protected:
             auto mesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::quad(1, 1));
             for (int i = 0; i < 2; ++i)
                 mesh->addBlendShape({"Shape" + std::to_string(i),
-                                     std::vector<engine::Vec3>(mesh->vertexCount(), engine::Vec3(0, 0, 0.1f)), {}});
+                                     std::vector<engine::Vec3>(mesh->vertexCount(), engine::Vec3(0, 0, 0.1f)),
+                                     {}});
             cloth->setSharedMesh(mesh);
 
             sewing = s.createObject("Sewing")->addComponent<Sewing_Controller>();
