@@ -79,13 +79,20 @@ void LevelTrace::onUpdate() {
     const OrderManager* order = orderOfLevel();
     if (!gm || !order) return;
     // A wish met is seen in the frame of the press that met it.
+    // A match at three stars earns none; say so, so that the match itself is not lost.
+    auto matched = [&](const char* what) {
+        if (gm->currentStars > stars_)
+            noteStars(std::string(what) + " matched");
+        else
+            write_(stamp() + what + " matched; the stars were already " + std::to_string(gm->currentStars));
+    };
     if (order->colorCorrect && !colorMatched_) {
         colorMatched_ = true;
-        noteStars("colour matched");
+        matched("colour");
     }
     if (order->decorationCorrect && !decorationMatched_) {
         decorationMatched_ = true;
-        noteStars("decoration matched");
+        matched("decoration");
     }
     if (isOrderPhase(*order, gm->currentPhase)) noteStars("order");
 }
