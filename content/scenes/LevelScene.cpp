@@ -1,6 +1,7 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/scenes/Customers.h"
+#include "content/scenes/DecorationTemplates.h"
 #include "content/scenes/DyeStation.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OrderBubbles.h"
@@ -8,6 +9,7 @@
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SewingStation.h"
 #include "content/scenes/ShopSet.h"
+#include "content/scenes/SkyView.h"
 #include "content/scenes/WashStation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -188,8 +190,10 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     scene.createObject("LevelSettlement")->addComponent<LevelSettlement>();
 
     scene.createObject("ClothDisplay")->addComponent<ClothDisplay>();
+    registerDecorationTemplates();
 
     const ShopSet set = buildShopSet(scene);
+    if (GameObject* window = scene.findObject("Window")) window->addComponent<SkyView>();
     const Customers customers = buildCustomers(scene);
     const std::vector<SewingPass> sewing = buildSewingStation(scene, set.garment);
     const WashStation wash = buildWashStation(scene);

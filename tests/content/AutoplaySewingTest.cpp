@@ -87,7 +87,8 @@ TEST_F(AutoplaySewingTest, EveryPassIsSewnOnItsSeamAndTheOrderedColourIsPickedAn
             SCOPED_TRACE(pass);
             EXPECT_TRUE(has(lines, "autoplay: held PressInput_" + pass));
             EXPECT_GE(stitchesOf(pass.c_str()), 10u);
-            const auto* tear = rt.scenes().findObject("Tear_" + pass)->getComponent<engine::SkinnedMeshRenderer>();
+            const auto* tear =
+                rt.scenes().findObject("Tear_" + pass)->getComponent<engine::SkinnedMeshRenderer>();
             EXPECT_GT(tear->blendShapeWeight(1), 90.0f) << "closed";
         }
         EXPECT_EQ(stitchesOf("Sewing_3"), 0u) << "a pass none of them has";

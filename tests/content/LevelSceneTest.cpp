@@ -127,7 +127,8 @@ TEST_F(LevelSceneTest, HoldingTheSeamSewsItHoldingElsewhereDoesNotAndDoneComplet
 
     engine::GameObject* seam = rt.scenes().findObject("PressInput_Sewing_1");
     ASSERT_NE(seam, nullptr);
-    const engine::Vec2 onSeam = runner.screenPointOf(seam->getComponent<engine::Collider>()->bounds().center());
+    const engine::Vec2 onSeam =
+        runner.screenPointOf(seam->getComponent<engine::Collider>()->bounds().center());
     runner.pointer().hold(onSeam, 60 * 5);
     ASSERT_TRUE(runner.runUntil([&] { return pc->amountComplete() >= 1.0f; }, 60 * 6));
     runner.run(70);  // the finger lifts
