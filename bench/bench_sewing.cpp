@@ -1,11 +1,11 @@
 // The sewing and the customers: laying a stitch (a copy of the stitch template), and one frame of
 // the shipped level with 200 stitches on the garment and the three customers animated, headless and
-// in the window at 720 × 1280 (drawing waited for).
+// in the window at 720 × 1280 (drawing waited for). The level waits in its Intro under the main menu,
+// where the customers idle behind the counter and the garment lies in view, a state it keeps.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <functional>
 
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
@@ -16,7 +16,6 @@
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "game/levelflow/GameManager.h"
 
 namespace {
 
@@ -52,13 +51,6 @@ void layStitches(Runtime& rt, int n) {
     }
 }
 
-/// Plays on to the End, where the customers are back (laughing) and the garment is in view.
-void toTheEnd(const std::function<void(int)>& frames) {
-    frames(2);
-    thimble::GameManager* gm = thimble::GameManager::instance();
-    for (int guard = 0; gm->currentPhase != thimble::Phases::End && guard < 30; ++guard) gm->CompleteCurrentPhase();
-    frames(120);  // the camera's glide
-}
 
 void BM_InstantiateStitch(benchmark::State& state) {
     Runtime rt(3);
@@ -86,7 +78,7 @@ void BM_SewnGarmentAndCustomersFrameHeadless(benchmark::State& state) {
     Runtime rt(3);
     services(rt);
     loadShirtLevel(rt);
-    toTheEnd([&](int n) { rt.run(n, 1.0f / 60.0f); });
+    rt.run(60, 1.0f / 60.0f);
     layStitches(rt, 200);
     rt.step(1.0f / 60.0f);
     for (auto _ : state) rt.step(1.0f / 60.0f);
@@ -107,10 +99,11 @@ void BM_SewnGarmentAndCustomersFrameWindow(benchmark::State& state) {
         return;
     }
     loadShirtLevel(rt);
-    toTheEnd([&](int n) { window.runFrames(n); });
-    layStitches(rt, std::getenv("STITCHES") ? std::atoi(std::getenv("STITCHES")) : 200);
+    window.runFrames(60);
+    layStitches(rt, 200);
     window.runFrames(10);
     for (auto _ : state) window.runFrames(1);
+    state.counters["draws"] = window.drawCalls();
     state.counters["cpu_median_ms"] = window.frameMsMedian();
     state.counters["cpu_p99_ms"] = window.frameMsP99();
 }

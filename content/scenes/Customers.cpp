@@ -36,7 +36,7 @@ struct Band {
 };
 
 Mesh bandedLathe(const std::vector<Vec2>& profile, const std::vector<Band>& bands) {
-    Mesh m = MeshBuilder::lathe(profile, 40);
+    Mesh m = MeshBuilder::lathe(profile, 28);
     std::vector<Color> colors(m.vertexCount(), bands.front().color);
     for (size_t i = 0; i < m.vertexCount(); ++i)
         for (const Band& b : bands)
@@ -67,7 +67,7 @@ std::shared_ptr<Mesh> body(int look) {
                                   {0, 0.75f}},
                                  {{-9, coral}, {0.66f, kWhite}}));
             for (float s : {-1.0f, 1.0f})
-                addPart(m, MeshBuilder::sphere(0.15f, 16, 10), coral, at({0.52f * s, 0.36f, 0}));
+                addPart(m, MeshBuilder::sphere(0.15f, 12, 8), coral, at({0.52f * s, 0.36f, 0}));
             break;
         }
         case 1: {  // striped mint jumper, round
@@ -86,7 +86,7 @@ std::shared_ptr<Mesh> body(int look) {
                                   {0, 0.74f}},
                                  stripes));
             for (float s : {-1.0f, 1.0f})
-                addPart(m, MeshBuilder::sphere(0.16f, 16, 10), mint, at({0.55f * s, 0.34f, 0}));
+                addPart(m, MeshBuilder::sphere(0.16f, 12, 8), mint, at({0.55f * s, 0.34f, 0}));
             break;
         }
         case 2: {  // flared sky-blue dress with a white belt
@@ -102,7 +102,7 @@ std::shared_ptr<Mesh> body(int look) {
                                   {0, 0.74f}},
                                  {{-9, sky}, {-0.32f, kWhite}, {-0.2f, sky}}));
             for (float s : {-1.0f, 1.0f})
-                addPart(m, MeshBuilder::sphere(0.13f, 16, 10), sky, at({0.43f * s, 0.38f, 0}));
+                addPart(m, MeshBuilder::sphere(0.13f, 12, 8), sky, at({0.43f * s, 0.38f, 0}));
             break;
         }
         case 3: {  // sunny jacket with buttons
@@ -118,10 +118,10 @@ std::shared_ptr<Mesh> body(int look) {
                                   {0, 0.75f}},
                                  {{-9, sun}, {0.62f, wood}}));
             for (int i = 0; i < 4; ++i)
-                addPart(m, MeshBuilder::sphere(0.045f, 10, 6), wood,
+                addPart(m, MeshBuilder::sphere(0.045f, 8, 5), wood,
                         at({0, -0.9f + 0.4f * static_cast<float>(i), -0.56f}));
             for (float s : {-1.0f, 1.0f})
-                addPart(m, MeshBuilder::sphere(0.15f, 16, 10), sun, at({0.53f * s, 0.36f, 0}));
+                addPart(m, MeshBuilder::sphere(0.15f, 12, 8), sun, at({0.53f * s, 0.36f, 0}));
             break;
         }
         default: {  // lavender hoodie with a pocket band
@@ -137,7 +137,7 @@ std::shared_ptr<Mesh> body(int look) {
                                   {0, 0.76f}},
                                  {{-9, deep}, {-1.25f, lav}, {-0.75f, deep}, {-0.55f, lav}, {0.6f, deep}}));
             for (float s : {-1.0f, 1.0f})
-                addPart(m, MeshBuilder::sphere(0.16f, 16, 10), lav, at({0.54f * s, 0.35f, 0}));
+                addPart(m, MeshBuilder::sphere(0.16f, 12, 8), lav, at({0.54f * s, 0.35f, 0}));
             break;
         }
     }
@@ -157,42 +157,42 @@ std::shared_ptr<Mesh> head(int look) {
                           {{0.94f, 0.74f, 0.60f, 1}, {0.78f, 0.32f, 0.20f, 1}}};
     const Look& l = looks[look % 5];
     Mesh m("CustomerHead" + std::to_string(look));
-    addPart(m, MeshBuilder::sphere(0.36f, 28, 16), l.skin);
+    addPart(m, MeshBuilder::sphere(0.36f, 20, 12), l.skin);
     for (float s : {-1.0f, 1.0f})
-        addPart(m, MeshBuilder::sphere(0.045f, 12, 8), kInk, at({0.12f * s, 0.04f, -0.33f}));
+        addPart(m, MeshBuilder::sphere(0.045f, 8, 6), kInk, at({0.12f * s, 0.04f, -0.33f}));
     switch (look % 5) {
         case 0:  // a cap of short hair
-            addPart(m, MeshBuilder::sphere(0.38f, 28, 16), l.hair, at({0, 0.12f, 0.08f}, {1.0f, 0.8f, 1.0f}));
+            addPart(m, MeshBuilder::sphere(0.38f, 20, 12), l.hair, at({0, 0.12f, 0.08f}, {1.0f, 0.8f, 1.0f}));
             break;
         case 1:  // a high bun
-            addPart(m, MeshBuilder::sphere(0.38f, 28, 16), l.hair, at({0, 0.1f, 0.1f}, {1.0f, 0.78f, 1.0f}));
-            addPart(m, MeshBuilder::sphere(0.17f, 16, 10), l.hair, at({0, 0.42f, 0.08f}));
+            addPart(m, MeshBuilder::sphere(0.38f, 20, 12), l.hair, at({0, 0.1f, 0.1f}, {1.0f, 0.78f, 1.0f}));
+            addPart(m, MeshBuilder::sphere(0.17f, 12, 8), l.hair, at({0, 0.42f, 0.08f}));
             break;
         case 2:  // long hair down the back, a fringe
-            addPart(m, MeshBuilder::sphere(0.39f, 28, 16), l.hair,
+            addPart(m, MeshBuilder::sphere(0.39f, 20, 12), l.hair,
                     at({0, 0.08f, 0.1f}, {1.05f, 0.86f, 1.0f}));
-            addPart(m, MeshBuilder::roundedBox({0.72f, 0.62f, 0.2f}, 0.09f), l.hair, at({0, -0.2f, 0.26f}));
+            addPart(m, MeshBuilder::roundedBox({0.72f, 0.62f, 0.2f}, 0.09f, 2), l.hair, at({0, -0.2f, 0.26f}));
             break;
         case 3:  // curls
             for (int i = 0; i < 9; ++i) {
                 const float a = 3.14159f * (0.05f + 0.9f * static_cast<float>(i) / 8.0f);
-                addPart(m, MeshBuilder::sphere(0.13f, 12, 8), l.hair,
+                addPart(m, MeshBuilder::sphere(0.13f, 10, 6), l.hair,
                         at({0.32f * std::cos(a), 0.13f + 0.2f * std::sin(a), 0.1f}));
             }
-            addPart(m, MeshBuilder::sphere(0.36f, 24, 14), l.hair, at({0, 0.14f, 0.12f}, {1.0f, 0.8f, 1.0f}));
+            addPart(m, MeshBuilder::sphere(0.36f, 18, 10), l.hair, at({0, 0.14f, 0.12f}, {1.0f, 0.8f, 1.0f}));
             break;
         default:  // two side tails
-            addPart(m, MeshBuilder::sphere(0.38f, 28, 16), l.hair,
+            addPart(m, MeshBuilder::sphere(0.38f, 20, 12), l.hair,
                     at({0, 0.12f, 0.08f}, {1.0f, 0.78f, 1.0f}));
             for (float s : {-1.0f, 1.0f})
-                addPart(m, MeshBuilder::sphere(0.14f, 14, 8), l.hair, at({0.4f * s, -0.02f, 0.05f}));
+                addPart(m, MeshBuilder::sphere(0.14f, 10, 6), l.hair, at({0.4f * s, -0.02f, 0.05f}));
             break;
     }
     return std::make_shared<Mesh>(std::move(m));
 }
 
 std::shared_ptr<Material> vertexColoured() {
-    auto m = std::make_shared<Material>("lit");
+    auto m = std::make_shared<Material>("figure");
     m->setColor(kWhite);
     return m;
 }
@@ -227,16 +227,19 @@ Figure buildFigure(Scene& s, GameObject* parent, const std::string& name, const 
         GameObject* arm = s.createObject(side < 0 ? "ArmLeft" : "ArmRight", figure);
         arm->transform().setLocalPosition({0.56f * side, 0.38f, 0});
         arm->transform().setLocalRotation(euler(0, 0, 9.0f * side));
-        prop(s, "Arm", arm, std::make_shared<Mesh>(MeshBuilder::cylinder(0.1f, 0.72f, 20, false)), skin,
+        prop(s, "Arm", arm, std::make_shared<Mesh>(MeshBuilder::cylinder(0.1f, 0.72f, 14, false)), skin,
              {0, -0.36f, 0});
-        prop(s, "Hand", arm, std::make_shared<Mesh>(MeshBuilder::sphere(0.12f, 16, 10)), skin,
+        prop(s, "Hand", arm, std::make_shared<Mesh>(MeshBuilder::sphere(0.12f, 12, 8)), skin,
              {0, -0.78f, 0});
     }
     GameObject* neck = s.createObject("Head", figure);
     neck->transform().setLocalPosition({0, 0.74f, 0});
     f.head = skinned("Face", neck, {0, 0.34f, 0});
-    prop(s, "Mouth", neck, std::make_shared<Mesh>(MeshBuilder::roundedBox({0.15f, 0.035f, 0.03f}, 0.015f)),
-         palette::coral, {0, 0.23f, -0.34f});
+    prop(s, "Mouth", neck, std::make_shared<Mesh>(MeshBuilder::roundedBox({0.15f, 0.035f, 0.03f}, 0.015f, 1)),
+         palette::coral, {0, 0.23f, -0.34f})
+        ->getComponent<MeshRenderer>()
+        ->material()
+        .setShader("figure");
 
     f.anim = f.root->addComponent<Animator>();
     f.anim->setController(controller);

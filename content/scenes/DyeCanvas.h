@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::MeshRenderer> water;
     engine::Color waterColor;
     /// How much of the painted colour shows over the garment's own.
-    float amount = 0.9f;
+    float amount = 1.0f;
 
     engine::RenderTexture* texture() const { return texture_.get(); }
 

@@ -99,7 +99,7 @@ GameObject* marker(Scene& s, const std::string& name, GameObject* parent, const 
 }
 
 void registerStitch() {
-    auto mesh = std::make_shared<Mesh>(MeshBuilder::roundedBox({0.62f, 0.09f, 0.13f}, 0.04f, 3));
+    auto mesh = std::make_shared<Mesh>(MeshBuilder::roundedBox({0.62f, 0.09f, 0.13f}, 0.04f, 1));
     auto thread = std::make_shared<Material>("lit");
     scenes().registerPrefab(kStitchTemplate, [mesh, thread](Scene& scene) {
         // The garment's thread colour, as the clothes display published it for this level.
