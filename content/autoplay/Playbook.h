@@ -23,6 +23,7 @@ struct PlaybookStep {
         Drag,  // press on `target`'s collider and move along `path`, stroke after stroke
         TapIfShown,  // tap `target` if it is shown when the step comes up, else go on without it
         VisitShop,   // from the main menu, open the shop by `target` and spend on random unlocks
+        TapOrderedColor,  // read the order and tap the colour button under `target` that shows its colour
     };
     Action action = Action::Tap;
     std::string target;

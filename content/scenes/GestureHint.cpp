@@ -59,9 +59,13 @@ void GestureHint::OnInitPhase(Phases phase) {
     shownFor_ = 0.0f;
     const PlaybookPhase* p = playbook ? playbook->find(PhasesName(phase)) : nullptr;
     if (!p || p->steps.empty() || learnt(phase)) return;
-    // Only the station's own gesture; a tap on a button needs no hand.
-    const PlaybookStep& first = p->steps.front();
-    if (first.action == PlaybookStep::Action::Hold || first.action == PlaybookStep::Action::Drag) step_ = &first;
+    // Only the station's own gesture (after any taps that come first, such as picking a dye); a tap
+    // on a button needs no hand.
+    for (const PlaybookStep& s : p->steps)
+        if (s.action == PlaybookStep::Action::Hold || s.action == PlaybookStep::Action::Drag) {
+            step_ = &s;
+            break;
+        }
 }
 
 void GestureHint::OnEndPhase(Phases) {

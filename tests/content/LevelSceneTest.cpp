@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/ui.h"
 #include "game/economy/ChestsManager.h"
 #include "game/economy/ResourcesManager.h"
@@ -117,20 +118,33 @@ TEST_F(LevelSceneTest, StartReleasesTheMenuAndTheIntroPromptMovesTheLevelOn) {
     EXPECT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Order; }, 60 * 4));
 }
 
-TEST_F(LevelSceneTest, HoldingTheGarmentFillsASewingPhaseAndDoneCompletesIt) {
+TEST_F(LevelSceneTest, HoldingTheSeamSewsItHoldingElsewhereDoesNotAndDoneCompletesThePass) {
     runner.run(30);
     runner.pointer().tap(centreOf("ButtonStart"));
     ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
     runner.run(60);  // the camera arrives
     PhaseController* pc = gm().currentPhaseController();
-    runner.pointer().hold(garmentOnScreen(), 60 * 5);
+    runner.pointer().hold(garmentOnScreen(), 60);  // the middle of the garment, off the seam
+    runner.run(70);
+    EXPECT_EQ(pc->amountComplete(), 0.0f);
+
+    engine::GameObject* seam = rt.scenes().findObject("PressInput_Sewing_1");
+    ASSERT_NE(seam, nullptr);
+    const engine::Vec2 onSeam =
+        runner.screenPointOf(seam->getComponent<engine::Collider>()->bounds().center());
+    runner.pointer().hold(onSeam, 60 * 5);
     ASSERT_TRUE(runner.runUntil([&] { return pc->amountComplete() >= 1.0f; }, 60 * 6));
     runner.run(70);  // the finger lifts
+    const engine::GameObject* stitches = rt.scenes().findObject("Stitches_Sewing_1");
+    ASSERT_NE(stitches, nullptr);
+    EXPECT_GE(stitches->transform().childCount(), 10u) << "stitches along the seam";
+    const auto* tear = rt.scenes().findObject("Tear_Sewing_1")->getComponent<engine::SkinnedMeshRenderer>();
+    EXPECT_GT(tear->blendShapeWeight(1), 90.0f) << "the tear has closed";
     ASSERT_NE(rt.scenes().findObject("ButtonDone"), nullptr);
     runner.pointer().tap(centreOf("ButtonDone"));
     runner.run(3);
     EXPECT_EQ(gm().currentPhase, Phases::Cleaning);
-    EXPECT_EQ(gm().currentStars, 1);  // a full bar in a star phase
+    EXPECT_EQ(gm().currentStars, 2);  // the order's, and a full bar in a star phase
 }
 
 TEST_F(LevelSceneTest, AFirstTimeHandShowsTheGestureUntilThePlayerDoesItAndNeverAgain) {
@@ -148,7 +162,7 @@ TEST_F(LevelSceneTest, AFirstTimeHandShowsTheGestureUntilThePlayerDoesItAndNever
     EXPECT_LT(glm::length(tip - seam), 40.0f);
 
     // Doing it hides the hand and the save remembers the station.
-    runner.pointer().hold(garmentOnScreen(), 60);
+    runner.pointer().hold(seam, 60);
     runner.run(30);
     EXPECT_EQ(rt.scenes().findObject("GestureHand"), nullptr);
     EXPECT_EQ(engine::prefs::store().getInt("learnt_Sewing", 0), 1);
@@ -164,14 +178,16 @@ TEST_F(LevelSceneTest, AStarPhaseShowsItsStarAndTheFirstEarlyDoneSaysHowToEarnIt
     EXPECT_NE(rt.scenes().findObject("BarStar"), nullptr) << "sewing earns a star with a full bar";
     // Held only until Done shows, then Done at once: the star is missed, and the game says why.
     PhaseController* pc = gm().currentPhaseController();
-    runner.pointer().press(garmentOnScreen());
+    const engine::Vec2 seam = runner.screenPointOf(
+        rt.scenes().findObject("PressInput_Sewing_1")->getComponent<engine::Collider>()->bounds().center());
+    runner.pointer().press(seam);
     ASSERT_TRUE(runner.runUntil([&] { return pc->canDone(); }, 60 * 6));
-    runner.pointer().release(garmentOnScreen());
+    runner.pointer().release(seam);
     runner.run(2);
     ASSERT_LT(pc->amountComplete(), 0.99f);
     runner.pointer().tap(centreOf("ButtonDone"));
     runner.run(3);
-    EXPECT_EQ(gm().currentStars, 0);
+    EXPECT_EQ(gm().currentStars, 1) << "the order's only";
     engine::GameObject* tip = rt.scenes().findObject("StarTipText");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getComponent<engine::ui::Text>()->text, "Fill the bar for a star");
@@ -197,9 +213,10 @@ TEST_F(LevelSceneTest, ReplayMidLevelReloadsTheSceneAndTheNewLevelPlaysOn) {
 
 /// Plays the running level to its end with three stars, completing its phases directly.
 void finishLevel(GameManager& manager) {
-    manager.currentStars = 3;
-    for (int guard = 0; guard < kPhasesCount && !engine::scenes().findObject("EndPanel"); ++guard)
+    for (int guard = 0; guard < kPhasesCount && !engine::scenes().findObject("EndPanel"); ++guard) {
+        manager.currentStars = 3;  // the order's phase starts them at 1 again
         manager.CompleteCurrentPhase();
+    }
 }
 
 TEST_F(LevelSceneTest, TheEndScreenPaysTheLevelAndNextCustomerBringsTheNextLevel) {
