@@ -3,10 +3,10 @@
 #include "content/scenes/ChestScreens.h"
 #include "content/scenes/EndScreen.h"
 #include "content/scenes/PriceTag.h"
-#include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SettingsScreen.h"
 #include "content/scenes/ShopScreen.h"
+#include "content/scenes/Wallet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -14,14 +14,14 @@
 #include "game/levelflow/FadeManager.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/TextDisplay.h"
+#include "game/ui/ChestPanel.h"
+#include "game/ui/EndGamePanel.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/GiftPanel.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/InGamePanels.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/LevelProgressSetter.h"
-#include "game/ui/ChestPanel.h"
-#include "game/ui/EndGamePanel.h"
-#include "game/ui/GiftPanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 #include "game/ui/SettingsPanel.h"
@@ -38,10 +38,10 @@ namespace {
 InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent) {
     GameObject* o = uiObject(s, "InGamePanel", canvas, Layout::fill());
     auto* strip = o->addComponent<InGamePanel>();
-    strip->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44,
-                                   palette::ink);
-    ui::Image* track = uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}),
-                               Color{1, 1, 1, 0.85f});
+    strip->levelNameLabel =
+        uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44, palette::ink);
+    ui::Image* track =
+        uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}), Color{1, 1, 1, 0.85f});
     auto* slider = track->gameObject().addComponent<ui::Slider>();
     slider->interactable = false;
     ui::Image* fill = uiPanel(s, "LevelProgressFill", &track->gameObject(), Layout::fill(), palette::coral);
@@ -49,7 +49,7 @@ InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent)
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     strip->inGameProgress = slider;
     buildCashDisplay(s, o, Layout::at(1.0f, 1.0f, {-118, -70}, {196, 56}));
-    *replayParent = o;  // Replay shows with the strip, not over the menu
+    *replayParent = o;    // Replay shows with the strip, not over the menu
     o->setActive(false);  // shown by Start
     return strip;
 }
@@ -71,12 +71,13 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     hud->fillBarGroup = group;
     hud->fillBar = bar;
 
-    ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
-                                "Done", 56);
+    ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}),
+                                palette::green, "Done", 56);
     done->gameObject().setActive(false);
     hud->buttonDone = done;
-    hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
-                                     Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
+    hud->buttonReplay =
+        uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
+                     Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
 
     hud->endPanel = &buildEndScreen(s, o)->gameObject();
     return hud;
@@ -85,7 +86,8 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
 TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     GameObject* o = uiObject(s, "Prompt", canvas, Layout::fill());
     auto* prompt = o->addComponent<TextDisplay>();
-    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 120}), "", 58, palette::ink);
+    ui::Text* text =
+        uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 120}), "", 58, palette::ink);
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
     // Pops in with a little overshoot, holds, and shrinks away.
@@ -107,15 +109,19 @@ LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
     auto* toggle = o->addComponent<ui::Toggle>();
     ring->raycastTarget = false;  // a mark, not a control
     item->toggle = toggle;
-    ui::Image* tick = uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
+    ui::Image* tick =
+        uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
     tick->raycastTarget = false;
-    uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white, sprites::tick)
+    uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white,
+            sprites::tick)
         ->raycastTarget = false;
     item->tick = &tick->gameObject();
-    ui::Image* key = uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
+    ui::Image* key =
+        uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
     key->raycastTarget = false;
     item->key = &key->gameObject();
-    ui::Image* coin = uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
+    ui::Image* coin =
+        uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
     coin->raycastTarget = false;
     item->coin = &coin->gameObject();
     return item;
@@ -137,21 +143,22 @@ namespace {
 MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
     auto* menu = o->addComponent<MainPanel>();
-    ui::Image* backdrop = uiImage(s, "Backdrop", o, {{0.04f, 0.64f}, {0.96f, 0.985f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                                  Color{1.0f, 0.97f, 0.92f, 0.88f}, sprites::soft);
+    ui::Image* backdrop =
+        uiImage(s, "Backdrop", o, {{0.04f, 0.64f}, {0.96f, 0.985f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                Color{1.0f, 0.97f, 0.92f, 0.88f}, sprites::soft);
     backdrop->type = ui::Image::Type::Sliced;
     backdrop->raycastTarget = false;
     uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -130}, {620, 140}), "Thimble", 120, palette::coral);
     uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -218}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
-    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -300}, {400, 70}), "Level 1", 52,
-                                  palette::ink);
+    menu->levelNameLabel =
+        uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -300}, {400, 70}), "Level 1", 52, palette::ink);
 
     menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -390}, {460, 100}));
     buildCoinCounter(s, "MenuCoins", o, Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64}));
 
-    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
-                                 "Start", 72);
+    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}),
+                                 palette::coral, "Start", 72);
     ui::Button* customize = uiButton(s, "ButtonCustomize", o, Layout::at(0.5f, 0.0f, {-150, 150}, {270, 96}),
                                      palette::mint, "Customize", 38);
     ui::Button* settings = uiButton(s, "ButtonSettings", o, Layout::at(0.5f, 0.0f, {150, 150}, {270, 96}),
@@ -161,11 +168,12 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     menu->buttonSettings = settings;
 
     // The hint: a small pointing hand that sits beside whichever button it points at.
-    menu->handPositionStart = uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
-    menu->handPositionCustomize =
-        uiObject(s, "HandAnchorCustomize", &customize->gameObject(), Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
-    ui::Image* hand = uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white,
-                              sprites::hand);
+    menu->handPositionStart =
+        uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
+    menu->handPositionCustomize = uiObject(s, "HandAnchorCustomize", &customize->gameObject(),
+                                           Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
+    ui::Image* hand =
+        uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white, sprites::hand);
     hand->raycastTarget = false;
     menu->handIcon = &hand->gameObject();
     menu->textDisplay = prompt;

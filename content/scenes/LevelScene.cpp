@@ -1,9 +1,12 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/scenes/Interface.h"
+#include "content/scenes/IroningStation.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
+#include "content/scenes/StainStation.h"
+#include "content/scenes/StationLayers.h"
 #include "content/scenes/WashStation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -24,7 +27,8 @@ using namespace engine;
 
 namespace {
 
-// Where the camera stands for each phase: (phase, position, the point it looks at).
+// Where the camera stands for each phase: (phase, position, the point it looks at), about the
+// shop's origin; the stations' own come from their builders.
 struct Viewpoint {
     const char* phase;
     Vec3 position;
@@ -46,19 +50,26 @@ const Viewpoint kViewpoints[] = {
     {"Sewing_5", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"IntroSewing_6", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
     {"Sewing_6", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Cleaning", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  // the laundry's own, see WashStation
-    {"StainRemoval", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Ironing", {0.2f, 3.6f, -1.3f}, {0.1f, 0.0f, 0.1f}},
+    {"Cleaning", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},      // the laundry's own, see WashStation
+    {"StainRemoval", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  // see StainStation
+    {"Ironing", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},       // see IroningStation
     {"Patterns", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"Decorate", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"End", {0.0f, 1.6f, -4.0f}, {0.0f, 0.8f, 1.2f}},
 };
 
 // Phases whose work, until their stations arrive, is holding a finger on the garment.
-const char* const kPressPhases[] = {"Sewing_1", "Sewing_2",     "Sewing_3", "Sewing_4", "Sewing_5",
-                                    "Sewing_6", "StainRemoval", "Ironing",  "Patterns", "Decorate"};
+const char* const kPressPhases[] = {"Sewing_1", "Sewing_2", "Sewing_3", "Sewing_4",
+                                    "Sewing_5", "Sewing_6", "Patterns", "Decorate"};
 
-void buildCamera(Scene& s, const WashStation& wash) {
+// The stations whose viewpoints are their own.
+struct Stations {
+    WashStation wash;
+    StainStation stain;
+    IroningStation ironing;
+};
+
+void buildCamera(Scene& s, const Stations& stations) {
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
@@ -67,16 +78,28 @@ void buildCamera(Scene& s, const WashStation& wash) {
     cam->setFarClipPlane(60.0f);
     cam->setClearFlags(ClearFlags::SolidColor);
     cam->setBackgroundColor(palette::cream);
-    camObject->transform().setPosition(kViewpoints[0].position);
-    camObject->transform().lookAt(kViewpoints[0].lookAt);
+    // The tools' marks are for the paint masks alone.
+    cam->setCullingMask(~layers::kMarks);
+    camObject->transform().setPosition(kShopOrigin + kViewpoints[0].position);
+    camObject->transform().lookAt(kShopOrigin + kViewpoints[0].lookAt);
 
     auto* staging = camObject->addComponent<CameraMovement>();
     staging->speed = 1.25f;  // a glide of 0.8 s after its short start delay
     GameObject* points = s.createObject("CameraPoints");
     for (Viewpoint v : kViewpoints) {
-        if (std::string_view(v.phase) == "Cleaning") {
-            v.position = wash.viewpoint;
-            v.lookAt = wash.lookAt;
+        const std::string_view phase = v.phase;
+        if (phase == "Cleaning") {
+            v.position = stations.wash.viewpoint;
+            v.lookAt = stations.wash.lookAt;
+        } else if (phase == "StainRemoval") {
+            v.position = stations.stain.viewpoint;
+            v.lookAt = stations.stain.lookAt;
+        } else if (phase == "Ironing") {
+            v.position = stations.ironing.viewpoint;
+            v.lookAt = stations.ironing.lookAt;
+        } else {
+            v.position += kShopOrigin;
+            v.lookAt += kShopOrigin;
         }
         GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
         p->transform().setParent(&points->transform());
@@ -85,7 +108,7 @@ void buildCamera(Scene& s, const WashStation& wash) {
 }
 
 void buildEffects(Scene& s, const ShopSet& set) {
-    GameObject* fx = s.createObject("VFX");
+    GameObject* fx = s.createObject("VFX", set.root);
     auto* vfx = fx->addComponent<VFXManager>();
     GameObject* stars = s.createObject("Stars", fx);
     stars->transform().setPosition({0, 0.4f, 0.05f});
@@ -109,12 +132,11 @@ void buildEffects(Scene& s, const ShopSet& set) {
     sparksPs->setEmissionRate(24.0f);
     vfx->starsVFX = starsPs;
     vfx->sparksVFX = sparksPs;
-    (void)set;
 }
 
-void buildPhaseObjects(Scene& s, const ShopSet& set) {
+void buildPhaseObjects(Scene& s, const ShopSet& set, const Stations& stations) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
-    auto group = [&](const char* phase, std::initializer_list<GameObject*> objects) {
+    auto group = [&](const char* phase, const std::vector<GameObject*>& objects) {
         PhaseActiveObjects g;
         g.phase = phase;
         for (GameObject* o : objects) g.elements.emplace_back(o);
@@ -127,31 +149,30 @@ void buildPhaseObjects(Scene& s, const ShopSet& set) {
     group("Intro", {set.customer});
     group("Order", {set.customer});
     group("End", {set.customer});
-    group("StainRemoval", {set.sponge, set.stains});
-    group("Ironing", {set.iron, set.wrinkles});
+    // The stations' own objects; the iron among them, so that it stops buzzing with the phase.
+    group("StainRemoval", stations.stain.phaseObjects);
+    group("Ironing", stations.ironing.phaseObjects);
     group("Patterns", {set.stamp});
     group("Decorate", {set.sticker});
 
     // Tools travel across the garment as the work advances.
     auto pan = [&](const char* phase, GameObject* tool, const Vec3& target) {
-        GameObject* t = s.createObject(std::string("MoveTarget_") + phase);
-        t->transform().setPosition(target);
+        GameObject* t = s.createObject(std::string("MoveTarget_") + phase, set.root);
+        t->transform().setLocalPosition(target);
         t->transform().setRotation(tool->transform().rotation());
         auto* move = t->addComponent<MoveAlongPhase>();
         move->phase = phase;
         move->objectToMove = tool;
     };
     pan("Sewing_1", set.needle, {0.62f, 0.35f, 0.55f});
-    pan("StainRemoval", set.sponge, {-0.5f, 0.2f, 0.5f});
-    pan("Ironing", set.iron, {-0.8f, 0.18f, 0.55f});
 }
 
-void buildInputs(Scene& s) {
-    GameObject* inputs = s.createObject("Inputs");
+void buildInputs(Scene& s, const ShopSet& set) {
+    GameObject* inputs = s.createObject("Inputs", set.root);
     inputs->addComponent<AutoInput>()->phase = "Order";
     for (const char* phase : kPressPhases) {
         GameObject* o = s.createObject(std::string("PressInput_") + phase, inputs);
-        o->transform().setPosition({0, 0.08f, 0.05f});
+        o->transform().setLocalPosition({0, 0.08f, 0.05f});
         o->addComponent<BoxCollider>(Vec3(0.0f), Vec3(2.2f, 0.2f, 2.1f));
         o->addComponent<PressInput>()->phase = phase;
     }
@@ -167,12 +188,15 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     scene.createObject("LevelSettlement")->addComponent<LevelSettlement>();
 
     const ShopSet set = buildShopSet(scene);
-    const WashStation wash = buildWashStation(scene);
-    buildCamera(scene, wash);
+    Stations stations;
+    stations.wash = buildWashStation(scene);
+    stations.stain = buildStainStation(scene);
+    stations.ironing = buildIroningStation(scene, stations.stain.garment, stations.stain.projection);
+    buildCamera(scene, stations);
     gm->fixedCloth = set.garment;
     buildEffects(scene, set);
-    buildPhaseObjects(scene, set);
-    buildInputs(scene);
+    buildPhaseObjects(scene, set, stations);
+    buildInputs(scene, set);
     buildInterface(scene);
     buildReminders(scene);
 
