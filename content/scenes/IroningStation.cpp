@@ -59,9 +59,14 @@ std::shared_ptr<Material> materialAsset(const char* path) {
     return nullptr;
 }
 
+// The station stands upright for the drag's plane z = 0, but shows a board lying under the lamp
+// seen from above: its lit things take the light as if lying face up.
+void lyingDown(Material& m) { m.setFloat("_LitLyingDown", 1.0f); }
+
 std::shared_ptr<Material> lit(const Color& c) {
     auto m = std::make_shared<Material>("lit");
     m->setColor(c);
+    lyingDown(*m);
     return m;
 }
 
@@ -151,6 +156,7 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
              palette::sky, {0.0f, -bboxMiddle * kGarmentScale, kGarmentBehind + halfThick}, Vec3(0.0f),
              Vec3(kGarmentScale));
     garment->layer = layers::kIronGarment;
+    lyingDown(garment->getComponent<MeshRenderer>()->material());
     st.garment = garment;
 
     // The ironing mask's camera on the player's side, and the markers of its volume: the garment's

@@ -92,16 +92,16 @@ StainStation buildStainStation(Scene& s) {
     for (float side : {-1.0f, 1.0f})
         prop(s, "TowelStripe", towel, share(MeshBuilder::box({5.2f, 0.034f, 0.18f})), kTowelStripe,
              {0.0f, 0.0f, side * 2.1f});
-    // A bowl of suds and a bar of soap further up the table.
-    GameObject* bowl = prop(s, "SudsBowl", root, share(MeshBuilder::cylinder(0.75f, 0.5f, 40)), palette::sky,
-                            onSlope(-1.6f, 3.5f, -kGarmentBelow), slope);
+    // A bowl of suds and a bar of soap at the table's near corners, either side of the Done button.
+    GameObject* bowl = prop(s, "SudsBowl", root, share(MeshBuilder::cylinder(0.5f, 0.4f, 40)), palette::sky,
+                            onSlope(-1.75f, -2.75f, -kGarmentBelow), slope);
     for (int i = 0; i < 7; ++i) {
         const float a = static_cast<float>(i) * 0.9f;
-        prop(s, "Suds", bowl, share(MeshBuilder::sphere(0.2f + 0.04f * static_cast<float>(i % 3), 16, 10)),
-             palette::white, {0.4f * std::cos(a), 0.28f, 0.4f * std::sin(a)});
+        prop(s, "Suds", bowl, share(MeshBuilder::sphere(0.13f + 0.03f * static_cast<float>(i % 3), 16, 10)),
+             palette::white, {0.27f * std::cos(a), 0.22f, 0.27f * std::sin(a)});
     }
     prop(s, "Soap", root, share(MeshBuilder::roundedBox({0.7f, 0.22f, 0.45f}, 0.1f)),
-         Color{0.98f, 0.74f, 0.80f, 1.0f}, onSlope(1.5f, 3.3f, -kGarmentBelow + 0.02f),
+         Color{0.98f, 0.74f, 0.80f, 1.0f}, onSlope(1.75f, -2.75f, -kGarmentBelow + 0.02f),
          Vec3(-kTiltDegrees, 20.0f, 0.0f));
 
     // The garment's double, its collar up the slope.
@@ -173,18 +173,18 @@ StainStation buildStainStation(Scene& s) {
     look->creasedUntilIroned = true;
     look->stainMask = cam;
 
-    // The sponge: a yellow block with a green scouring pad, resting beside the garment on the slope.
+    // The sponge: a yellow block with pores, its green scouring pad down on the cloth, resting
+    // beside the garment on the slope.
     GameObject* sponge = s.createObject("Sponge", root);
     sponge->transform().setPosition(kSpongeRest);
     sponge->transform().setRotation(euler(slope));
     sponge->addComponent<BoxCollider>(Vec3(0.0f, 0.03f, 0.0f), Vec3(1.0f, 0.45f, 0.72f));
     sponge->addComponent<Stain_MoveObject>();
-    GameObject* body =
-        prop(s, "SpongeBody", sponge, share(MeshBuilder::roundedBox({0.9f, 0.26f, 0.62f}, 0.09f)), kSponge,
-             {0.0f, 0.0f, 0.0f});
+    GameObject* body = prop(s, "SpongeBody", sponge, share(MeshBuilder::roundedBox({0.9f, 0.27f, 0.62f}, 0.1f)),
+                            kSponge, {0.0f, 0.05f, 0.0f});
     body->getComponent<MeshRenderer>()->material().setMainTexture({"Textures/sponge", nullptr});
-    prop(s, "SpongeScrub", sponge, share(MeshBuilder::roundedBox({0.88f, 0.09f, 0.6f}, 0.03f)), kScrub,
-         {0.0f, 0.17f, 0.0f});
+    prop(s, "SpongeScrub", sponge, share(MeshBuilder::roundedBox({0.86f, 0.08f, 0.58f}, 0.03f)), kScrub,
+         {0.0f, -0.12f, 0.0f});
     // Its mark in the mask, under the block where the view shows it.
     GameObject* markObject = s.createObject("SpongeMark", sponge);
     markObject->layer = layers::kSpongeMark;

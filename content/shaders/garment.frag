@@ -10,6 +10,7 @@ in vec2 v_local;
 in vec2 v_outline;
 
 uniform vec3 u_cameraPos;
+uniform float _LitLyingDown;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 // Washing: how far up the garment is wet and washed (0.9 = all of it), and how dry it is.
@@ -84,6 +85,12 @@ void main() {
     vec3 n = normalize(v_normal);
     vec3 toEye = normalize(u_cameraPos - v_worldPos);
     if (dot(n, toEye) < 0.0) n = -n;
+    // Upright things seen from in front that stand for things lying face up seen from above (the
+    // ironing board) take the light as if lying down: -z is their up.
+    if (_LitLyingDown > 0.5) {
+        n = vec3(n.x, -n.z, n.y);
+        toEye = vec3(toEye.x, -toEye.z, toEye.y);
+    }
 
     // The weave, sampled with the tile's own gradients so the repeat shows no seam of lower detail.
     vec2 weaveAt = v_local * _FabricTiling;
