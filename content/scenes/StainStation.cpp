@@ -55,7 +55,13 @@ constexpr float kProjectionHeight = 10.0f;
 constexpr float kViewPitch = 60.0f;
 constexpr float kViewDistance = 8.5f;
 
+// Up the slope from the fixed point: the table's near and far edges.
+constexpr float kTableNearEdge = -4.7f;
+constexpr float kTableFarEdge = 2.45f;
+
 const Color kTableTop{0.86f, 0.64f, 0.45f, 1.0f};
+const Color kWallTile{0.93f, 0.95f, 0.90f, 1.0f};
+const Color kWallGrout{0.80f, 0.84f, 0.78f, 1.0f};
 const Color kTowel{0.98f, 0.96f, 0.91f, 1.0f};
 const Color kTowelStripe{0.55f, 0.78f, 0.86f, 1.0f};
 const Color kSponge{1.0f, 0.83f, 0.28f, 1.0f};
@@ -84,11 +90,28 @@ StainStation buildStainStation(Scene& s) {
     const Vec3 flat{90.0f - kTiltDegrees, 0.0f, 0.0f};  // a flat shape's front (-z) out of the slope
 
     // The work table and a towel on it.
-    prop(s, "StainTable", root, share(MeshBuilder::roundedBox({12.0f, 0.3f, 14.0f}, 0.1f)), kTableTop,
-         onSlope(0.0f, 1.2f, -kGarmentBelow - 0.25f), slope);
+    // The work table, and the tiled wall it stands against. The laundry's view beside the station
+    // looks up under it: the table is a thin top whose far edge, and the wall's foot, stay above the
+    // top of that view.
+    prop(s, "StainTable", root, share(MeshBuilder::roundedBox({9.0f, 0.05f, kTableFarEdge - kTableNearEdge}, 0.02f)),
+         kTableTop, onSlope(0.0f, (kTableFarEdge + kTableNearEdge) * 0.5f, -kGarmentBelow - 0.095f), slope);
+    const Vec3 wallFoot = onSlope(0.0f, kTableFarEdge, -kGarmentBelow - 0.1f);
+    GameObject* wall = prop(s, "StainWall", root, share(MeshBuilder::box({9.0f, 6.0f, 0.2f})), kWallTile,
+                            wallFoot + Vec3(0.0f, 3.0f, 0.15f));
+    wall->getComponent<MeshRenderer>()->material().setShader("unlit");
+    for (int i = 1; i < 6; ++i) {
+        GameObject* row = prop(s, "WallGrout", wall, share(MeshBuilder::box({9.0f, 0.05f, 0.02f})), kWallGrout,
+                               {0.0f, -3.0f + static_cast<float>(i) * 0.95f, -0.11f});
+        row->getComponent<MeshRenderer>()->material().setShader("unlit");
+    }
+    for (int i = 0; i < 8; ++i) {
+        GameObject* column = prop(s, "WallGrout", wall, share(MeshBuilder::box({0.05f, 6.0f, 0.02f})), kWallGrout,
+                                  {-3.8f + static_cast<float>(i) * 1.1f, 0.0f, -0.11f});
+        column->getComponent<MeshRenderer>()->material().setShader("unlit");
+    }
     GameObject* towel =
         prop(s, "StainTowel", root, share(MeshBuilder::roundedBox({5.2f, 0.03f, 4.9f}, 0.012f)), kTowel,
-             onSlope(0.0f, kGarmentUpSlope, -kGarmentBelow - 0.075f), slope);
+             onSlope(0.0f, kGarmentUpSlope, -kGarmentBelow - 0.055f), slope);
     for (float side : {-1.0f, 1.0f})
         prop(s, "TowelStripe", towel, share(MeshBuilder::box({5.2f, 0.034f, 0.18f})), kTowelStripe,
              {0.0f, 0.0f, side * 2.1f});
