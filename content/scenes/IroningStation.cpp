@@ -38,7 +38,7 @@ constexpr float kGarmentBehind = 0.03f;
 constexpr float kViewDistance = 10.0f;
 // The iron's middle stays this share of the screen from its middle to the edge (the drag box), so
 // that all of the iron stays on the screen; it still reaches the sleeves' ends.
-constexpr float kLimitPercent = 0.9f;
+constexpr float kLimitPercent = 0.88f;
 // It rests beside the garment's body, below the sleeve, where the finger finds it.
 const Vec3 kIronRest{2.05f, -1.05f, 0.0f};
 
