@@ -61,7 +61,9 @@ std::shared_ptr<Material> materialAsset(const char* path) {
 
 // The station stands upright for the drag's plane z = 0, but shows a board lying under the lamp
 // seen from above: its lit things take the light as if lying face up.
-void lyingDown(Material& m) { m.setFloat("_LitLyingDown", 1.0f); }
+void lyingDown(Material& m) {
+    m.setFloat("_LitLyingDown", 1.0f);
+}
 
 std::shared_ptr<Material> lit(const Color& c) {
     auto m = std::make_shared<Material>("lit");

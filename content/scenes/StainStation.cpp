@@ -1,6 +1,7 @@
 #include "content/scenes/StainStation.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/scenes/GarmentLook.h"
 #include "content/scenes/PaintMask.h"
@@ -93,22 +94,24 @@ StainStation buildStainStation(Scene& s) {
     // The work table, and the tiled wall it stands against. The laundry's view beside the station
     // looks up under it: the table is a thin top whose far edge, and the wall's foot, stay above the
     // top of that view.
-    prop(s, "StainTable", root, share(MeshBuilder::roundedBox({9.0f, 0.05f, kTableFarEdge - kTableNearEdge}, 0.02f)),
-         kTableTop, onSlope(0.0f, (kTableFarEdge + kTableNearEdge) * 0.5f, -kGarmentBelow - 0.095f), slope);
+    prop(s, "StainTable", root,
+         share(MeshBuilder::roundedBox({9.0f, 0.05f, kTableFarEdge - kTableNearEdge}, 0.02f)), kTableTop,
+         onSlope(0.0f, (kTableFarEdge + kTableNearEdge) * 0.5f, -kGarmentBelow - 0.095f), slope);
     const Vec3 wallFoot = onSlope(0.0f, kTableFarEdge, -kGarmentBelow - 0.1f);
     GameObject* wall = prop(s, "StainWall", root, share(MeshBuilder::box({9.0f, 6.0f, 0.2f})), kWallTile,
                             wallFoot + Vec3(0.0f, 3.0f, 0.15f));
     wall->getComponent<MeshRenderer>()->material().setShader("unlit");
-    for (int i = 1; i < 6; ++i) {
-        GameObject* row = prop(s, "WallGrout", wall, share(MeshBuilder::box({9.0f, 0.05f, 0.02f})), kWallGrout,
-                               {0.0f, -3.0f + static_cast<float>(i) * 0.95f, -0.11f});
-        row->getComponent<MeshRenderer>()->material().setShader("unlit");
-    }
-    for (int i = 0; i < 8; ++i) {
-        GameObject* column = prop(s, "WallGrout", wall, share(MeshBuilder::box({0.05f, 6.0f, 0.02f})), kWallGrout,
-                                  {-3.8f + static_cast<float>(i) * 1.1f, 0.0f, -0.11f});
-        column->getComponent<MeshRenderer>()->material().setShader("unlit");
-    }
+    Mesh grout("Grout");
+    for (int i = 1; i < 6; ++i)
+        grout.append(MeshBuilder::box({9.0f, 0.05f, 0.02f}),
+                     glm::translate(Mat4(1.0f), Vec3(0.0f, -3.0f + static_cast<float>(i) * 0.95f, 0.0f)));
+    for (int i = 0; i < 8; ++i)
+        grout.append(MeshBuilder::box({0.05f, 6.0f, 0.02f}),
+                     glm::translate(Mat4(1.0f), Vec3(-3.8f + static_cast<float>(i) * 1.1f, 0.0f, 0.0f)));
+    prop(s, "WallGrout", wall, share(std::move(grout)), kWallGrout, {0.0f, 0.0f, -0.11f})
+        ->getComponent<MeshRenderer>()
+        ->material()
+        .setShader("unlit");
     GameObject* towel =
         prop(s, "StainTowel", root, share(MeshBuilder::roundedBox({5.2f, 0.03f, 4.9f}, 0.012f)), kTowel,
              onSlope(0.0f, kGarmentUpSlope, -kGarmentBelow - 0.055f), slope);
@@ -118,11 +121,13 @@ StainStation buildStainStation(Scene& s) {
     // A bowl of suds and a bar of soap at the table's near corners, either side of the Done button.
     GameObject* bowl = prop(s, "SudsBowl", root, share(MeshBuilder::cylinder(0.5f, 0.4f, 40)), palette::sky,
                             onSlope(-1.75f, -2.75f, -kGarmentBelow), slope);
+    Mesh suds("Suds");
     for (int i = 0; i < 7; ++i) {
         const float a = static_cast<float>(i) * 0.9f;
-        prop(s, "Suds", bowl, share(MeshBuilder::sphere(0.13f + 0.03f * static_cast<float>(i % 3), 16, 10)),
-             palette::white, {0.27f * std::cos(a), 0.22f, 0.27f * std::sin(a)});
+        suds.append(MeshBuilder::sphere(0.13f + 0.03f * static_cast<float>(i % 3), 16, 10),
+                    glm::translate(Mat4(1.0f), Vec3(0.27f * std::cos(a), 0.22f, 0.27f * std::sin(a))));
     }
+    prop(s, "Suds", bowl, share(std::move(suds)), palette::white, Vec3(0.0f));
     prop(s, "Soap", root, share(MeshBuilder::roundedBox({0.7f, 0.22f, 0.45f}, 0.1f)),
          Color{0.98f, 0.74f, 0.80f, 1.0f}, onSlope(1.75f, -2.75f, -kGarmentBelow + 0.02f),
          Vec3(-kTiltDegrees, 20.0f, 0.0f));
@@ -203,8 +208,9 @@ StainStation buildStainStation(Scene& s) {
     sponge->transform().setRotation(euler(slope));
     sponge->addComponent<BoxCollider>(Vec3(0.0f, 0.03f, 0.0f), Vec3(1.0f, 0.45f, 0.72f));
     sponge->addComponent<Stain_MoveObject>();
-    GameObject* body = prop(s, "SpongeBody", sponge, share(MeshBuilder::roundedBox({0.9f, 0.27f, 0.62f}, 0.1f)),
-                            kSponge, {0.0f, 0.05f, 0.0f});
+    GameObject* body =
+        prop(s, "SpongeBody", sponge, share(MeshBuilder::roundedBox({0.9f, 0.27f, 0.62f}, 0.1f)), kSponge,
+             {0.0f, 0.05f, 0.0f});
     body->getComponent<MeshRenderer>()->material().setMainTexture({"Textures/sponge", nullptr});
     prop(s, "SpongeScrub", sponge, share(MeshBuilder::roundedBox({0.86f, 0.08f, 0.58f}, 0.03f)), kScrub,
          {0.0f, -0.12f, 0.0f});

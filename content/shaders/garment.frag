@@ -8,6 +8,8 @@ in vec4 v_color;
 in float v_height;
 in vec2 v_local;
 in vec2 v_outline;
+in vec2 v_stainMask;
+in vec2 v_ironMask;
 
 uniform vec3 u_cameraPos;
 uniform float _LitLyingDown;
@@ -32,7 +34,6 @@ uniform float _DetailOn;
 // Stains: dark where the stain station's paint mask is not white (red below 1).
 uniform float _StainMaskOn;
 uniform sampler2D _StainMask;
-uniform mat4 _StainMaskMatrix;
 uniform vec4 _StainsColor;
 
 // Creases (0.5 flat) on a garment still to be ironed; with the ironing mask, only where the iron's
@@ -41,7 +42,6 @@ uniform sampler2D _CreaseTex;
 uniform float _Creased;
 uniform float _IronMaskOn;
 uniform sampler2D _IronMask;
-uniform mat4 _IronMaskMatrix;
 
 out vec4 fragColor;
 
@@ -72,10 +72,8 @@ float dust(vec2 p) {
     return clamp(smoothstep(0.45, 0.8, n) * 0.8 + speck * 0.5, 0.0, 1.0);
 }
 
-// Where a world point falls on a paint mask; outside it, on white.
-float maskRed(sampler2D mask, mat4 toMask, vec3 world, vec2 offset) {
-    vec4 p = toMask * vec4(world, 1.0);
-    vec2 uv = p.xy / p.w + offset;
+// A paint mask's red at a point of it; outside it, white.
+float maskRed(sampler2D mask, vec2 uv) {
     if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) return 1.0;
     return texture(mask, uv).r;
 }
@@ -101,23 +99,23 @@ void main() {
 
     // Stains, with a darker rim where the mask turns white.
     if (_StainMaskOn > 0.5) {
-        float texel = 1.0 / 512.0;
-        float stain = 1.0 - maskRed(_StainMask, _StainMaskMatrix, v_worldPos, vec2(0.0));
-        float around = 0.0;
-        around += maskRed(_StainMask, _StainMaskMatrix, v_worldPos, vec2(2.0 * texel, 0.0));
-        around += maskRed(_StainMask, _StainMaskMatrix, v_worldPos, vec2(-2.0 * texel, 0.0));
-        around += maskRed(_StainMask, _StainMaskMatrix, v_worldPos, vec2(0.0, 2.0 * texel));
-        around += maskRed(_StainMask, _StainMaskMatrix, v_worldPos, vec2(0.0, -2.0 * texel));
-        float rim = clamp(stain - (1.0 - around * 0.25), 0.0, 1.0);
-        float mottle = 0.8 + 0.4 * noise(v_local * 18.0);
-        vec3 dirt = _StainsColor.rgb * mottle * (1.0 - 0.35 * rim);
-        albedo.rgb = mix(albedo.rgb, dirt, stain * 0.88);
+        float stain = 1.0 - maskRed(_StainMask, v_stainMask);
+        if (stain > 0.0) {
+            const float kTexel = 2.0 / 512.0;
+            float around = maskRed(_StainMask, v_stainMask + vec2(kTexel, 0.0)) +
+                           maskRed(_StainMask, v_stainMask - vec2(kTexel, 0.0)) +
+                           maskRed(_StainMask, v_stainMask + vec2(0.0, kTexel)) +
+                           maskRed(_StainMask, v_stainMask - vec2(0.0, kTexel));
+            float rim = clamp(stain - (1.0 - around * 0.25), 0.0, 1.0);
+            float mottle = 0.8 + 0.4 * noise(v_local * 18.0);
+            vec3 dirt = _StainsColor.rgb * mottle * (1.0 - 0.35 * rim);
+            albedo.rgb = mix(albedo.rgb, dirt, stain * 0.88);
+        }
     }
 
     // Above the washed line the dust is still there.
     float washedTo = _Cleanliness / 0.9;
-    float dirty = _Dusty * step(washedTo, v_height) * dust(v_local);
-    albedo.rgb = mix(albedo.rgb, _DustColor.rgb, dirty * 0.55);
+    if (_Dusty > 0.5 && v_height >= washedTo) albedo.rgb = mix(albedo.rgb, _DustColor.rgb, dust(v_local) * 0.55);
 
     // Below the wet line the cloth is darker and a little glossy until it has dried.
     float wetTo = _WetHeight / 0.9;
@@ -126,8 +124,8 @@ void main() {
 
     // Creases light up on the side facing the light and darken on the other, until pressed flat.
     float creased = _Creased;
-    if (_IronMaskOn > 0.5) creased *= 1.0 - maskRed(_IronMask, _IronMaskMatrix, v_worldPos, vec2(0.0));
-    float crease = (texture(_CreaseTex, v_outline).r - 0.5) * 2.0 * creased;
+    if (_IronMaskOn > 0.5) creased *= 1.0 - maskRed(_IronMask, v_ironMask);
+    float crease = creased > 0.0 ? (texture(_CreaseTex, v_outline).r - 0.5) * 2.0 * creased : 0.0;
 
     float key = clamp(dot(n, normalize(kToKey)) * 0.75 + 0.25, 0.0, 1.0);
     vec3 ambient = mix(kGroundColor, kSkyColor, n.y * 0.5 + 0.5);

@@ -14,6 +14,9 @@ uniform float _Bottom;
 uniform float _Top;
 // Its outline's bounds in model space: left, bottom, right, top.
 uniform vec4 _OutlineBounds;
+// From the world to the stain and ironing stations' paint masks (orthographic: no divide needed).
+uniform mat4 _StainMaskMatrix;
+uniform mat4 _IronMaskMatrix;
 
 out vec3 v_worldPos;
 out vec3 v_normal;
@@ -22,6 +25,8 @@ out vec4 v_color;
 out float v_height;  // 0 at the hem, 1 at the collar
 out vec2 v_local;
 out vec2 v_outline;  // 0..1 over the outline's bounds
+out vec2 v_stainMask;
+out vec2 v_ironMask;
 
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -32,5 +37,7 @@ void main() {
     v_height = (a_position.y - _Bottom) / max(_Top - _Bottom, 1e-4);
     v_local = a_position.xy;
     v_outline = (a_position.xy - _OutlineBounds.xy) / max(_OutlineBounds.zw - _OutlineBounds.xy, vec2(1e-4));
+    v_stainMask = (_StainMaskMatrix * world).xy;
+    v_ironMask = (_IronMaskMatrix * world).xy;
     gl_Position = u_viewProj * world;
 }

@@ -35,9 +35,15 @@ void main() {
     // Wrapped diffuse keeps the shadow side soft instead of black.
     float key = clamp(dot(n, normalize(kToKey)) * 0.75 + 0.25, 0.0, 1.0);
     vec3 ambient = mix(kGroundColor, kSkyColor, n.y * 0.5 + 0.5);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
+    // Powers by multiplying: a software GL calls out of the shader for pow() on every pixel.
+    float facing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = facing * facing * facing;
     vec3 halfway = normalize(normalize(kToKey) + toEye);
-    float highlight = pow(clamp(dot(n, halfway), 0.0, 1.0), 24.0) * 0.12;
+    float h2 = clamp(dot(n, halfway), 0.0, 1.0);
+    h2 *= h2;
+    float h8 = h2 * h2;
+    h8 *= h8;
+    float highlight = h8 * h8 * h8 * 0.12;  // ^24
 
     vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.50) + kRimColor * rim * 0.22 + vec3(highlight);
     fragColor = vec4(lit, albedo.a);
