@@ -32,7 +32,7 @@ protected:
         clearGameStatics();
         rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
         rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
+        haptics = engine::platform::installRecordingServices(rt).haptics;
         engine::installFrameServices(rt);
     }
     void TearDown() override { rt.scenes().unloadAll(); }
@@ -87,6 +87,7 @@ protected:
 
     engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
+    engine::platform::RecordingHaptics* haptics = nullptr;
 };
 
 TEST_F(StationsTest, EachMaskCoversItsGarmentAndTheGarmentDrawnIntoTheIroningMaskFillsIt) {
@@ -153,6 +154,32 @@ TEST_F(StationsTest, TheIronStaysOnTheScreenWhereverTheFingerGoesAndWearsTheSkin
             EXPECT_LE(s.y, 1280.0f);
         }
     }
+}
+
+}  // namespace
+}  // namespace thimble::testing
+
+namespace thimble::testing {
+namespace {
+
+TEST_F(StationsTest, AnIronLetGoOverAButtonBuzzesOnUntilItsPhaseEndsAndSwitchesItOff) {
+    load("Clothes/00_Shirt");
+    ResourcesManager::setup()->setVibration(true);
+    reach(Phases::Ironing);
+    engine::GameObject* iron = object("Iron");
+    const engine::Vec2 from = runner.screenPointOf(iron->getComponent<engine::Collider>()->bounds().center());
+    runner.pointer().press(from).move(from + engine::Vec2(-80.0f, 40.0f), 1);
+    runner.run(3);
+    EXPECT_TRUE(haptics->isContinuousPlaying());
+    // Let go over the Done button: no end of the drag, so the buzz goes on.
+    OverButton::setIsOver(true);
+    runner.pointer().release(from + engine::Vec2(-80.0f, 40.0f));
+    runner.run(2);
+    EXPECT_TRUE(haptics->isContinuousPlaying());
+    OverButton::setIsOver(false);
+    GameManager::instance()->CompleteCurrentPhase();
+    EXPECT_FALSE(iron->activeSelf()) << "the iron goes with its phase";
+    EXPECT_FALSE(haptics->isContinuousPlaying()) << "and its buzz with it";
 }
 
 }  // namespace
