@@ -3,7 +3,9 @@
 // round over the garment, so that every frame draws the tool into the paint mask, reads the mask
 // back, uploads it and draws the garment with it. Each iteration is one whole frame (events, step,
 // drawing waited for, presenting); the median and the 99th percentile are reported with the number
-// of cores. Skipped where no GL ES 3 context can be made.
+// of cores. A frame at the counter (Decorate, a finger held on the garment) is measured the same
+// way, so that the stations' figures can be read against the rest of the game on a busy machine.
+// Skipped where no GL ES 3 context can be made.
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +82,9 @@ void stationFrames(benchmark::State& state, thimble::Phases phase, const char* t
     const float pixelsPerUnit = static_cast<float>(window.drawableHeight()) / 9.0f;
     in->press(from);
     window.runFrames(1);
-    const Texture* mask = rt.scenes().findObject(projection)->getComponent<Camera>()->targetTexture();
-    const uint64_t versionBefore = mask->version();
+    const Texture* mask =
+        projection ? rt.scenes().findObject(projection)->getComponent<Camera>()->targetTexture() : nullptr;
+    const uint64_t versionBefore = mask ? mask->version() : 0;
 
     std::vector<double> ms;
     int frame = 0;
@@ -97,8 +100,9 @@ void stationFrames(benchmark::State& state, thimble::Phases phase, const char* t
     }
     in->release(from);
     // How often the paint mask changed (and so was uploaded) per frame: 1 while the tool moves.
-    state.counters["mask_changes_per_frame"] =
-        static_cast<double>(mask->version() - versionBefore) / static_cast<double>(std::max(1, frame));
+    if (mask)
+        state.counters["mask_changes_per_frame"] =
+            static_cast<double>(mask->version() - versionBefore) / static_cast<double>(std::max(1, frame));
     state.counters["median_ms"] = quantile(ms, 0.5);
     state.counters["p99_ms"] = quantile(ms, 0.99);
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
@@ -113,5 +117,10 @@ void BM_WindowIroningPhaseFrame(benchmark::State& state) {
     stationFrames(state, thimble::Phases::Ironing, "Iron", "IronProjection", 1.5f);
 }
 BENCHMARK(BM_WindowIroningPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_WindowCounterPhaseFrame(benchmark::State& state) {
+    stationFrames(state, thimble::Phases::Decorate, "PressInput_Decorate", nullptr, 0.0f);
+}
+BENCHMARK(BM_WindowCounterPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
