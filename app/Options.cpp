@@ -51,6 +51,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
+        } else if (a == "--size") {
+            const std::string* v = value("a window size such as 1080x2340");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            unsigned w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(v->substr(0, x), w) || !parseNumber(v->substr(x + 1), h) ||
+                w < 240 || h < 240 || w > 8192 || h > 8192) {
+                error = "option --size needs WIDTHxHEIGHT, each from 240 to 8192 (such as 1080x2340), got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (a == "--shots") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -170,16 +182,20 @@ or a touch screen.
                       shows to FILE as PNG and exit. Works without a display with
                       SDL_VIDEODRIVER=offscreen.
   --frames N          Frames to run before the screenshot.
+  --size WxH          The window's size in screen points (default 720x1280); with
+                      --screenshot and --shots it is the pictures' size.
   --shots DIR         Let the autoplay play one level in the window at a fixed frame time
                       and write DIR/NN_<Phase>_begin.png (camera arrived, prompt shown)
                       and DIR/NN_<Phase>_end.png (the last frame of the phase) for every
-                      phase, then exit. Works offscreen; repeatable with --seed.
+                      phase, and the end-of-level screen, then exit. Works offscreen;
+                      repeatable with --seed.
   --garment NAME      Play the garment Clothes/NAME (e.g. Clothes/02_Dress) instead of the
                       one the level would choose; headless and in the window.
   --screen NAME       In the window, open the shop or the settings from the main menu
                       at once (NAME is shop or settings), as its button would.
-  --stats             On exit, print frame-time figures (median and 99th percentile of
-                      the CPU time of a frame) and the time to the first frame.
+  --stats             On exit, print frame figures: the main thread's time per frame
+                      (median, 99th percentile), the whole process's CPU time per frame
+                      (all threads, the GL driver's included) and the time to the first frame.
   --help              Show this text.
 
 Exit codes: 0 done (the headless levels ended); 1 a headless level did not end; 2 bad options,

@@ -1,15 +1,26 @@
 // Window figures (offscreen, llvmpipe when there is no GPU): the time from opening the window to
-// the first presented frame, and one frame of a small scene at 720 × 1280. Skipped where no GL ES 3
-// context can be made.
+// the first presented frame, one frame of a small scene at 720 × 1280, and frames of the shipped
+// level at 720 × 1280 played by the autoplay, with the whole process's CPU per frame (with a software
+// GL most of a frame's cost is spent on the driver's threads). Skipped where no GL ES 3 context can
+// be made.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
+#include "content/autoplay/GesturePlayer.h"
+#include "content/autoplay/Playbook.h"
+#include "content/scenes/LevelScene.h"
+#include "engine/assets/assets.h"
+#include "engine/backend/headless/EngineServices.h"
+#include "engine/backend/sdl/FrameStats.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/math/math.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -99,11 +110,47 @@ void BM_FrameSmallScene(benchmark::State& state) {
     }
     rt.scenes().loadSceneNow("bench", smallScene);
     window.runFrames(10);
+    const double cpuBefore = sdl::processCpuMs();
     for (auto _ : state) window.runFrames(1);
-    // The runner's own --stats figures over the same frames.
-    state.counters["cpu_median_ms"] = window.frameMsMedian();
-    state.counters["cpu_p99_ms"] = window.frameMsP99();
+    // The runner's own --stats figures, and the whole process's CPU over the timed frames.
+    state.counters["main_median_ms"] = window.frameMsMedian();
+    state.counters["main_p99_ms"] = window.frameMsP99();
+    state.counters["process_cpu_ms"] =
+        (sdl::processCpuMs() - cpuBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_FrameSmallScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first ten seconds of the shipped level (the order, the first tool phases) in the window at
+// 720 × 1280, played by the autoplay's gestures; drawing waited for, as --stats does.
+void BM_FrameLevelAutoplay(benchmark::State& state) {
+    Runtime rt(3);
+    rt.addService<prefs::Store>(std::make_unique<prefs::MemoryStore>());
+    rt.addService(std::make_unique<assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
+    platform::installRecordingServices(rt);
+    installFrameServices(rt);
+    sdl::SdlRunner window(rt);
+    sdl::WindowOptions o = benchOptions();
+    o.finishEachFrame = true;
+    if (!window.open(o)) {
+        state.SkipWithError(window.error().c_str());
+        return;
+    }
+    thimble::content::registerScenes(rt.scenes());
+    rt.scenes().loadSceneNow(thimble::content::kLevelScene);
+    const auto* playbook = assets::database().load<thimble::Playbook>("Autoplay/Playbook");
+    if (!playbook) {
+        state.SkipWithError("no autoplay playbook in the content");
+        return;
+    }
+    rt.scenes().activeScene().createObject("Autoplay")->addComponent<thimble::GesturePlayer>(
+        playbook, [](const std::string&) {});
+    window.runFrames(10);  // past the first frame's shader compiles
+    const double cpuBefore = sdl::processCpuMs();
+    for (auto _ : state) window.runFrames(1);
+    state.counters["main_median_ms"] = window.frameMsMedian();
+    state.counters["process_cpu_ms"] =
+        (sdl::processCpuMs() - cpuBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_FrameLevelAutoplay)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

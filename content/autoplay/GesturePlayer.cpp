@@ -1,5 +1,7 @@
 #include "content/autoplay/GesturePlayer.h"
 
+#include "content/autoplay/ShopVisit.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -60,7 +62,7 @@ void GesturePlayer::OnInitPhase(Phases phase) {
 
 void GesturePlayer::OnEndGame() {
     std::vector<const PlaybookStep*> steps;
-    if (playbook_)
+    if (playbook_ && playsAfterLevel)
         for (const PlaybookStep& s : playbook_->afterLevel) steps.push_back(&s);
     // The end screen needs no camera; the player reacts once it is up.
     play(std::move(steps), true);
@@ -178,6 +180,21 @@ bool GesturePlayer::drag(const PlaybookStep& step) {
     return false;
 }
 
+bool GesturePlayer::visitShop() {
+    auto* visit = gameObject().getComponent<ShopVisit>();
+    if (!visit) visit = gameObject().addComponent<ShopVisit>(write_);
+    if (visiting_) {
+        if (visit->running()) return false;
+        visiting_ = false;
+        return true;
+    }
+    if (waited_ < (playbook_ ? playbook_->reactionSeconds : 0.0f)) return false;
+    if (!ShopVisit::WorthAVisit()) return true;  // nothing the coins would buy
+    visit->Begin();
+    visiting_ = visit->running();
+    return !visiting_;
+}
+
 void GesturePlayer::onUpdate() {
     waited_ += engine::time().deltaTime;
     if (step_ >= steps_.size()) return;
@@ -193,6 +210,9 @@ void GesturePlayer::onUpdate() {
         case PlaybookStep::Action::Tap:
         case PlaybookStep::Action::TapIfShown:
             done = tap(step);
+            break;
+        case PlaybookStep::Action::VisitShop:
+            done = visitShop();
             break;
     }
     if (done) {

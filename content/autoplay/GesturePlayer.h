@@ -20,6 +20,10 @@ public:
     using Writer = std::function<void(const std::string&)>;
     GesturePlayer(const Playbook* playbook, Writer writer) : playbook_(playbook), write_(std::move(writer)) {}
 
+    /// Whether the player goes on from the end-of-level screen (off: it stays on the screen, as
+    /// when the level's pictures are being taken).
+    bool playsAfterLevel = true;
+
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -33,6 +37,7 @@ private:
     bool tap(const PlaybookStep& step);
     bool hold(const PlaybookStep& step);
     bool drag(const PlaybookStep& step);
+    bool visitShop();
     void press(engine::Vec2 at);
     void release();
 
@@ -50,6 +55,7 @@ private:
     float strokeTime_ = 0.0f;
     float draggedFor_ = 0.0f;
     int strokes_ = 0;
+    bool visiting_ = false;
 };
 
 }  // namespace thimble

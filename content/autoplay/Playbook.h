@@ -22,6 +22,7 @@ struct PlaybookStep {
         Hold,  // hold a finger on the collider of the object named `target` until the bar is full
         Drag,  // press on `target`'s collider and move along `path`, stroke after stroke
         TapIfShown,  // tap `target` if it is shown when the step comes up, else go on without it
+        VisitShop,   // from the main menu, open the shop by `target` and spend on random unlocks
     };
     Action action = Action::Tap;
     std::string target;

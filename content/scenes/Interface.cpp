@@ -3,25 +3,27 @@
 #include "content/scenes/ChestScreens.h"
 #include "content/scenes/EndScreen.h"
 #include "content/scenes/PriceTag.h"
+#include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SettingsScreen.h"
 #include "content/scenes/ShopScreen.h"
-#include "content/scenes/Wallet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "content/scenes/FollowScale.h"
+#include "game/ui/StarMark.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/levelflow/FadeManager.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/TextDisplay.h"
-#include "game/ui/ChestPanel.h"
-#include "game/ui/EndGamePanel.h"
 #include "game/ui/FillBar.h"
-#include "game/ui/GiftPanel.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/InGamePanels.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/LevelProgressSetter.h"
+#include "game/ui/ChestPanel.h"
+#include "game/ui/EndGamePanel.h"
+#include "game/ui/GiftPanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 #include "game/ui/SettingsPanel.h"
@@ -38,10 +40,10 @@ namespace {
 InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent) {
     GameObject* o = uiObject(s, "InGamePanel", canvas, Layout::fill());
     auto* strip = o->addComponent<InGamePanel>();
-    strip->levelNameLabel =
-        uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44, palette::ink);
-    ui::Image* track =
-        uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}), Color{1, 1, 1, 0.85f});
+    strip->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44,
+                                   palette::ink);
+    ui::Image* track = uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}),
+                               Color{1, 1, 1, 0.85f});
     auto* slider = track->gameObject().addComponent<ui::Slider>();
     slider->interactable = false;
     ui::Image* fill = uiPanel(s, "LevelProgressFill", &track->gameObject(), Layout::fill(), palette::coral);
@@ -49,7 +51,7 @@ InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent)
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     strip->inGameProgress = slider;
     buildCashDisplay(s, o, Layout::at(1.0f, 1.0f, {-118, -70}, {196, 56}));
-    *replayParent = o;    // Replay shows with the strip, not over the menu
+    *replayParent = o;  // Replay shows with the strip, not over the menu
     o->setActive(false);  // shown by Start
     return strip;
 }
@@ -70,14 +72,22 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     bar->raycastTarget = false;
     hud->fillBarGroup = group;
     hud->fillBar = bar;
+    // Where the star is earned: the bar's end.
+    auto* starMark = barGroup->addComponent<StarMark>();
+    starMark->star = uiImage(s, "BarStar", barGroup, Layout::at(1.0f, 0.5f, {6, 0}, {70, 70}), palette::white,
+                             sprites::star);
+    starMark->star->raycastTarget = false;
+    ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -262}, {500, 64}), palette::ink);
+    tipBack->raycastTarget = false;
+    starMark->tip = uiText(s, "StarTipText", &tipBack->gameObject(), Layout::fill(), "", 36, palette::white);
+    starMark->tipPanel = &tipBack->gameObject();
 
-    ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}),
-                                palette::green, "Done", 56);
+    ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
+                                "Done", 56);
     done->gameObject().setActive(false);
     hud->buttonDone = done;
-    hud->buttonReplay =
-        uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
-                     Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
+    hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
+                                     Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
 
     hud->endPanel = &buildEndScreen(s, o)->gameObject();
     return hud;
@@ -86,8 +96,14 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
 TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     GameObject* o = uiObject(s, "Prompt", canvas, Layout::fill());
     auto* prompt = o->addComponent<TextDisplay>();
-    ui::Text* text =
-        uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 120}), "", 58, palette::ink);
+    // A backing card behind the words, so they read over whatever the station shows; it grows and
+    // shrinks with them.
+    ui::Image* back = uiPanel(s, "PromptBack", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 92}),
+                              Color{1.0f, 0.97f, 0.92f, 0.94f});
+    back->raycastTarget = false;
+    back->transform().setLocalScale(Vec3(0.0f));
+    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {640, 110}), "", 48, palette::ink);
+    back->gameObject().addComponent<FollowScale>()->source = &text->gameObject();
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
     // Pops in with a little overshoot, holds, and shrinks away.
@@ -109,19 +125,15 @@ LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
     auto* toggle = o->addComponent<ui::Toggle>();
     ring->raycastTarget = false;  // a mark, not a control
     item->toggle = toggle;
-    ui::Image* tick =
-        uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
+    ui::Image* tick = uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
     tick->raycastTarget = false;
-    uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white,
-            sprites::tick)
+    uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white, sprites::tick)
         ->raycastTarget = false;
     item->tick = &tick->gameObject();
-    ui::Image* key =
-        uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
+    ui::Image* key = uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
     key->raycastTarget = false;
     item->key = &key->gameObject();
-    ui::Image* coin =
-        uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
+    ui::Image* coin = uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
     coin->raycastTarget = false;
     item->coin = &coin->gameObject();
     return item;
@@ -143,22 +155,22 @@ namespace {
 MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
     auto* menu = o->addComponent<MainPanel>();
-    ui::Image* backdrop =
-        uiImage(s, "Backdrop", o, {{0.04f, 0.64f}, {0.96f, 0.985f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                Color{1.0f, 0.97f, 0.92f, 0.88f}, sprites::soft);
+    // An opaque card the size of what it holds, below the coin counter, on every screen shape.
+    ui::Image* backdrop = uiImage(s, "Backdrop", o, Layout::at(0.5f, 1.0f, {0, -302}, {650, 410}),
+                                  Color{1.0f, 0.97f, 0.92f, 1.0f}, sprites::soft);
     backdrop->type = ui::Image::Type::Sliced;
     backdrop->raycastTarget = false;
-    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -130}, {620, 140}), "Thimble", 120, palette::coral);
-    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -218}, {620, 56}), "mend - wash - iron - style", 32,
+    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -180}, {620, 140}), "Thimble", 120, palette::coral);
+    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -268}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
-    menu->levelNameLabel =
-        uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -300}, {400, 70}), "Level 1", 52, palette::ink);
+    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -348}, {400, 70}), "Level 1", 52,
+                                  palette::ink);
 
-    menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -390}, {460, 100}));
+    menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -436}, {460, 100}));
     buildCoinCounter(s, "MenuCoins", o, Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64}));
 
-    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}),
-                                 palette::coral, "Start", 72);
+    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
+                                 "Start", 72);
     ui::Button* customize = uiButton(s, "ButtonCustomize", o, Layout::at(0.5f, 0.0f, {-150, 150}, {270, 96}),
                                      palette::mint, "Customize", 38);
     ui::Button* settings = uiButton(s, "ButtonSettings", o, Layout::at(0.5f, 0.0f, {150, 150}, {270, 96}),
@@ -168,12 +180,11 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     menu->buttonSettings = settings;
 
     // The hint: a small pointing hand that sits beside whichever button it points at.
-    menu->handPositionStart =
-        uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
-    menu->handPositionCustomize = uiObject(s, "HandAnchorCustomize", &customize->gameObject(),
-                                           Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
-    ui::Image* hand =
-        uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white, sprites::hand);
+    menu->handPositionStart = uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
+    menu->handPositionCustomize =
+        uiObject(s, "HandAnchorCustomize", &customize->gameObject(), Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
+    ui::Image* hand = uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white,
+                              sprites::hand);
     hand->raycastTarget = false;
     menu->handIcon = &hand->gameObject();
     menu->textDisplay = prompt;
@@ -185,7 +196,8 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
 Interface buildInterface(Scene& s) {
     Interface ui;
     ui.canvas = s.createObject("Canvas");
-    ui.canvas->addComponent<ui::Canvas>();
+    // The layout is made for 720 x 1280 and kept whole on every phone and tablet shape.
+    ui.canvas->addComponent<ui::Canvas>()->expand = true;
     GameObject* replayParent = nullptr;
     ui.strip = buildStrip(s, ui.canvas, &replayParent);
     buildPriceTag(s, ui.canvas, {0.55f, 1.9f, 2.5f});  // under the HUD, so the end screen covers it

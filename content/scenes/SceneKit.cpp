@@ -69,9 +69,8 @@ ui::Button* uiIconButton(Scene& s, const std::string& name, GameObject* parent, 
     auto* button = o->addComponent<ui::Button>();
     o->addComponent<OverButton>();
     button->onClick.add([] { platform::audio().playOneShot("Audio/click"); });
-    ui::Image* glyph =
-        uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                palette::white, icon);
+    ui::Image* glyph = uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                               palette::white, icon);
     glyph->raycastTarget = false;
     return button;
 }

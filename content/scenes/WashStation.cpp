@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/scenes/GarmentLook.h"
+#include "content/scenes/KeepHeightWithin.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "engine/physics/physics.h"
@@ -19,13 +20,11 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Mesh> share(Mesh m) {
-    return std::make_shared<Mesh>(std::move(m));
-}
+std::shared_ptr<Mesh> share(Mesh m) { return std::make_shared<Mesh>(std::move(m)); }
 
 // The laundry stands to the right of the shop, its water surface at y = 0, so that the drag box
 // (symmetric about the world origin) lets the garment go as deep below the surface as it hangs above.
-constexpr float kX = 12.0f;
+constexpr float kX = 24.0f;
 constexpr float kTankBottom = -13.0f;
 constexpr float kTankHalfWidth = 3.4f;
 constexpr float kTankHalfDepth = 1.7f;
@@ -54,23 +53,21 @@ WashStation buildWashStation(Scene& s) {
     root->transform().setPosition({kX, 0.0f, 0.0f});
 
     // A tiled wall behind the tank.
-    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({30.0f, 30.0f, 0.2f})), kGrout,
+    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({32.0f, 30.0f, 0.2f})), kGrout,
                             {0.0f, -3.0f, 3.5f});
     wall->getComponent<MeshRenderer>()->material().setShader("unlit");
     // The tiles as one mesh: one drawing for the whole wall rather than one for each tile.
     const Mesh tileMesh = MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f);
     Mesh tiles("Tiles");
     for (int row = 0; row < 14; ++row)
-        for (int col = 0; col < 13; ++col)
-            tiles.append(tileMesh,
-                         glm::translate(Mat4(1.0f), Vec3(-12.8f + 2.13f * static_cast<float>(col),
-                                                         -14.0f + 2.13f * static_cast<float>(row), 0.0f)));
+        for (int col = 0; col < 15; ++col)
+            tiles.append(tileMesh, glm::translate(Mat4(1.0f), Vec3(-14.9f + 2.13f * static_cast<float>(col),
+                                                                   -14.0f + 2.13f * static_cast<float>(row), 0.0f)));
     GameObject* tile = prop(s, "Tiles", wall, share(std::move(tiles)), kTile, {0.0f, 0.0f, -0.12f});
     tile->getComponent<MeshRenderer>()->material().setShader("unlit");
 
     // The tank: a base, glass edges, the water and its bright surface line.
-    prop(s, "TankBase", root,
-         share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
+    prop(s, "TankBase", root, share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
          palette::woodDark, {0.0f, kTankBottom - 0.25f, 0.0f});
     const float height = -kTankBottom + 0.6f;
     for (float sx : {-1.0f, 1.0f})
@@ -79,28 +76,25 @@ WashStation buildWashStation(Scene& s) {
                  {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth});
     prop(s, "TankRim", root, share(MeshBuilder::box({2 * kTankHalfWidth + 0.14f, 0.14f, 0.14f})), kGlassEdge,
          {0.0f, 0.6f, -kTankHalfDepth});
-    GameObject* water = prop(s, "Water", root,
-                             share(MeshBuilder::box({2 * kTankHalfWidth, -kTankBottom, 2 * kTankHalfDepth})),
+    GameObject* water = prop(s, "Water", root, share(MeshBuilder::box({2 * kTankHalfWidth, -kTankBottom, 2 * kTankHalfDepth})),
                              kWater, {0.0f, kTankBottom * 0.5f, 0.0f});
     transparent(water);
-    GameObject* line = prop(s, "WaterLine", root, share(MeshBuilder::box({2 * kTankHalfWidth, 0.16f, 0.02f})),
-                            kSurface, {0.0f, 0.0f, -kTankHalfDepth - 0.01f});
+    GameObject* line = prop(s, "WaterLine", root, share(MeshBuilder::box({2 * kTankHalfWidth, 0.16f, 0.02f})), kSurface,
+                            {0.0f, 0.0f, -kTankHalfDepth - 0.01f});
     transparent(line);
 
     // The garment on its hanger; the hanger is what moves and what the washing watches.
     w.hanger = s.createObject("WashGarment", root);
     w.hanger->transform().setLocalPosition({0.0f, kRestHeight, 0.0f});
     prop(s, "Hook", w.hanger, share(MeshBuilder::cylinder(0.06f, 0.7f, 12)), kGlassEdge, {0.0f, 0.35f, 0.0f});
-    prop(s, "HangerBar", w.hanger, share(MeshBuilder::roundedBox({2.6f, 0.14f, 0.14f}, 0.06f)),
-         palette::woodDark, {0.0f, 0.0f, 0.0f});
+    prop(s, "HangerBar", w.hanger, share(MeshBuilder::roundedBox({2.6f, 0.14f, 0.14f}, 0.06f)), palette::woodDark,
+         {0.0f, 0.0f, 0.0f});
     const float collar = 0.86f;
-    GameObject* cloth =
-        prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
-             palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
+    GameObject* cloth = prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
+                             palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
     addShirtLook(*cloth)->creasedUntilIroned = true;
     const float hang = kHang;
-    w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f),
-                                        Vec3(1.8f * kGarmentScale, hang, 0.8f));
+    w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f), Vec3(1.8f * kGarmentScale, hang, 0.8f));
     auto* move = w.hanger->addComponent<MoveTargetObject>();
     move->phase = "Cleaning";
     move->target = w.hanger;
@@ -130,10 +124,12 @@ WashStation buildWashStation(Scene& s) {
     const float distance = halfHeight / std::tan(glm::radians(26.0f));
     w.lookAt = {kX, mid, 0.0f};
     w.viewpoint = {kX, mid, -distance};
-    // The drag box is symmetric about the water surface: it stops the hanger where the hem would
-    // touch the tank's floor, which is also how high it can be lifted.
-    const float deepest = -(kTankBottom + 0.4f + kHang);
-    move->limitPercent = ((deepest - mid) / halfHeight + 1.0f) * 0.5f;
+    // The hanger stops where the hem would touch the tank's floor, and a little above its rest: a
+    // drag box made of the screen would move with the camera, which steps back on narrow phones.
+    move->limitPercent = 0.0f;
+    auto* keep = w.hanger->addComponent<KeepHeightWithin>();
+    keep->lowest = kTankBottom + 0.4f + kHang;
+    keep->highest = kRestHeight + 1.0f;
     return w;
 }
 

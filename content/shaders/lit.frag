@@ -1,5 +1,7 @@
 #version 300 es
-precision mediump float;
+// High precision: every GL ES 3 device has it in fragment shaders, and Mesa's software rasteriser
+// runs medium precision about twice as slowly.
+precision highp float;
 
 in vec3 v_worldPos;
 in vec3 v_normal;
@@ -35,15 +37,14 @@ void main() {
     // Wrapped diffuse keeps the shadow side soft instead of black.
     float key = clamp(dot(n, normalize(kToKey)) * 0.75 + 0.25, 0.0, 1.0);
     vec3 ambient = mix(kGroundColor, kSkyColor, n.y * 0.5 + 0.5);
-    // Powers by multiplying: a software GL calls out of the shader for pow() on every pixel.
-    float facing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-    float rim = facing * facing * facing;
+    // Powers by multiplying: a software GL calls the maths library for each lane of pow().
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge;
     vec3 halfway = normalize(normalize(kToKey) + toEye);
-    float h2 = clamp(dot(n, halfway), 0.0, 1.0);
-    h2 *= h2;
-    float h8 = h2 * h2;
-    h8 *= h8;
-    float highlight = h8 * h8 * h8 * 0.12;  // ^24
+    float spec = clamp(dot(n, halfway), 0.0, 1.0);
+    float spec2 = spec * spec;
+    float spec8 = spec2 * spec2 * spec2 * spec2;
+    float highlight = spec8 * spec8 * spec8 * 0.12;  // the 24th power
 
     vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.50) + kRimColor * rim * 0.22 + vec3(highlight);
     fragColor = vec4(lit, albedo.a);

@@ -1,5 +1,5 @@
 #version 300 es
-precision mediump float;
+precision highp float;  // not mediump: see lit.frag
 
 in vec2 v_uv;
 

@@ -1,5 +1,6 @@
 // The synthesised sounds and their mixing: audible, short where they should be, muted without
-// losing the music's place, and the music loop joining seamlessly.
+// losing the music's place, the music loop joining seamlessly, and the same loop when it is made in
+// the background.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,26 @@ TEST(SynthAudioTest, MusicThatDoesNotLoopStopsAtItsEnd) {
     EXPECT_TRUE(m.musicPlaying());
     m.stopMusic();
     EXPECT_EQ(peak(render(m, 256)), 0.0f);
+}
+
+TEST(SynthAudioTest, MusicMadeInTheBackgroundIsTheSameLoop) {
+    SynthMixer background;
+    background.prepareMusicInBackground();
+    background.playMusic(true);  // returns at once: the loop plays once it is made
+    background.prepareMusic();   // waits for the worker
+    ASSERT_TRUE(background.musicReady());
+    SynthMixer here;
+    here.playMusic(true);
+    EXPECT_EQ(render(background, 20000), render(here, 20000)) << "from its beginning, as if made here";
+    EXPECT_EQ(background.music().samples, engine::sdl::makeMusicLoop().samples);
+
+    // Mixing while the worker runs never waits for it, and a mixer can go before its worker is done.
+    for (int i = 0; i < 3; ++i) {
+        SynthMixer early;
+        early.prepareMusicInBackground();
+        early.playMusic(true);
+        render(early, 512);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <numeric>
 
 namespace engine::sdl {
 
@@ -18,6 +20,20 @@ double FrameStats::quantile(double q) const {
     const size_t k = static_cast<size_t>(std::max(1.0, rank)) - 1;
     std::nth_element(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(k), s.end());
     return s[k];
+}
+
+double FrameStats::mean() const {
+    if (samples_.empty()) return 0.0;
+    return std::accumulate(samples_.begin(), samples_.end(), 0.0) / static_cast<double>(samples_.size());
+}
+
+double processCpuMs() {
+#ifdef CLOCK_PROCESS_CPUTIME_ID
+    timespec t{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
+    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;
 }
 
 }  // namespace engine::sdl

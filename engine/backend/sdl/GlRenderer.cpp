@@ -11,12 +11,16 @@ GlRenderer::GlRenderer(const std::string& shaderDir, const std::string& resource
 GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shaderDir, const std::string& resourceDir,
+                                               const std::filesystem::path& programCacheDir,
                                                std::shared_ptr<FontLibrary> fonts, Warn warn,
                                                std::string& error) {
     std::unique_ptr<GlRenderer> r(new GlRenderer(shaderDir, resourceDir, std::move(fonts), std::move(warn)));
+    r->programCache_ = std::make_unique<ProgramCache>(programCacheDir);
+    r->shaders_.setCache(r->programCache_.get());
     // The built-in looks must all build: a broken one is a broken install, reported now, not mid-game.
     for (const char* stem : {"lit", "unlit", "sprite", "particle", "sky", "ui"})
         if (!r->shaders_.load(stem, error)) return nullptr;
+    r->shaders_.loadAll();  // the others too, rather than at their first draw in the middle of play
     r->scene_ = std::make_unique<SceneDrawer>(r->shaders_, r->textures_);
     r->ui_ = std::make_unique<UiDrawer>(r->shaders_, r->textures_, *r->fonts_, r->atlases_);
     if (const std::string e = glErrorText(); !e.empty()) {

@@ -3,6 +3,7 @@
 // interface on top. The runner calls it after Runtime::step (so the frame shows the state at the
 // end of the frame, render textures included) and before presenting. Internal to the SDL backend.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,9 +21,12 @@ class GlRenderer {
 public:
     using Warn = std::function<void(const std::string&)>;
 
-    /// Needs a current GL context. Loads the built-in shaders from `shaderDir`; nullptr with `error`
-    /// naming the shader file and the compiler's complaint when one cannot be built.
+    /// Needs a current GL context. Loads the built-in shaders from `shaderDir`, taking linked
+    /// programs from `programCacheDir` when they are kept there and keeping them there otherwise
+    /// (empty: no cache); nullptr with `error` naming the shader file and the compiler's complaint
+    /// when one cannot be built.
     static std::unique_ptr<GlRenderer> create(const std::string& shaderDir, const std::string& resourceDir,
+                                              const std::filesystem::path& programCacheDir,
                                               std::shared_ptr<FontLibrary> fonts, Warn warn,
                                               std::string& error);
     ~GlRenderer();
@@ -34,6 +38,7 @@ public:
 
     TextureCache& textures() { return textures_; }
     ShaderLibrary& shaders() { return shaders_; }
+    const ProgramCache& programCache() const { return *programCache_; }
     /// Draw calls of the last frame.
     int drawCalls() const { return scene_->drawCalls() + ui_->drawCalls(); }
     const ParticleSim& particles() const { return scene_->particles(); }
@@ -43,6 +48,7 @@ private:
                std::shared_ptr<FontLibrary> fonts, Warn warn);
 
     Warn warn_;
+    std::unique_ptr<ProgramCache> programCache_;
     ShaderLibrary shaders_;
     TextureCache textures_;
     std::shared_ptr<FontLibrary> fonts_;

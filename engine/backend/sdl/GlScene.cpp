@@ -51,6 +51,26 @@ void setMat4(const GlProgram& p, const char* name, const Mat4& m) {
 
 }  // namespace
 
+bool mayShow(const Bounds& box, const Mat4& clipFromLocal) {
+    // Counted per side of the view volume (-x, +x, -y, +y, near, far): all eight corners beyond
+    // the same side and nothing of the box can show. Exact in clip space, before the divide.
+    int beyond[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                          (i & 4) ? box.max.z : box.min.z};
+        const Vec4 c = clipFromLocal * Vec4(corner, 1.0f);
+        beyond[0] += c.x < -c.w;
+        beyond[1] += c.x > c.w;
+        beyond[2] += c.y < -c.w;
+        beyond[3] += c.y > c.w;
+        beyond[4] += c.z < -c.w;
+        beyond[5] += c.z > c.w;
+    }
+    for (const int n : beyond)
+        if (n == 8) return false;
+    return true;
+}
+
 void buildVertices(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, const Mesh& mesh,
                    std::vector<float>& out) {
     const auto& uv = mesh.uv();
@@ -146,15 +166,16 @@ SceneDrawer::GpuMesh* SceneDrawer::meshBuffers(const std::shared_ptr<Mesh>& mesh
     uploadMesh(g.vao, g.vbo, g.ibo, verts, mesh->triangles(), GL_STATIC_DRAW);
     g.owner = mesh;
     g.version = mesh->version();
+    g.bounds = mesh->bounds();
     return &g;
 }
 
-GLuint SceneDrawer::blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh) {
+SceneDrawer::GpuBlend* SceneDrawer::blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh) {
     GpuBlend& b = blends_[&r];
     b.used = true;
     const bool same =
         b.vao && b.renderer.get() == &r && b.mesh.lock() == mesh && b.meshVersion == mesh->version();
-    if (same && b.weights == r.blendShapeWeights()) return b.vao;
+    if (same && b.weights == r.blendShapeWeights()) return &b;
     if (!b.vao) {
         glGenVertexArrays(1, &b.vao);
         glGenBuffers(1, &b.vbo);
@@ -162,6 +183,11 @@ GLuint SceneDrawer::blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>&
     }
     std::vector<Vec3> pos, nrm;
     mesh->blended(r.blendShapeWeights(), pos, nrm);
+    b.bounds = pos.empty() ? Bounds{} : Bounds{pos.front(), pos.front()};
+    for (const Vec3& p : pos) {
+        b.bounds.min = glm::min(b.bounds.min, p);
+        b.bounds.max = glm::max(b.bounds.max, p);
+    }
     std::vector<float> verts;
     buildVertices(pos, nrm, *mesh, verts);
     if (same) {  // only the weights moved: the triangles stay
@@ -175,7 +201,7 @@ GLuint SceneDrawer::blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>&
     b.mesh = mesh;
     b.meshVersion = mesh->version();
     b.weights = r.blendShapeWeights();
-    return b.vao;
+    return &b;
 }
 
 bool SceneDrawer::draw(int width, int height) {
@@ -243,9 +269,20 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
         if (!r->isActiveAndEnabled() || !visibleTo(mask, r->gameObject().layer)) continue;
         const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
         if (!mesh || mesh->triangles().empty() || mesh->vertices().empty()) continue;
-        const GLuint vao = r->blendShapesActive() && mesh->blendShapeCount() > 0 ? blendedBuffers(*r, mesh)
-                                                                                 : meshBuffers(mesh)->vao;
+        GLuint vao = 0;
+        Bounds box;
+        if (r->blendShapesActive() && mesh->blendShapeCount() > 0) {
+            const GpuBlend* b = blendedBuffers(*r, mesh);
+            vao = b->vao;
+            box = b->bounds;
+        } else {
+            const GpuMesh* g = meshBuffers(mesh);
+            vao = g->vao;
+            box = g->bounds;
+        }
         const Mat4 model = r->transform().localToWorldMatrix();
+        // Off screen, a mesh would still cost its vertices and its setup in the driver.
+        if (!mayShow(box, viewProj * model)) continue;
         const float depth = Vec3(view * model[3]).z;
         const auto& mats = r->sharedMaterials();
         for (size_t i = 0; i < mesh->subMeshes().size(); ++i) {
@@ -286,6 +323,7 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
         it.model = s->transform().localToWorldMatrix() *
                    glm::translate(Mat4(1.0f), Vec3((Vec2(0.5f) - s->pivot) * size, 0.0f)) *
                    glm::scale(Mat4(1.0f), Vec3(size, 1.0f));
+        if (!mayShow(Bounds{{-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}}, viewProj * it.model)) continue;
         it.depth = Vec3(view * it.model[3]).z;
         it.vao = quadVao_;
         it.count = 6;

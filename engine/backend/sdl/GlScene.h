@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene for every enabled screen camera (lowest depth first; cameras with a target
 // texture are the software rasteriser's): the camera's clear, then opaque renderers front to back,
-// then blended ones (sprites, transparent materials, particles) back to front.
+// then blended ones (sprites, transparent materials, particles) back to front. Meshes and sprites
+// wholly outside the camera's view are not drawn at all.
 // Internal to the SDL backend.
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/backend/sdl/Particles.h"
 #include "engine/core/Object.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -46,6 +48,7 @@ private:
         std::weak_ptr<Mesh> owner;
         uint64_t version = 0;
         GLuint vao = 0, vbo = 0, ibo = 0;
+        Bounds bounds;  // of the uploaded vertices, in the mesh's own space
         bool used = false;
     };
     struct GpuBlend {
@@ -54,6 +57,7 @@ private:
         uint64_t meshVersion = 0;
         std::vector<float> weights;
         GLuint vao = 0, vbo = 0, ibo = 0;
+        Bounds bounds;
         bool used = false;
     };
     struct Item;
@@ -61,7 +65,7 @@ private:
     void drawCamera(const Camera& cam, int width, int height);
     void drawSky(const Mat4& viewProj);
     GpuMesh* meshBuffers(const std::shared_ptr<Mesh>& mesh);
-    GLuint blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh);
+    GpuBlend* blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh);
     void drawItem(const Item& item, const Mat4& viewProj, const Vec3& cameraPos);
     void drawParticles(const Camera& cam, const Mat4& viewProj);
     void sweep();
@@ -82,6 +86,10 @@ private:
     int drawCalls_ = 0;
     float time_ = 0.0f;
 };
+
+/// False when `box`, taken by `clipFromLocal` (view-projection times model) into clip space, lies
+/// wholly outside one side of the view volume; true when it may show.
+bool mayShow(const Bounds& box, const Mat4& clipFromLocal);
 
 /// Interleaved vertex layout every mesh buffer uses: position, normal, uv, colour (12 floats).
 void buildVertices(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, const Mesh& mesh,

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/GlShaders.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -125,6 +127,14 @@ bool ShaderLibrary::load(const std::string& stem, std::string& error) {
         error = "shaders: cannot read " + fragPath;
         return false;
     }
+    if (cache_) {
+        std::string note;
+        if (const GLuint cached = cache_->load(stem, vertText, fragText, note)) {
+            programs_.emplace(stem, std::make_unique<GlProgram>(cached, stem));
+            return true;
+        }
+        if (!note.empty() && warn_) warn_(note);
+    }
     const GLuint vs = compile(GL_VERTEX_SHADER, vertText, vertPath, error);
     if (!vs) return false;
     const GLuint fs = compile(GL_FRAGMENT_SHADER, fragText, fragPath, error);
@@ -135,6 +145,7 @@ bool ShaderLibrary::load(const std::string& stem, std::string& error) {
     const GLuint prog = glCreateProgram();
     glAttachShader(prog, vs);
     glAttachShader(prog, fs);
+    if (cache_) cache_->prepare(prog);
     glLinkProgram(prog);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -146,6 +157,14 @@ bool ShaderLibrary::load(const std::string& stem, std::string& error) {
         error = "shaders: " + stem + " does not link: " + log;
         glDeleteProgram(prog);
         return false;
+    }
+    if (cache_) {
+        std::string note;
+        // Said once: a cache folder that cannot be written fails alike for every program.
+        if (!cache_->store(stem, vertText, fragText, prog, note) && !note.empty() && warn_ && !cacheWarned_) {
+            warn_(note);
+            cacheWarned_ = true;
+        }
     }
     programs_.emplace(stem, std::make_unique<GlProgram>(prog, stem));
     return true;
@@ -161,6 +180,20 @@ GlProgram* ShaderLibrary::get(const std::string& stem) {
         return nullptr;
     }
     return programs_.find(stem)->second.get();
+}
+
+void ShaderLibrary::loadAll() {
+    std::vector<std::string> stems;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() != ".vert") continue;
+        std::filesystem::path frag = p;
+        frag.replace_extension(".frag");
+        if (std::filesystem::is_regular_file(frag, ec)) stems.push_back(p.stem().string());
+    }
+    std::sort(stems.begin(), stems.end());
+    for (const std::string& stem : stems) get(stem);
 }
 
 GlProgram* ShaderLibrary::forShader(const std::string& shaderName) {

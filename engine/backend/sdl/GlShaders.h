@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/Gl.h"
+#include "engine/backend/sdl/ProgramCache.h"
 
 namespace engine::sdl {
 
@@ -51,16 +52,22 @@ class ShaderLibrary {
 public:
     explicit ShaderLibrary(std::string directory) : dir_(std::move(directory)) {}
 
-    /// Compiles and links <stem>; false with `error` naming the file and the compiler's complaint.
+    /// Compiles and links <stem> (or takes it from the program cache when one is set and holds it);
+    /// false with `error` naming the file and the compiler's complaint.
     bool load(const std::string& stem, std::string& error);
     /// The program for a material's shader name: its own file when there is one, else the built-in
     /// it is an alias of, else "lit" (warning once through `warn`).
     GlProgram* forShader(const std::string& shaderName);
     /// A program by stem, loading it on first use; nullptr when it cannot be built.
     GlProgram* get(const std::string& stem);
+    /// Loads every program of the folder (a <stem>.vert with its <stem>.frag) not loaded yet, so
+    /// that none is compiled in the middle of play; one that does not build warns, as at first use.
+    void loadAll();
 
     /// Where warnings go (the runtime's log).
     void setWarn(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
+    /// Linked programs kept between runs; null (the default) compiles every time.
+    void setCache(ProgramCache* cache) { cache_ = cache; }
     const std::string& directory() const { return dir_; }
 
 private:
@@ -69,6 +76,8 @@ private:
     std::map<std::string, GlProgram*, std::less<>> byShaderName_;
     std::set<std::string, std::less<>> failed_;
     std::function<void(const std::string&)> warn_;
+    ProgramCache* cache_ = nullptr;
+    bool cacheWarned_ = false;
 };
 
 }  // namespace engine::sdl

@@ -20,9 +20,9 @@ GlyphAtlas::GlyphAtlas(_TTF_Font* font, int pixelSize) : font_(font), size_(pixe
     while (side_ < pixelSize * 16 && side_ < 2048) side_ *= 2;
     glGenTextures(1, &tex_);
     glBindTexture(GL_TEXTURE_2D, tex_);
-    std::vector<uint8_t> zero(static_cast<size_t>(side_) * static_cast<size_t>(side_), 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side_, side_, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    // Left blank: each glyph goes in with a frame of clear texels, so that nothing a glyph's quad
+    // samples is unset (filling megabytes of zeros here was a good part of the first frame).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side_, side_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -79,15 +79,17 @@ const GlyphBox* GlyphAtlas::glyph(char32_t cp) {
         if (penY_ + gh + 1 > side_) {
             full_ = true;
         } else {
-            std::vector<uint8_t> cov(static_cast<size_t>(gw) * static_cast<size_t>(gh));
-            // Rows go in bottom-up, like every other texture here.
+            // The glyph inside a one-texel clear frame: the gaps between glyphs, which their quads'
+            // filtering reaches half a texel into. Rows go in bottom-up, like every other texture here.
+            const int fw = gw + 2, fh = gh + 2;
+            std::vector<uint8_t> cov(static_cast<size_t>(fw) * static_cast<size_t>(fh), 0);
             for (int y = 0; y < gh; ++y)
                 for (int x = 0; x < gw; ++x)
-                    cov[static_cast<size_t>(y) * static_cast<size_t>(gw) + static_cast<size_t>(x)] =
+                    cov[static_cast<size_t>(y + 1) * static_cast<size_t>(fw) + static_cast<size_t>(x + 1)] =
                         alphaAt(bx0 + x, by1 - y);
             glBindTexture(GL_TEXTURE_2D, tex_);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, gw, gh, GL_RED, GL_UNSIGNED_BYTE, cov.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, penX_ - 1, penY_ - 1, fw, fh, GL_RED, GL_UNSIGNED_BYTE, cov.data());
             // The surface's top row is the font's ascent above the baseline; its left edge is the
             // pen, moved left when the glyph reaches behind it.
             const float ascent = static_cast<float>(TTF_FontAscent(font_));

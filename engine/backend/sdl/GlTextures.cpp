@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/backend/sdl/Mipmaps.h"
 #include "engine/backend/sdl/Png.h"
 #include "engine/render/Texture.h"
 
@@ -17,7 +18,7 @@ GlTexture makeTexture(int width, int height, const uint8_t* rgba, bool mipmaps) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadMipmaps(width, height, rgba);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -33,7 +33,9 @@ void ParticleSim::update(const std::vector<ParticleSystem*>& systems, float dt) 
         if (fresh || st.system.get() != ps) {  // a new system, maybe where a destroyed one was
             st = State{};
             st.system = Ref<ParticleSystem>(ps);
-            st.rng ^= static_cast<uint32_t>(reinterpret_cast<uintptr_t>(ps) >> 4) * 2654435761u;
+            // Seeded by the order systems first appear, not by their address, so that a run with
+            // the same seed draws the same sparks.
+            st.rng ^= (++systemsSeen_) * 2654435761u;
             if (st.rng == 0) st.rng = 1;
         }
         st.seen = true;

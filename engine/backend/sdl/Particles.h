@@ -54,6 +54,7 @@ private:
     };
     float random01(State& s);
     std::unordered_map<const ParticleSystem*, State> states_;
+    uint32_t systemsSeen_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -23,6 +23,8 @@ SdlAudioOutput::SdlAudioOutput(std::string& error) {
         error = std::string("audio: no sound device (") + SDL_GetError() + "); playing silently";
         return;
     }
+    // The music loop is made while the window opens and the level loads, not on the way to them.
+    mixer_.prepareMusicInBackground();
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -51,8 +53,7 @@ void SdlAudioOutput::startOneShot(const std::string& clip) {
 
 void SdlAudioOutput::startMusic(const std::string&, bool loop) {
     if (!device_) return;
-    mixer_.prepareMusic();  // synthesise outside the lock: the device must not wait for it
-    SDL_LockAudioDevice(device_);
+    SDL_LockAudioDevice(device_);  // the loop is being made in the background: nothing waits here
     mixer_.playMusic(loop);
     SDL_UnlockAudioDevice(device_);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/FrameStats.h"
@@ -92,6 +93,10 @@ struct SdlRunner::Impl {
     double firstFrame = -1.0;
     uint64_t lastCounter = 0;
     FrameStats stats;
+    // The whole process's CPU time per frame: with a software GL most of a frame's cost is spent
+    // by the driver's own threads, which the main thread's time does not show.
+    FrameStats processStats;
+    double lastProcessCpu = 0.0;
     int64_t frames = 0;
     std::function<void()> frameDrawn;
 
@@ -231,6 +236,9 @@ struct SdlRunner::Impl {
         stats.add(msSince(cpuStart));
         if (frameDrawn) frameDrawn();
         SDL_GL_SwapWindow(window);
+        const double cpu = processCpuMs();
+        processStats.add(cpu - lastProcessCpu);
+        lastProcessCpu = cpu;
         ++frames;
         if (firstFrame < 0) firstFrame = msSince(openStart);
     }
@@ -286,9 +294,13 @@ bool SdlRunner::open(const WindowOptions& options) {
     m.fonts = FontLibrary::open(m.options.fontFile, m.options.resourceDir, err);
     if (!m.fonts) return m.fail(err);
     Log& log = m.rt.log();
+    std::filesystem::path cacheDir;
+    if (m.options.programCache)
+        cacheDir = m.options.programCacheDir.empty() ? ProgramCache::defaultDirectory()
+                                                     : std::filesystem::path(m.options.programCacheDir);
     m.renderer = GlRenderer::create(
-        m.options.shaderDir, m.options.resourceDir, m.fonts, [&log](const std::string& w) { log.warning(w); },
-        err);
+        m.options.shaderDir, m.options.resourceDir, cacheDir, m.fonts,
+        [&log](const std::string& w) { log.warning(w); }, err);
     if (!m.renderer) return m.fail(err);
 
     m.updateSize();
@@ -311,9 +323,11 @@ bool SdlRunner::open(const WindowOptions& options) {
     m.firstFrame = -1.0;
     m.lastCounter = 0;
     m.stats.clear();
+    m.processStats.clear();
     m.frames = 0;
     log.info("window: " + std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels, " +
              glDescription());
+    m.lastProcessCpu = processCpuMs();
     return true;
 }
 
@@ -434,17 +448,28 @@ double SdlRunner::frameMsMedian() const {
 double SdlRunner::frameMsP99() const {
     return impl_->stats.p99();
 }
+double SdlRunner::processCpuMsMedian() const {
+    return impl_->processStats.median();
+}
+double SdlRunner::processCpuMsMean() const {
+    return impl_->processStats.mean();
+}
 int SdlRunner::drawCalls() const {
     return impl_->renderer ? impl_->renderer->drawCalls() : 0;
+}
+int SdlRunner::cachedPrograms() const {
+    return impl_->renderer ? impl_->renderer->programCache().loads() : 0;
 }
 
 std::string SdlRunner::statsReport() const {
     const Impl& m = *impl_;
-    char buf[256];
-    std::snprintf(
-        buf, sizeof buf,
-        "frames: %lld; frame CPU time: median %.2f ms, 99th percentile %.2f ms; first frame after %.0f ms",
-        static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.firstFrame);
+    char buf[320];
+    std::snprintf(buf, sizeof buf,
+                  "frames: %lld; main thread per frame: median %.2f ms, 99th percentile %.2f ms; "
+                  "whole process CPU per frame (all threads): median %.2f ms, mean %.2f ms; "
+                  "first frame after %.0f ms",
+                  static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.processStats.median(),
+                  m.processStats.mean(), m.firstFrame);
     return buf;
 }
 

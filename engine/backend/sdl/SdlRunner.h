@@ -33,6 +33,10 @@ struct WindowOptions {
     bool vsync = true;
     /// Folder of the GLSL shaders; empty for the content the build was made with.
     std::string shaderDir;
+    /// Keeps the linked shader programs between runs, so that later starts skip compiling them.
+    bool programCache = true;
+    /// Where they are kept; empty for $XDG_CACHE_HOME/thimble (else ~/.cache/thimble).
+    std::string programCacheDir;
     /// Resource folder textures and fonts are read from; empty for the build's content.
     std::string resourceDir;
     /// The interface's default font (.ttf); empty picks the system's rounded or plain sans font.
@@ -92,14 +96,20 @@ public:
 
     /// Milliseconds from the start of open() to the first presented frame; -1 before it.
     double firstFrameMs() const;
-    /// Frames run, the median and 99th percentile of the per-frame CPU time (events, step and
-    /// drawing, without waiting for the display), and the first-frame time.
+    /// Frames run, the median and 99th percentile of the main thread's time per frame (events,
+    /// step and drawing, without waiting for the display), the whole process's CPU time per frame
+    /// (every thread, the GL driver's included) and the first-frame time.
     std::string statsReport() const;
-    /// Per-frame CPU time so far, in milliseconds.
+    /// The main thread's time per frame so far, in milliseconds.
     double frameMsMedian() const;
     double frameMsP99() const;
+    /// CPU time of the whole process per frame so far (all threads), in milliseconds.
+    double processCpuMsMedian() const;
+    double processCpuMsMean() const;
     /// Draw calls of the last frame.
     int drawCalls() const;
+    /// Shader programs taken from the program cache rather than compiled, since open().
+    int cachedPrograms() const;
 
 private:
     struct Impl;

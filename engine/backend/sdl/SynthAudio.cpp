@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -91,6 +92,10 @@ SynthMixer::Clip makeMusicLoop() {
 
 SynthMixer::SynthMixer() : click_(makeClick()), chime_(makeChime()) {}
 
+SynthMixer::~SynthMixer() {
+    if (worker_.joinable()) worker_.join();
+}
+
 SynthMixer::Sound SynthMixer::soundFor(std::string_view clip) {
     std::string lower(clip);
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -104,12 +109,37 @@ void SynthMixer::playOneShot(std::string_view clipName) {
     voices_.push_back({&clip(soundFor(clipName)), 0});
 }
 
+void SynthMixer::prepareMusicInBackground() {
+    if (music_ || worker_.joinable()) return;
+    try {
+        worker_ = std::thread([this] {
+            try {
+                made_ = std::make_shared<Clip>(makeMusicLoop());
+            } catch (...) {  // out of memory: play on without music rather than end the game
+            }
+            madeReady_.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the music is made when it is first played, as without a worker.
+    }
+}
+
+void SynthMixer::adoptMusic() {
+    if (!music_ && madeReady_.load(std::memory_order_acquire)) music_ = made_;
+}
+
 void SynthMixer::prepareMusic() {
+    if (worker_.joinable()) worker_.join();
+    adoptMusic();
     if (!music_) music_ = std::make_shared<Clip>(makeMusicLoop());
 }
 
+bool SynthMixer::musicReady() const {
+    return music_ || (madeReady_.load(std::memory_order_acquire) && made_);
+}
+
 void SynthMixer::playMusic(bool loop) {
-    prepareMusic();
+    if (!worker_.joinable()) prepareMusic();  // made here unless the worker is on it
     musicOn_ = true;
     musicLoop_ = loop;
     musicPosition_ = 0;
@@ -133,6 +163,7 @@ void SynthMixer::mix(float* out, int frames) {
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                  [](const Voice& v) { return v.position >= v.clip->samples.size(); }),
                   voices_.end());
+    adoptMusic();
     if (musicOn_ && music_ && !music_->samples.empty()) {
         const auto& s = music_->samples;
         for (size_t i = 0; i < n; ++i) {

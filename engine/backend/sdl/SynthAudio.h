@@ -3,9 +3,11 @@
 // music loop, mixed into interleaved stereo floats. No device here: the SDL audio output feeds the
 // device from mix(), and tests call it directly. Internal to the SDL backend.
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -20,17 +22,28 @@ public:
     enum class Sound { Click, Chime };
 
     SynthMixer();
+    ~SynthMixer();
+    SynthMixer(const SynthMixer&) = delete;
+    SynthMixer& operator=(const SynthMixer&) = delete;
 
     /// Which synthesised sound stands for a clip's resource path: clicks for taps and buttons,
     /// the chime for everything else.
     static Sound soundFor(std::string_view clip);
 
     void playOneShot(std::string_view clip);
-    /// Starts the music loop from its beginning (made on first use: call prepareMusic() first to
-    /// keep that work out of a locked audio callback).
+    /// Starts the music loop from its beginning. While it is being made in the background the music
+    /// stays silent and starts from its beginning once it is ready; with no background making
+    /// started, it is made here on first use.
     void playMusic(bool loop);
     void stopMusic();
+    /// Starts making the music loop on a worker thread (about 50 ms of CPU), so that opening the
+    /// window does not wait for it. Call it before the audio device starts mixing.
+    void prepareMusicInBackground();
+    /// Makes the music loop now, or waits for the background making to finish. Call it only where
+    /// nothing mixes at the same time (the device's lock held, or no device).
     void prepareMusic();
+    /// True once the music loop is ready to play (asked where nothing mixes at the same time).
+    bool musicReady() const;
     /// Silences the output; everything keeps playing and the music keeps its place.
     void setMuted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_; }
@@ -41,6 +54,7 @@ public:
     void mix(float* out, int frames);
 
     const Clip& clip(Sound s) const { return s == Sound::Click ? click_ : chime_; }
+    /// The music loop; call prepareMusic() first.
     const Clip& music() const { return *music_; }
 
 private:
@@ -48,9 +62,17 @@ private:
         const Clip* clip;
         size_t position;
     };
+    /// Takes the background-made loop over once the worker has finished (without waiting for it).
+    void adoptMusic();
+
     Clip click_;
     Clip chime_;
     std::shared_ptr<Clip> music_;
+    // The background making: the worker fills made_, then sets madeReady_; the mixing side reads
+    // made_ only after seeing madeReady_.
+    std::thread worker_;
+    std::shared_ptr<Clip> made_;
+    std::atomic<bool> madeReady_{false};
     std::vector<Voice> voices_;
     size_t musicPosition_ = 0;
     bool musicOn_ = false;
