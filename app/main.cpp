@@ -60,6 +60,8 @@ std::filesystem::path contentDir(const app::Options& o) {
 std::string setUp(engine::Runtime& rt, const app::Options& o) {
     rt.log().setSink([&o](const engine::LogLine& l) {
         // A series of levels prints its own lines; the per-level diagnostics would drown them.
+        // Lines of every frame stay in the engine's log; echoed they would bury the trace.
+        if (l.level == engine::LogLevel::Debug) return;
         if ((o.quiet || o.levels > 0) && l.level == engine::LogLevel::Info) return;
         const char* tag = l.level == engine::LogLevel::Error     ? "error: "
                           : l.level == engine::LogLevel::Warning ? "warning: "

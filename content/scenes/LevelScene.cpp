@@ -8,11 +8,14 @@
 #include "content/scenes/GestureHint.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OrderBubbles.h"
+#include "content/scenes/IroningStation.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SewingStation.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/SkyView.h"
+#include "content/scenes/StainStation.h"
+#include "content/scenes/StationLayers.h"
 #include "content/scenes/WashStation.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -37,7 +40,8 @@ using namespace engine;
 
 namespace {
 
-// Where the camera stands for each phase: (phase, position, the point it looks at).
+// Where the camera stands for each phase: (phase, position, the point it looks at), about the
+// shop's origin; the stations' own come from their builders.
 struct Viewpoint {
     const char* phase;
     Vec3 position;
@@ -59,18 +63,25 @@ const Viewpoint kViewpoints[] = {
     {"Sewing_5", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"IntroSewing_6", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
     {"Sewing_6", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Cleaning", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  // the laundry's own, see WashStation
-    {"StainRemoval", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Ironing", {0.2f, 3.6f, -1.3f}, {0.1f, 0.0f, 0.1f}},
+    {"Cleaning", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},      // the laundry's own, see WashStation
+    {"StainRemoval", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  // see StainStation
+    {"Ironing", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},       // see IroningStation
     {"Patterns", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"Decorate", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
     {"End", {0.0f, 1.6f, -4.0f}, {0.0f, 0.8f, 1.2f}},
 };
 
 // Phases whose work, until their stations arrive, is holding a finger on the garment.
-const char* const kPressPhases[] = {"StainRemoval", "Ironing", "Patterns", "Decorate"};
+const char* const kPressPhases[] = {"Patterns", "Decorate"};
 
-void buildCamera(Scene& s, const WashStation& wash, const std::vector<SewingPass>& sewing) {
+// The stations whose viewpoints are their own.
+struct Stations {
+    WashStation wash;
+    StainStation stain;
+    IroningStation ironing;
+};
+
+void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPass>& sewing) {
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
@@ -79,17 +90,28 @@ void buildCamera(Scene& s, const WashStation& wash, const std::vector<SewingPass
     cam->setFarClipPlane(60.0f);
     cam->setClearFlags(ClearFlags::SolidColor);
     cam->setBackgroundColor(palette::cream);
-    cam->setCullingMask(~(1 << kDyeLayer));
-    camObject->transform().setPosition(kViewpoints[0].position);
-    camObject->transform().lookAt(kViewpoints[0].lookAt);
+    // The tools' marks are for the paint masks alone, and the dye layer for the dye camera.
+    cam->setCullingMask(~(layers::kMarks | (1 << kDyeLayer)));
+    camObject->transform().setPosition(kShopOrigin + kViewpoints[0].position);
+    camObject->transform().lookAt(kShopOrigin + kViewpoints[0].lookAt);
 
     auto* staging = camObject->addComponent<CameraMovement>();
     staging->speed = 1.25f;  // a glide of 0.8 s after its short start delay
     GameObject* points = s.createObject("CameraPoints");
     for (Viewpoint v : kViewpoints) {
-        if (std::string_view(v.phase) == "Cleaning") {
-            v.position = wash.viewpoint;
-            v.lookAt = wash.lookAt;
+        const std::string_view phase = v.phase;
+        if (phase == "Cleaning") {
+            v.position = stations.wash.viewpoint;
+            v.lookAt = stations.wash.lookAt;
+        } else if (phase == "StainRemoval") {
+            v.position = stations.stain.viewpoint;
+            v.lookAt = stations.stain.lookAt;
+        } else if (phase == "Ironing") {
+            v.position = stations.ironing.viewpoint;
+            v.lookAt = stations.ironing.lookAt;
+        } else {
+            v.position += kShopOrigin;
+            v.lookAt += kShopOrigin;
         }
         // A sewing pass is seen from above its seam, a little in front.
         for (const SewingPass& pass : sewing)
@@ -105,7 +127,7 @@ void buildCamera(Scene& s, const WashStation& wash, const std::vector<SewingPass
 }
 
 void buildEffects(Scene& s, const ShopSet& set) {
-    GameObject* fx = s.createObject("VFX");
+    GameObject* fx = s.createObject("VFX", set.root);
     auto* vfx = fx->addComponent<VFXManager>();
     GameObject* stars = s.createObject("Stars", fx);
     stars->transform().setPosition({0, 0.4f, 0.05f});
@@ -129,57 +151,35 @@ void buildEffects(Scene& s, const ShopSet& set) {
     sparksPs->setEmissionRate(24.0f);
     vfx->starsVFX = starsPs;
     vfx->sparksVFX = sparksPs;
-    (void)set;
 }
 
-void buildPhaseObjects(Scene& s, const ShopSet& set, const Customers& customers,
+void buildPhaseObjects(Scene& s, const ShopSet& set, const Stations& stations, const Customers& customers,
                        const std::vector<SewingPass>& sewing, const DyeStation& dye) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
-    auto group = [&](const char* phase, std::initializer_list<GameObject*> objects) {
+    auto group = [&](const char* phase, const std::vector<GameObject*>& objects) {
         PhaseActiveObjects g;
         g.phase = phase;
         for (GameObject* o : objects) g.elements.emplace_back(o);
         active->phaseActiveObjects.push_back(std::move(g));
     };
-    for (const SewingPass& pass : sewing) {
-        PhaseActiveObjects g;
-        g.phase = pass.phase;
-        for (GameObject* o : pass.phaseObjects) g.elements.emplace_back(o);
-        active->phaseActiveObjects.push_back(std::move(g));
-    }
+    for (const SewingPass& pass : sewing) group(pass.phase.c_str(), pass.phaseObjects);
     // The customers wait out of the way while the work is done, and come back for the end.
-    for (const char* phase : {"Intro", "Order", "End"}) {
-        PhaseActiveObjects g;
-        g.phase = phase;
-        for (GameObject* o : customers.figures) g.elements.emplace_back(o);
-        active->phaseActiveObjects.push_back(std::move(g));
-    }
+    for (const char* phase : {"Intro", "Order", "End"}) group(phase, customers.figures);
     // The garment is dyed as it is washed.
     group("Cleaning", {dye.camera, dye.buttons});
-    group("StainRemoval", {set.sponge, set.stains});
-    group("Ironing", {set.iron, set.wrinkles});
+    // The stations' own objects; the iron among them, so that it stops buzzing with the phase.
+    group("StainRemoval", stations.stain.phaseObjects);
+    group("Ironing", stations.ironing.phaseObjects);
     group("Patterns", {set.stamp});
     group("Decorate", {set.sticker});
-
-    // Tools travel across the garment as the work advances.
-    auto pan = [&](const char* phase, GameObject* tool, const Vec3& target) {
-        GameObject* t = s.createObject(std::string("MoveTarget_") + phase);
-        t->transform().setPosition(target);
-        t->transform().setRotation(tool->transform().rotation());
-        auto* move = t->addComponent<MoveAlongPhase>();
-        move->phase = phase;
-        move->objectToMove = tool;
-    };
-    pan("StainRemoval", set.sponge, {-0.5f, 0.2f, 0.5f});
-    pan("Ironing", set.iron, {-0.8f, 0.18f, 0.55f});
 }
 
-void buildInputs(Scene& s) {
-    GameObject* inputs = s.createObject("Inputs");
+void buildInputs(Scene& s, const ShopSet& set) {
+    GameObject* inputs = s.createObject("Inputs", set.root);
     inputs->addComponent<AutoInput>()->phase = "Order";
     for (const char* phase : kPressPhases) {
         GameObject* o = s.createObject(std::string("PressInput_") + phase, inputs);
-        o->transform().setPosition({0, 0.08f, 0.05f});
+        o->transform().setLocalPosition({0, 0.08f, 0.05f});
         o->addComponent<BoxCollider>(Vec3(0.0f), Vec3(2.2f, 0.2f, 2.1f));
         o->addComponent<PressInput>()->phase = phase;
     }
@@ -219,19 +219,24 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
 
     const ShopSet set = buildShopSet(scene);
     if (GameObject* window = scene.findObject("Window")) window->addComponent<SkyView>();
+    // The customers and the sewing stand about the counter, which stands under the shop's root.
     const Customers customers = buildCustomers(scene);
+    if (customers.root) customers.root->transform().setParent(&set.root->transform(), false);
     const std::vector<SewingPass> sewing = buildSewingStation(scene, set.garment);
-    const WashStation wash = buildWashStation(scene);
-    buildCamera(scene, wash, sewing);
+    Stations stations;
+    stations.wash = buildWashStation(scene);
+    stations.stain = buildStainStation(scene);
+    stations.ironing = buildIroningStation(scene, stations.stain.garment, stations.stain.projection);
+    buildCamera(scene, stations, sewing);
     gm->fixedCloth = set.garment;
     buildEffects(scene, set);
-    buildInputs(scene);
+    buildInputs(scene, set);
     const Interface ui = buildInterface(scene);
     if (const PanelsManager* registry = ui.canvas->getComponent<PanelsManager>())
         if (OrderManager* order = registry->orderManager.get())
             anchorOrderBubbles(*order, customers.askingHead);
-    const DyeStation dye = buildDyeStation(scene, wash, ui.canvas);
-    buildPhaseObjects(scene, set, customers, sewing, dye);
+    const DyeStation dye = buildDyeStation(scene, stations.wash, ui.canvas);
+    buildPhaseObjects(scene, set, stations, customers, sewing, dye);
     buildGestureHint(scene, ui);
     buildReminders(scene);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The shop the level plays in: walls, shelves, the counter with the garment on it, and the tools
-// each phase brings out (the customers and the sewing have builders of their own).
+// the counter's phases bring out (the customers and the sewing have builders of their own). It
+// stands under one root at kShopOrigin, out of the way of the stain and ironing stations, whose
+// fixed geometry is about the world origin.
 
 #include <vector>
 
@@ -9,13 +11,13 @@
 
 namespace thimble::content {
 
+/// Where the shop's root stands; the counter's top is at its y, the garment near it.
+inline const engine::Vec3 kShopOrigin{0.0f, 0.0f, 30.0f};
+
 struct ShopSet {
+    engine::GameObject* root = nullptr;
     engine::GameObject* garment = nullptr;  // lies flat on the counter, its top towards the customer
     // Tools and marks, switched on with their phases.
-    engine::GameObject* sponge = nullptr;
-    engine::GameObject* stains = nullptr;
-    engine::GameObject* iron = nullptr;
-    engine::GameObject* wrinkles = nullptr;
     engine::GameObject* stamp = nullptr;
     engine::GameObject* sticker = nullptr;
 };
@@ -24,5 +26,10 @@ ShopSet buildShopSet(engine::Scene& scene);
 
 /// The garment's outline seen from the front, about 1.7 units from hem (y -0.80) to collar (0.86).
 std::vector<engine::Vec2> shirtOutline();
+
+class GarmentLook;
+/// Gives an object whose mesh is shirtOutline() the garment look, with the outline's seams, hems,
+/// shading and creases (tools/make_textures.py draws them for this outline).
+GarmentLook* addShirtLook(engine::GameObject& garment);
 
 }  // namespace thimble::content

@@ -1,6 +1,7 @@
 #include "content/scenes/WashStation.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/scenes/GarmentLook.h"
 #include "content/scenes/KeepHeightWithin.h"
@@ -55,13 +56,15 @@ WashStation buildWashStation(Scene& s) {
     GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({32.0f, 30.0f, 0.2f})), kGrout,
                             {0.0f, -3.0f, 3.5f});
     wall->getComponent<MeshRenderer>()->material().setShader("unlit");
+    // The tiles as one mesh: one drawing for the whole wall rather than one for each tile.
+    const Mesh tileMesh = MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f);
+    Mesh tiles("Tiles");
     for (int row = 0; row < 14; ++row)
-        for (int col = 0; col < 15; ++col) {
-            GameObject* tile = prop(s, "Tile", wall, share(MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f)), kTile,
-                                    {-14.9f + 2.13f * static_cast<float>(col), -14.0f + 2.13f * static_cast<float>(row),
-                                     -0.12f});
-            tile->getComponent<MeshRenderer>()->material().setShader("unlit");
-        }
+        for (int col = 0; col < 15; ++col)
+            tiles.append(tileMesh, glm::translate(Mat4(1.0f), Vec3(-14.9f + 2.13f * static_cast<float>(col),
+                                                                   -14.0f + 2.13f * static_cast<float>(row), 0.0f)));
+    GameObject* tile = prop(s, "Tiles", wall, share(std::move(tiles)), kTile, {0.0f, 0.0f, -0.12f});
+    tile->getComponent<MeshRenderer>()->material().setShader("unlit");
 
     // The tank: a base, glass edges, the water and its bright surface line.
     prop(s, "TankBase", root, share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
@@ -89,7 +92,7 @@ WashStation buildWashStation(Scene& s) {
     const float collar = 0.86f;
     GameObject* cloth = prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
                              palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
-    cloth->addComponent<GarmentLook>()->heightRange = {-0.80f, collar};
+    addShirtLook(*cloth)->creasedUntilIroned = true;
     const float hang = kHang;
     w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f), Vec3(1.8f * kGarmentScale, hang, 0.8f));
     auto* move = w.hanger->addComponent<MoveTargetObject>();

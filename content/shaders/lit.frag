@@ -9,6 +9,7 @@ in vec2 v_uv;
 in vec4 v_color;
 
 uniform vec3 u_cameraPos;
+uniform float _LitLyingDown;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 
@@ -26,6 +27,12 @@ void main() {
     vec3 n = normalize(v_normal);
     vec3 toEye = normalize(u_cameraPos - v_worldPos);
     if (dot(n, toEye) < 0.0) n = -n;  // thin or open shapes seen from behind
+    // Upright things seen from in front that stand for things lying face up seen from above (the
+    // ironing board) take the light as if lying down: -z is their up.
+    if (_LitLyingDown > 0.5) {
+        n = vec3(n.x, -n.z, n.y);
+        toEye = vec3(toEye.x, -toEye.z, toEye.y);
+    }
 
     // Wrapped diffuse keeps the shadow side soft instead of black.
     float key = clamp(dot(n, normalize(kToKey)) * 0.75 + 0.25, 0.0, 1.0);

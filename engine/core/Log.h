@@ -8,7 +8,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug: lines written on every frame of some state, for a developer reading the log (the app
+/// does not echo them).
+enum class LogLevel { Info, Warning, Error, Debug };
 
 struct LogLine {
     LogLevel level = LogLevel::Info;
@@ -23,6 +25,7 @@ public:
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void warning(std::string_view text) { write(LogLevel::Warning, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
+    void debug(std::string_view text) { write(LogLevel::Debug, text); }
 
     const std::vector<LogLine>& lines() const { return lines_; }
     /// True when some line's text is exactly `text`.

@@ -31,8 +31,8 @@ Result run(const std::string& args, const std::string& envPrefix = "") {
 }
 
 std::string tempDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("thimble-test-") + name + "-" +
-                                                         std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("thimble-test-") + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir.string();
 }
@@ -213,6 +213,23 @@ TEST(HeadlessRun, ACorruptSaveIsMovedAsideAndTheLevelStillPlays) {
     std::filesystem::remove_all(data);
 }
 
+TEST(HeadlessRun, TheDressIsWashedScrubbedAndIronedByDragsWithTheProgressTheStationsMeasure) {
+    const std::string data = tempDir("stations");
+    const Result r = run("--headless --seed 2 --garment Clothes/02_Dress --data-dir " + data);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* line :
+         {"autoplay: dragged WashGarment, ", "autoplay: dragged Sponge, ", "autoplay: dragged Iron, ",
+          "phase Cleaning ends; phase progress 1.00", "phase StainRemoval ends; phase progress 1.00",
+          "phase Ironing ends; phase progress 1.00", "level complete with 3 stars"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    EXPECT_EQ(r.output.find("(gave up)"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("PressInput_StainRemoval"), std::string::npos) << "no holding anywhere";
+    EXPECT_EQ(r.output.find("PressInput_Ironing"), std::string::npos);
+    // The stain checker's lines of every frame stay in the engine's log.
+    EXPECT_EQ(r.output.find("Total Color: "), std::string::npos);
+    std::filesystem::remove_all(data);
+}
+
 TEST(HeadlessRun, AChosenGarmentIsPlayedAndAnUnknownOneListsTheKnownOnes) {
     const std::string data = tempDir("garment");
     for (const char* name : {"Clothes/02_Dress", "02_Dress"}) {
@@ -225,9 +242,10 @@ TEST(HeadlessRun, AChosenGarmentIsPlayedAndAnUnknownOneListsTheKnownOnes) {
     }
     const Result bad = run("--headless --garment Clothes/99_Cape --data-dir " + data);
     EXPECT_EQ(bad.exitCode, 2) << bad.output;
-    EXPECT_NE(bad.output.find("there is no garment Clothes/99_Cape; the Clothes folder holds Clothes/00_Shirt, "
-                              "Clothes/01_Jeans, Clothes/02_Dress"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.output.find("there is no garment Clothes/99_Cape; the Clothes folder holds Clothes/00_Shirt, "
+                        "Clothes/01_Jeans, Clothes/02_Dress"),
+        std::string::npos)
         << bad.output;
     const Result both = run("--headless --shots " + data);
     EXPECT_EQ(both.exitCode, 2);

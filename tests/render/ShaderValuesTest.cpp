@@ -1,8 +1,9 @@
 // What a shader reads, as drawn: the renderer's property block over its material over the global
-// values; textures from render textures (uploaded again when their pixels change) and PNG files;
-// blend shapes moving the drawn mesh.
+// values; textures from render textures (uploaded again when their pixels change) and PNG files,
+// each on its own sampler; blend shapes moving the drawn mesh.
 
 #include <filesystem>
+#include <fstream>
 
 #include "WindowFixture.h"
 #include "engine/backend/sdl/Png.h"
@@ -69,6 +70,66 @@ TEST_F(ShaderValuesTest, RenderTextureIsShownAndUploadedAgainWhenItChanges) {
     EXPECT_TRUE(near(centre(), Color{0.9f, 0.6f, 0.1f, 1}));
     mask.fill(Color{0.1f, 0.4f, 0.8f, 1});  // the game paints on it
     EXPECT_TRUE(near(centre(), Color{0.1f, 0.4f, 0.8f, 1}));
+}
+
+TEST_F(ShaderValuesTest, TexturesUploadedWhileADrawSetsItsSamplersStayOnTheirOwn) {
+    // A shader folder of our own: the shipped shaders plus one that shows _A on the left and _B on
+    // the right.
+    const auto dir = std::filesystem::temp_directory_path() / "thimble_render_two_samplers";
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(THIMBLE_SHADER_DIR, dir);
+    std::ofstream(dir / "two_samplers.vert")
+        << "#version 300 es\n"
+           "layout(location = 0) in vec3 a_position;\n"
+           "layout(location = 2) in vec2 a_uv;\n"
+           "uniform mat4 u_model;\nuniform mat4 u_viewProj;\nout vec2 v_uv;\n"
+           "void main() { v_uv = a_uv; gl_Position = u_viewProj * u_model * "
+           "vec4(a_position, 1.0); }\n";
+    std::ofstream(dir / "two_samplers.frag")
+        << "#version 300 es\nprecision mediump float;\nin vec2 v_uv;\n"
+           "uniform sampler2D _A;\nuniform sampler2D _B;\nout vec4 fragColor;\n"
+           "void main() { fragColor = v_uv.x < 0.5 ? texture(_A, v_uv) : "
+           "texture(_B, v_uv); }\n";
+    window.reset();
+    window = std::make_unique<sdl::SdlRunner>(*rt);
+    sdl::WindowOptions o;
+    o.audio = false;
+    o.shaderDir = dir.string();
+    ASSERT_TRUE(window->open(o)) << window->error();
+
+    auto* mr = stage()->getComponent<MeshRenderer>();
+    RenderTexture a(8, 8), b(8, 8);
+    auto mat = std::make_shared<Material>("two_samplers");
+    mat->setTexture("_A", &a);
+    mat->setTexture("_B", &b);
+    mr->setSharedMaterial(mat);
+    // What each frame itself drew, with both textures painted anew before it (so both are uploaded
+    // in the middle of setting the samplers), not a second drawing of it.
+    Color left, right;
+    window->setFrameDrawnHook([&] {
+        int w = 0, h = 0;
+        const std::vector<uint8_t> px = window->readDrawnPixels(w, h);
+        auto at = [&](int x) {
+            const size_t i =
+                (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+            return Color{px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, 1};
+        };
+        left = at(w / 4);
+        right = at(3 * w / 4);
+    });
+    const Color reds[] = {{0.9f, 0.1f, 0.1f, 1}, {0.7f, 0.2f, 0.1f, 1}};
+    const Color blues[] = {{0.1f, 0.2f, 0.9f, 1}, {0.1f, 0.4f, 0.8f, 1}};
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        a.fill(reds[frame]);
+        b.fill(blues[frame]);
+        window->runFrames(1);
+        EXPECT_TRUE(near(left, reds[frame])) << left.r << " " << left.g << " " << left.b;
+        EXPECT_TRUE(near(right, blues[frame])) << right.r << " " << right.g << " " << right.b;
+    }
+    window->setFrameDrawnHook(nullptr);
+    window.reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ShaderValuesTest, PngSpriteArtIsDrawnFromTheResourceFolder) {

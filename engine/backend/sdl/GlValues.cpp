@@ -96,9 +96,11 @@ void applyValues(const GlProgram& program, const ValueSources& sources, TextureC
                 break;
             }
             case GL_SAMPLER_2D: {
+                // The unit first: a texture loaded or uploaded by resolve() is bound while doing so,
+                // which must not take the unit of the sampler before this one.
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
                 const GlTexture* t = nullptr;
                 if (const TextureRef* ref = findTexture(sources, u.name)) t = textures.resolve(*ref);
-                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
                 glBindTexture(GL_TEXTURE_2D, t ? t->id : textures.white().id);
                 break;
             }

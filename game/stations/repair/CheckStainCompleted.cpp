@@ -12,10 +12,11 @@ void CheckStainCompleted::logBaselineStart() {
 }
 
 void CheckStainCompleted::logReading(float reading) {
-    engine::log().info("Total Color: " + LogFloat(reading));
-    engine::log().info("offset: " + LogFloat(offset));
-    engine::log().info("newtotal: " + LogFloat(1.0f - offset));
-    engine::log().info("completedAmount: " + LogFloat(completedAmount));
+    // Every measured frame: debug lines, kept in the log but not echoed by the app.
+    engine::log().debug("Total Color: " + LogFloat(reading));
+    engine::log().debug("offset: " + LogFloat(offset));
+    engine::log().debug("newtotal: " + LogFloat(1.0f - offset));
+    engine::log().debug("completedAmount: " + LogFloat(completedAmount));
 }
 
 }  // namespace thimble

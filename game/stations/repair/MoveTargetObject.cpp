@@ -75,9 +75,9 @@ void MoveTargetObject::onPointerDrag() {
     const engine::Camera* cam = engine::Camera::main();
     const auto* in = engine::Runtime::current().service<engine::input::Input>();
     if (limitPercent > 0.0f && cam && in) {
-        const engine::Vec3 v = cam->screenToWorldPoint({limitPercent * static_cast<float>(in->screenWidth()),
-                                                        limitPercent * static_cast<float>(in->screenHeight()),
-                                                        mZCoord});
+        const engine::Vec3 v =
+            cam->screenToWorldPoint({limitPercent * static_cast<float>(in->screenWidth()),
+                                     limitPercent * static_cast<float>(in->screenHeight()), mZCoord});
         // The box is symmetric about the world origin; a lower bound wins over an upper one.
         const auto clampTo = [](float value, float bound) {
             if (value < -bound) return -bound;

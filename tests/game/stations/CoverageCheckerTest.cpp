@@ -36,7 +36,8 @@ protected:
     void frame() { runtime.step(kFrame); }
     std::vector<std::string> logFrom(size_t first) {
         std::vector<std::string> out;
-        for (size_t i = first; i < runtime.log().lines().size(); ++i) out.push_back(runtime.log().lines()[i].text);
+        for (size_t i = first; i < runtime.log().lines().size(); ++i)
+            out.push_back(runtime.log().lines()[i].text);
         return out;
     }
 
@@ -62,7 +63,8 @@ TEST_F(CoverageCheckerTest, AReadingIsTheMeanRedOfTheWholeMask) {
     EXPECT_NEAR(stain->CalculateCompleted(), 0.25f, 0.5f / 255.0f) << "as near as 8 bits get to 0.25";
     // Left half white, right half black: half; green, blue and alpha play no part.
     for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) mask.setPixel(x, y, x < 256 ? engine::Color::white() : engine::Color{0, 1, 1, 0});
+        for (int x = 0; x < 512; ++x)
+            mask.setPixel(x, y, x < 256 ? engine::Color::white() : engine::Color{0, 1, 1, 0});
     EXPECT_EQ(stain->CalculateCompleted(), 0.5f);
     // A mask of another size is scaled to the same 128 × 128 reading.
     engine::RenderTexture small(200, 100);
@@ -104,7 +106,8 @@ TEST_F(CoverageCheckerTest, FromTheSecondFrameOfItsPhaseItHandsOverTheNormalised
         const size_t from = runtime.log().lines().size();
         frame();
         EXPECT_NEAR(stain->completedAmount, c.expected, 1e-5f);
-        EXPECT_NEAR(running()->amountComplete(), std::max(0.0f, c.expected), 1e-5f) << "the controller clamps";
+        EXPECT_NEAR(running()->amountComplete(), std::max(0.0f, c.expected), 1e-5f)
+            << "the controller clamps";
         const std::vector<std::string> lines = logFrom(from);
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0].rfind("Total Color: ", 0), 0u);
@@ -157,7 +160,8 @@ TEST_F(CoverageCheckerTest, InAnyOtherPhaseItNeitherReadsNorHandsOver) {
     EXPECT_FALSE(stain->initialized);
     EXPECT_TRUE(iron->initialized);
     ASSERT_EQ(handed.size(), 1u) << "only the iron checker, from its second frame";
-    EXPECT_NEAR(handed[0], (191.0f - 128.0f) / (255.0f - 128.0f), 1e-5f) << "0.75 over a baseline of 0.5, in 8 bits";
+    EXPECT_NEAR(handed[0], (191.0f - 128.0f) / (255.0f - 128.0f), 1e-5f)
+        << "0.75 over a baseline of 0.5, in 8 bits";
     EXPECT_TRUE(logFrom(from).empty()) << "the iron checker writes nothing";
 }
 
@@ -185,7 +189,8 @@ TEST_F(CoverageCheckerTest, AMissingMaskReadsZeroAndSaysSoOnce) {
     EXPECT_EQ(stain->CalculateCompleted(), 0.0f);
     EXPECT_EQ(stain->CalculateCompleted(), 0.0f);
     int said = 0;
-    for (const engine::LogLine& l : runtime.log().lines()) said += l.text.find("has no paint mask") != std::string::npos;
+    for (const engine::LogLine& l : runtime.log().lines())
+        said += l.text.find("has no paint mask") != std::string::npos;
     EXPECT_EQ(said, 1);
 }
 

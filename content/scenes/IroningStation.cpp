@@ -1,0 +1,240 @@
+#include "content/scenes/IroningStation.h"
+
+#include <cmath>
+
+#include "content/scenes/GarmentLook.h"
+#include "content/scenes/PaintMask.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopSet.h"
+#include "content/scenes/StationLayers.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/physics.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/stations/repair/CameraProjIroning.h"
+#include "game/stations/repair/CheckIronCompleted.h"
+#include "game/stations/repair/Iron.h"
+#include "game/stations/repair/IronSkinSetter.h"
+#include "game/stations/repair/IroningVibration.h"
+#include "game/stations/repair/MoveTargetObject.h"
+#include "game/stations/repair/ReplaceShader.h"
+
+namespace thimble::content {
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Mesh> share(Mesh m) {
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+constexpr float kGarmentScale = 2.8f;
+constexpr Vec2 kOutlineMin{-0.88f, -0.80f}, kOutlineMax{0.88f, 0.86f};
+constexpr float kGarmentThickness = 0.03f;  // in the garment's own units
+// The garment's front is this far behind the plane the iron moves in.
+constexpr float kGarmentBehind = 0.03f;
+constexpr float kViewDistance = 10.0f;
+// The iron's middle stays this share of the screen from its middle to the edge (the drag box), so
+// that all of the iron stays on the screen; it still reaches the sleeves' ends.
+constexpr float kLimitPercent = 0.88f;
+// It rests beside the garment's body, below the sleeve, where the finger finds it.
+const Vec3 kIronRest{2.05f, -1.05f, 0.0f};
+
+const Color kFloor{0.93f, 0.80f, 0.66f, 1.0f};
+const Color kPlank{0.84f, 0.69f, 0.55f, 1.0f};
+const Color kBoardCover{0.80f, 0.89f, 0.96f, 1.0f};
+const Color kBoardEdge{0.97f, 0.98f, 1.0f, 1.0f};
+const Color kSole{0.80f, 0.82f, 0.86f, 1.0f};
+const Color kHandle{0.28f, 0.27f, 0.30f, 1.0f};
+const Color kShell{0.44f, 0.66f, 0.86f, 1.0f};
+
+std::shared_ptr<Material> materialAsset(const char* path) {
+    try {
+        if (const auto* asset = assets::database().load<MaterialAsset>(path)) return asset->material();
+    } catch (const assets::AssetError& e) {
+        log().error(std::string("content: the ironing station goes without ") + path + ": " + e.what());
+    }
+    return nullptr;
+}
+
+// The station stands upright for the drag's plane z = 0, but shows a board lying under the lamp
+// seen from above: its lit things take the light as if lying face up.
+void lyingDown(Material& m) {
+    m.setFloat("_LitLyingDown", 1.0f);
+}
+
+std::shared_ptr<Material> lit(const Color& c) {
+    auto m = std::make_shared<Material>("lit");
+    m->setColor(c);
+    lyingDown(*m);
+    return m;
+}
+
+/// A board standing in the x-y plane: straight sides, a round end at the bottom and a pointed one on top.
+std::vector<Vec2> boardOutline(float halfWidth, float bottom, float top) {
+    std::vector<Vec2> pts;
+    const float nose = 2.6f;
+    for (int i = 0; i <= 12; ++i) {  // the right side, bottom to the point
+        const float t = static_cast<float>(i) / 12.0f;
+        const float y = top - nose + nose * t;
+        pts.push_back({halfWidth * std::pow(std::cos(t * 1.5707963f), 0.7f), y});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float t = static_cast<float>(i) / 12.0f;
+        pts.push_back({-halfWidth * std::pow(std::cos(t * 1.5707963f), 0.7f), top - nose + nose * t});
+    }
+    pts.push_back({-halfWidth, bottom});
+    pts.push_back({halfWidth, bottom});
+    return pts;
+}
+
+/// The iron modelled nose up (+y), its sole in the plane z = 0 and its back towards +z, in three
+/// material slots: the sole plate, the handle and trim, and the shell that takes the skin.
+Mesh ironMesh() {
+    const std::vector<Vec2> sole = ironSoleOutline();
+    std::vector<Vec2> shell;
+    for (const Vec2& p : sole) shell.push_back(p * 0.93f + Vec2(0.0f, -0.02f));
+    auto at = [](const Vec3& p) { return glm::translate(Mat4(1.0f), p); };
+    Mesh mesh("Iron");
+    mesh.append(MeshBuilder::extrude(sole, 0.06f, 0.015f), at({0, 0, 0.03f}), true);
+    Mesh trim = MeshBuilder::roundedBox({0.16f, 0.66f, 0.12f}, 0.05f);
+    trim.append(MeshBuilder::roundedBox({0.13f, 0.12f, 0.22f}, 0.05f), at({0, 0.26f, -0.12f}));
+    trim.append(MeshBuilder::roundedBox({0.13f, 0.12f, 0.22f}, 0.05f), at({0, -0.26f, -0.12f}));
+    trim.append(MeshBuilder::cylinder(0.09f, 0.05f, 24),
+                at({0, 0.57f, -0.21f}) * glm::mat4_cast(euler(90.0f, 0.0f, 0.0f)));
+    mesh.append(trim, at({0, -0.12f, 0.54f}), true);
+    mesh.append(MeshBuilder::extrude(shell, 0.28f, 0.11f), at({0, 0, 0.2f}), true);
+    return mesh;
+}
+
+}  // namespace
+
+std::vector<Vec2> ironSoleOutline() {
+    std::vector<Vec2> pts;
+    constexpr float kHalf = 0.45f, kBack = -0.6f, kNose = 0.75f;
+    for (int i = 0; i <= 10; ++i) {  // the right side, from the back corner to the nose
+        const float t = static_cast<float>(i) / 10.0f;
+        const float y = kBack + 0.08f + (kNose - kBack - 0.08f) * t;
+        const float w = y < 0.0f ? kHalf : kHalf * std::pow(std::cos(1.5707963f * y / kNose), 0.75f);
+        pts.push_back({std::max(w, 0.02f), y});
+    }
+    for (int i = 10; i >= 0; --i) {
+        const float t = static_cast<float>(i) / 10.0f;
+        const float y = kBack + 0.08f + (kNose - kBack - 0.08f) * t;
+        const float w = y < 0.0f ? kHalf : kHalf * std::pow(std::cos(1.5707963f * y / kNose), 0.75f);
+        pts.push_back({-std::max(w, 0.02f), y});
+    }
+    pts.push_back({-kHalf + 0.08f, kBack});
+    pts.push_back({kHalf - 0.08f, kBack});
+    return pts;
+}
+
+IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObject* stainProjection) {
+    IroningStation st;
+    GameObject* root = s.createObject("IroningStation");
+
+    // The floor behind the board, planked; just wide enough to fill the view, so the laundry beside
+    // it stays out of the washing's.
+    GameObject* floor = prop(s, "IroningFloor", root, share(MeshBuilder::box({6.6f, 11.6f, 0.1f})), kFloor,
+                             {0.0f, 0.0f, 1.0f});
+    floor->getComponent<MeshRenderer>()->material().setShader("unlit");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* plank = prop(s, "Plank", floor, share(MeshBuilder::box({0.04f, 11.6f, 0.02f})), kPlank,
+                                 {-2.75f + 1.1f * static_cast<float>(i), 0.0f, -0.06f});
+        plank->getComponent<MeshRenderer>()->material().setShader("unlit");
+    }
+    prop(s, "BoardEdge", root, share(MeshBuilder::extrude(boardOutline(2.15f, -7.0f, 5.6f), 0.14f, 0.05f)),
+         kBoardEdge, {0.0f, 0.0f, 0.24f});
+    prop(s, "BoardCover", root, share(MeshBuilder::extrude(boardOutline(2.0f, -7.0f, 5.45f), 0.14f, 0.05f)),
+         kBoardCover, {0.0f, 0.0f, 0.2f});
+
+    // The garment's double, front towards the camera, its middle on the world's y = 0.
+    const float bboxMiddle = (kOutlineMin.y + kOutlineMax.y) * 0.5f;
+    const float halfThick = kGarmentThickness * 0.5f * kGarmentScale;
+    GameObject* garment =
+        prop(s, "IronGarment", root, share(MeshBuilder::extrude(shirtOutline(), kGarmentThickness, 0.012f)),
+             palette::sky, {0.0f, -bboxMiddle * kGarmentScale, kGarmentBehind + halfThick}, Vec3(0.0f),
+             Vec3(kGarmentScale));
+    garment->layer = layers::kIronGarment;
+    lyingDown(garment->getComponent<MeshRenderer>()->material());
+    st.garment = garment;
+
+    // The ironing mask's camera on the player's side, and the markers of its volume: the garment's
+    // outline in x and y (negated, as z) and depth 10 ± 0.5 about the plane the iron moves in.
+    GameObject* projection = s.createObject("IronProjection", root);
+    projection->transform().setPosition({0.0f, 0.0f, -kViewDistance});
+    auto* mask = projection->addComponent<PaintMask>();
+    auto* cam = projection->addComponent<Camera>();
+    cam->setTargetTexture(mask->texture());
+    cam->setClearFlags(ClearFlags::Nothing);
+    cam->setBackgroundColor(Color::white());
+    cam->setCullingMask(layers::bit(layers::kIronMark));
+    cam->setDepth(-10.0f);
+    const float margin = 0.04f;
+    const float halfWidth = kOutlineMax.x * kGarmentScale + margin;
+    const float upper = (kOutlineMax.y - bboxMiddle) * kGarmentScale + margin;
+    const float lower = (kOutlineMin.y - bboxMiddle) * kGarmentScale - margin;
+    GameObject* topLeft = s.createObject("IronMarkerTopLeft", root);
+    topLeft->transform().setPosition({halfWidth, kViewDistance, -upper});
+    GameObject* bottomRight = s.createObject("IronMarkerBottomRight", root);
+    bottomRight->transform().setPosition({-halfWidth, kViewDistance, -lower});
+    auto* fit = projection->addComponent<CameraProjIroning>();
+    fit->arribaIzq = topLeft;
+    fit->abajoDerecha = bottomRight;
+    auto* checker = projection->addComponent<CheckIronCompleted>();
+    checker->phase = "Ironing";
+    checker->ironTex = mask->texture();
+    auto* swap = projection->addComponent<ReplaceShader>();
+    swap->ReplacementShader = "Mask/Untreated";
+    swap->JacketMask = layers::bit(layers::kIronGarment);
+    swap->IronMask = layers::bit(layers::kIronMark);
+    swap->phase = "Ironing";
+    swap->isStains = false;
+    st.projection = projection;
+
+    GarmentLook* look = addShirtLook(*garment);
+    look->creasedUntilIroned = true;
+    look->ironMask = cam;
+    // What the sponge left of the stains, taken over from the stain station's garment.
+    if (stainGarment && stainProjection) {
+        look->stainMask = stainProjection->getComponent<Camera>();
+        look->stainMaskGarment = stainGarment;
+    }
+
+    // The iron: what the finger drags (and what buzzes), its model turning to face a point in front
+    // of the board, and the footprint that presses the mask.
+    GameObject* iron = s.createObject("Iron", root);
+    iron->transform().setPosition(kIronRest);
+    iron->addComponent<BoxCollider>(Vec3(0.0f, 0.05f, -0.3f), Vec3(1.05f, 1.5f, 0.7f));
+    auto* move = iron->addComponent<MoveTargetObject>();
+    move->phase = "Ironing";
+    move->target = iron;
+    move->limitPercent = kLimitPercent;
+    iron->addComponent<IroningVibration>();
+    st.iron = iron;
+
+    GameObject* lookPoint = s.createObject("IronLookPoint", root);
+    lookPoint->transform().setPosition({0.0f, 0.0f, -12.0f});
+    GameObject* model = s.createObject("IronModel", iron);
+    auto* renderer = model->addComponent<MeshRenderer>();
+    renderer->setSharedMesh(share(ironMesh()));
+    renderer->setSharedMaterials({lit(kSole), lit(kHandle), lit(kShell)});
+    model->addComponent<Iron>()->point = lookPoint;
+    model->addComponent<IronSkinSetter>();
+    GameObject* footprint = s.createObject("IronFootprint", model);
+    footprint->layer = layers::kIronMark;
+    auto* sole = footprint->addComponent<MeshRenderer>();
+    sole->setSharedMesh(share(MeshBuilder::extrude(ironSoleOutline(), 0.01f)));
+    if (std::shared_ptr<Material> paint = materialAsset("Materials/MaskMark")) sole->setSharedMaterial(paint);
+
+    st.lookAt = {0.0f, 0.0f, 0.0f};
+    st.viewpoint = {0.0f, 0.0f, -kViewDistance};
+
+    for (GameObject* o : {garment, model}) o->setActive(false);
+    st.phaseObjects = {garment, iron, model, projection};
+    return st;
+}
+
+}  // namespace thimble::content

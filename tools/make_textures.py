@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""Draws the garments' cloth and what the repair stations put on it, as PNG files under
+content/resources:
+
+  Textures/Fabric/plain, twill, knit   weave tiles (grey, 0.5 is the cloth's own shade), repeated
+                                       across a garment by its fabric material
+  Textures/Garments/shirt_detail       for the garment outline of content/scenes/ShopSet.cpp,
+                                       mapped over its bounds: r seams and hems (1 where there are
+                                       none), g stitches (1 where there are none), b soft shading
+  Textures/Garments/shirt_creases      the same mapping: creases lit from the upper left (0.5 flat)
+  Sprites/Stains/blot_0 .. blot_2      stains: white with a darker rim, tinted by the garment's
+                                       stain colour
+  Sprites/Stains/sponge_mark           the sponge's mark in the paint mask
+  Textures/sponge                      the sponge's pores
+
+Run it again after changing a drawing: python3 tools/make_textures.py (names given as arguments
+redraw only the drawings whose names contain one of them). Only the standard library is used.
+"""
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_icons import write_png  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources")
+
+# The garment outline of ShopSet.cpp (shirtOutline), x right and y up, hem at -0.80.
+SHIRT = [(-0.45, -0.80), (0.45, -0.80), (0.45, 0.32), (0.64, 0.16), (0.88, 0.46), (0.52, 0.84), (0.19, 0.86),
+         (0.0, 0.70), (-0.19, 0.86), (-0.52, 0.84), (-0.88, 0.46), (-0.64, 0.16), (-0.45, 0.32)]
+
+
+def smoothstep(a, b, x):
+    t = max(0.0, min(1.0, (x - a) / (b - a)))
+    return t * t * (3 - 2 * t)
+
+
+def seg_dist(px, py, ax, ay, bx, by):
+    vx, vy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
+    return math.hypot(px - ax - vx * t, py - ay - vy * t), t
+
+
+def poly_sdf(pts, x, y):
+    """Signed distance to a closed polygon: negative inside."""
+    d = 1e9
+    inside = False
+    n = len(pts)
+    for i in range(n):
+        (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]
+        d = min(d, seg_dist(x, y, ax, ay, bx, by)[0])
+        if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
+            inside = not inside
+    return -d if inside else d
+
+
+def grey(size, value_at):
+    """An RGB picture of one value a pixel; value_at(u, v) with u right and v up, 0..1."""
+    px = bytearray(size * size * 4)
+    for r in range(size):
+        v = 1.0 - (r + 0.5) / size
+        for c in range(size):
+            g = int(max(0.0, min(1.0, value_at((c + 0.5) / size, v))) * 255 + 0.5)
+            px[(r * size + c) * 4:(r * size + c) * 4 + 4] = bytes((g, g, g, 255))
+    return px
+
+
+# ---- weaves: one tile, seamless, 8 threads each way ----
+THREADS = 8
+
+
+def thread_profile(f):
+    # Across a thread: bright along its middle, dark in the gap to the next one.
+    return math.sin(math.pi * f) ** 0.7
+
+
+def plain(u, v):
+    i, j = int(u * THREADS), int(v * THREADS)
+    fu, fv = u * THREADS - i, v * THREADS - j
+    warp_on_top = (i + j) % 2 == 0
+    if warp_on_top:  # the vertical thread crosses over: its profile across u, bowed along v
+        return 0.2 + 0.65 * thread_profile(fu) * (0.75 + 0.25 * thread_profile(fv))
+    return 0.15 + 0.6 * thread_profile(fv) * (0.75 + 0.25 * thread_profile(fu))
+
+
+def twill(u, v):
+    # Denim: the warp floats over three wefts and under one, a step on each row, which shows as
+    # diagonal ribs crossing fine vertical threads.
+    rib = (u - v) * THREADS * 2
+    fine = thread_profile((u * THREADS * 2) % 1.0)
+    return 0.22 + 0.62 * thread_profile(rib % 1.0) * (0.8 + 0.2 * fine)
+
+
+def knit(u, v):
+    # Jersey: columns of V-shaped stitches, each two legs leaning in towards the column's middle.
+    i, j = int(u * THREADS), int(v * THREADS)
+    fu, fv = u * THREADS - i, v * THREADS - j
+    best = 0.0
+    for side in (-1, 1):
+        lean = math.radians(28) * side
+        dx, dy = fu - (0.5 + 0.21 * side), fv - 0.5
+        # In the leg's own frame: along it and across it.
+        along = dx * math.sin(lean) + dy * math.cos(lean)
+        across = dx * math.cos(lean) - dy * math.sin(lean)
+        d = math.hypot(across / 0.15, along / 0.5)
+        best = max(best, max(0.0, 1.0 - d) ** 0.5)
+    return 0.12 + 0.8 * best
+
+
+# ---- the outline's maps ----
+LO = (min(p[0] for p in SHIRT), min(p[1] for p in SHIRT))
+HI = (max(p[0] for p in SHIRT), max(p[1] for p in SHIRT))
+
+
+def outline_point(u, v):
+    return LO[0] + u * (HI[0] - LO[0]), LO[1] + v * (HI[1] - LO[1])
+
+
+def inset_line(a, b, inside_towards, amount):
+    """The segment a-b moved `amount` towards the point `inside_towards`."""
+    (ax, ay), (bx, by) = a, b
+    nx, ny = -(by - ay), bx - ax
+    n = math.hypot(nx, ny)
+    nx, ny = nx / n, ny / n
+    mx, my = (ax + bx) / 2, (ay + by) / 2
+    if (inside_towards[0] - mx) * nx + (inside_towards[1] - my) * ny < 0:
+        nx, ny = -nx, -ny
+    return (ax + nx * amount, ay + ny * amount), (bx + nx * amount, by + ny * amount)
+
+
+# Seams: hems a little in from the hem and the sleeve ends, the neck's rib, the sleeves' seams.
+HEMS = [inset_line((-0.45, -0.80), (0.45, -0.80), (0, 0), 0.06),
+        inset_line((0.64, 0.16), (0.88, 0.46), (0, 0), 0.07),
+        inset_line((-0.64, 0.16), (-0.88, 0.46), (0, 0), 0.07)]
+NECK = [(-0.19, 0.86), (0.0, 0.70), (0.19, 0.86)]
+SLEEVE_SEAMS = [((0.45, 0.32), (0.515, 0.845)), ((-0.45, 0.32), (-0.515, 0.845))]
+
+
+def detail(u, v):
+    x, y = outline_point(u, v)
+    inside = -poly_sdf(SHIRT, x, y)  # distance in from the edge
+    seam = 1.0
+    stitch = 1.0
+    for a, b in HEMS:
+        d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+        seam = min(seam, 0.55 + 0.45 * smoothstep(0.004, 0.012, d))
+        # Two rows of dashes either side of the fold.
+        for off in (-0.018, 0.018):
+            dd = abs(d - abs(off)) if d > 0.004 else 1.0
+            length = math.hypot(b[0] - a[0], b[1] - a[1])
+            dash = (t * length / 0.03) % 1.0 < 0.6
+            if dash:
+                stitch = min(stitch, 0.35 + 0.65 * smoothstep(0.002, 0.006, dd))
+    # The neck's rib: a band along the neckline with fine vertical ribs.
+    dn = min(seg_dist(x, y, *NECK[0], *NECK[1])[0], seg_dist(x, y, *NECK[1], *NECK[2])[0])
+    if dn < 0.06 and inside >= 0:
+        rib = 0.82 + 0.18 * abs(math.sin(x * 160.0))
+        seam = min(seam, rib)
+        seam = min(seam, 0.55 + 0.45 * smoothstep(0.052, 0.06, 0.06 - abs(dn - 0.06)))
+    for a, b in SLEEVE_SEAMS:
+        d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+        seam = min(seam, 0.6 + 0.4 * smoothstep(0.003, 0.01, d))
+        if (t * 40.0) % 1.0 < 0.6:
+            stitch = min(stitch, 0.4 + 0.6 * smoothstep(0.002, 0.005, abs(d - 0.016)))
+    # Soft shading: the cloth rounds off towards its edges, and folds a little under the arms.
+    shade = 0.78 + 0.22 * smoothstep(0.0, 0.14, inside)
+    for ax in (-0.45, 0.45):
+        shade -= 0.06 * math.exp(-((x - ax) ** 2 / 0.004 + (y - 0.28) ** 2 / 0.02))
+    return seam, stitch, shade
+
+
+def rgb_picture(size, value_at):
+    px = bytearray(size * size * 4)
+    for r in range(size):
+        v = 1.0 - (r + 0.5) / size
+        for c in range(size):
+            vals = value_at((c + 0.5) / size, v)
+            px[(r * size + c) * 4:(r * size + c) * 4 + 4] = bytes(
+                [int(max(0.0, min(1.0, k)) * 255 + 0.5) for k in vals] + [255])
+    return px
+
+
+# Creases: ridges along segments (outline units), each (a, b, width, height).
+CREASES = [
+    ((-0.40, 0.26), (-0.08, -0.10), 0.030, 1.0), ((0.40, 0.26), (0.10, -0.12), 0.030, 1.0),
+    ((-0.36, 0.10), (-0.14, -0.32), 0.025, 0.7), ((0.34, 0.06), (0.18, -0.36), 0.025, 0.7),
+    ((-0.38, -0.52), (0.30, -0.46), 0.022, 0.8), ((-0.20, -0.64), (0.36, -0.68), 0.020, 0.6),
+    ((-0.30, 0.50), (0.05, 0.42), 0.020, 0.5), ((0.08, 0.20), (0.30, 0.48), 0.020, 0.6),
+    ((0.56, 0.30), (0.80, 0.48), 0.018, 0.7), ((-0.56, 0.30), (-0.80, 0.48), 0.018, 0.7),
+    ((0.60, 0.50), (0.70, 0.62), 0.016, 0.5), ((-0.62, 0.52), (-0.74, 0.64), 0.016, 0.5),
+    ((-0.05, -0.20), (0.22, -0.05), 0.018, 0.5),
+]
+TO_LIGHT = (-0.5, 0.87)
+
+
+def crease_height(x, y):
+    h = 0.0
+    for a, b, w, k in CREASES:
+        d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+        taper = math.sin(math.pi * t) ** 0.5
+        h += k * taper * math.exp(-(d / w) ** 2)
+    return h
+
+
+def creases(u, v):
+    x, y = outline_point(u, v)
+    e = 0.004
+    gx = (crease_height(x + e, y) - crease_height(x - e, y)) / (2 * e)
+    gy = (crease_height(x, y + e) - crease_height(x, y - e)) / (2 * e)
+    # A ridge is lit on its side facing the light and dark on the other; its crest is a little bright.
+    lit = -(gx * TO_LIGHT[0] + gy * TO_LIGHT[1]) * 0.012
+    return 0.5 + max(-0.45, min(0.45, lit))
+
+
+# ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
+def blot(seed):
+    rnd = random.Random(seed)
+    waves = [(k, rnd.uniform(0.04, 0.11) / k ** 0.5, rnd.uniform(0, 6.28)) for k in range(2, 7)]
+    drops = [(rnd.uniform(0, 6.28), rnd.uniform(0.34, 0.44), rnd.uniform(0.025, 0.055)) for _ in range(rnd.randint(2, 4))]
+    mottle = [(rnd.uniform(0.2, 0.8), rnd.uniform(0.2, 0.8), rnd.uniform(0.05, 0.12)) for _ in range(5)]
+
+    def at(u, v):
+        x, y = u - 0.5, v - 0.5
+        r, a = math.hypot(x, y), math.atan2(y, x)
+        edge = 0.3 * (1 + sum(amp * math.sin(k * a + ph) for k, amp, ph in waves))
+        d = r - edge
+        for da, dr, rad in drops:
+            d = min(d, math.hypot(x - dr * math.cos(da), y - dr * math.sin(da)) - rad)
+        alpha = 1.0 - smoothstep(-0.006, 0.006, d)
+        rim = smoothstep(-0.05, -0.005, d)  # 0 inside, 1 at the edge
+        inner = 0.92 + sum(0.06 * math.exp(-((u - mx) ** 2 + (v - my) ** 2) / (mr * mr)) for mx, my, mr in mottle)
+        shade = min(1.0, inner) * (1.0 - 0.22 * rim)
+        return shade, alpha
+    return at
+
+
+def rgba_picture(size, value_at, ss=3):
+    px = bytearray(size * size * 4)
+    for r in range(size):
+        for c in range(size):
+            s_acc = a_acc = 0.0
+            for sj in range(ss):
+                for si in range(ss):
+                    shade, alpha = value_at((c + (si + 0.5) / ss) / size, 1.0 - (r + (sj + 0.5) / ss) / size)
+                    s_acc += shade * alpha
+                    a_acc += alpha
+            a = a_acc / (ss * ss)
+            s = s_acc / a_acc if a_acc > 0 else 1.0
+            g = int(max(0.0, min(1.0, s)) * 255 + 0.5)
+            px[(r * size + c) * 4:(r * size + c) * 4 + 4] = bytes((g, g, g, int(a * 255 + 0.5)))
+    return px
+
+
+def sponge_mark(u, v):
+    x, y = abs(u - 0.5), abs(v - 0.5)
+    qx, qy = max(x - 0.38, 0), max(y - 0.38, 0)
+    d = math.hypot(qx, qy) - 0.1
+    return 1.0, 1.0 - smoothstep(-0.01, 0.01, d)
+
+
+def sponge_pores(seed=7):
+    rnd = random.Random(seed)
+    pores = [(rnd.random(), rnd.random(), rnd.uniform(0.02, 0.055)) for _ in range(70)]
+
+    def at(u, v):
+        value = 1.0
+        for px, py, pr in pores:
+            # Wrapped, so the tile repeats without a seam.
+            dx = min(abs(u - px), 1 - abs(u - px))
+            dy = min(abs(v - py), 1 - abs(v - py))
+            d = math.hypot(dx, dy)
+            if d < pr:
+                value = min(value, 0.55 + 0.45 * (d / pr) ** 2)
+        return value
+    return at
+
+
+def drawings():
+    return {
+        "Textures/Fabric/plain": (64, lambda: grey(64, plain)),
+        "Textures/Fabric/twill": (64, lambda: grey(64, twill)),
+        "Textures/Fabric/knit": (64, lambda: grey(64, knit)),
+        "Textures/Garments/shirt_detail": (256, lambda: rgb_picture(256, detail)),
+        "Textures/Garments/shirt_creases": (256, lambda: grey(256, creases)),
+        "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
+        "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
+        "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),
+        "Sprites/Stains/sponge_mark": (64, lambda: rgba_picture(64, sponge_mark)),
+        "Textures/sponge": (64, lambda: grey(64, sponge_pores())),
+    }
+
+
+def main():
+    wanted = sys.argv[1:]
+    for name, (size, draw) in drawings().items():
+        if wanted and not any(w in name for w in wanted):
+            continue
+        write_png(os.path.join(ROOT, name + ".png"), size, size, draw())
+        print("wrote", name)
+
+
+if __name__ == "__main__":
+    main()
