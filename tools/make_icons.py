@@ -335,7 +335,19 @@ def shapes():
         # The shop's selection frame: the rounded shape's outline, to draw nine-sliced.
         "UI/frame": (128, [(subtract(rounded_rect(0.0, 0.0, 1.0, 1.0, 0.25),
                                      rounded_rect(0.09, 0.09, 0.91, 0.91, 0.17)), WHITE)]),
+        # The customer's speech bubbles, their tails pointing down to the customer's head from the
+        # left of it and from the right.
+        "UI/bubble_left": (128, speech_bubble(tail_right=True)),
+        "UI/bubble_right": (128, speech_bubble(tail_right=False)),
     }
+
+
+def speech_bubble(tail_right):
+    body = rounded_rect(0.03, 0.03, 0.97, 0.80, 0.22)
+    tail = (triangle((0.60, 0.74), (0.82, 0.74), (0.90, 0.98)) if tail_right
+            else triangle((0.18, 0.74), (0.40, 0.74), (0.10, 0.98)))
+    shape = union(body, tail)
+    return [(shape, rgb("d9c2b4")), (lambda x, y: shape(x, y) + 0.022, WHITE)]
 
 
 # Garments (the end screen's unlockable elements) and the reward screens' glyphs.

@@ -8,16 +8,22 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/ColorTrio.h"
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
+#include "game/levelflow/OrderManager.h"
 #include "game/levelflow/PhaseController.h"
+#include "game/stations/repair/ColorButton.h"
+#include "game/ui/PanelsManager.h"
 
 namespace thimble {
 
 namespace {
 
-engine::input::Input* input() { return engine::Runtime::current().service<engine::input::Input>(); }
+engine::input::Input* input() {
+    return engine::Runtime::current().service<engine::input::Input>();
+}
 
 }  // namespace
 
@@ -159,8 +165,8 @@ bool GesturePlayer::drag(const PlaybookStep& step) {
         if (pc->amountComplete() + 1e-4f >= step.until || strokes_ >= kMostStrokes) {
             char buf[160];
             std::snprintf(buf, sizeof buf, "autoplay: dragged %s, %d stroke%s in %.2f s, progress %.2f%s",
-                          step.target.c_str(), strokes_, strokes_ == 1 ? "" : "s", static_cast<double>(draggedFor_),
-                          static_cast<double>(pc->amountComplete()),
+                          step.target.c_str(), strokes_, strokes_ == 1 ? "" : "s",
+                          static_cast<double>(draggedFor_), static_cast<double>(pc->amountComplete()),
                           pc->amountComplete() + 1e-4f >= step.until ? "" : " (gave up)");
             write_(buf);
             return true;
@@ -178,6 +184,32 @@ bool GesturePlayer::drag(const PlaybookStep& step) {
     return false;
 }
 
+bool GesturePlayer::tapOrderedColor(const PlaybookStep& step) {
+    if (pressed_) {
+        release();
+        write_("autoplay: picked the ordered colour, " + tapped_);
+        return true;
+    }
+    if (!arrived_ || waited_ < (playbook_ ? playbook_->reactionSeconds : 0.0f)) return false;
+    engine::GameObject* row = engine::scenes().findObject(step.target);
+    if (!row) return false;  // not shown yet
+    PanelsManager* panels = PanelsManager::instance();
+    const OrderManager* order = panels ? panels->orderManager.get() : nullptr;
+    // The player reads the order's bubble and finds the button of that colour.
+    for (ColorButton* button : row->getComponentsInChildren<ColorButton>()) {
+        if (!order || !button->colorTrio || !(button->colorTrio->colorPrincipal == order->colorOrdered))
+            continue;
+        auto* rect = button->gameObject().getComponent<engine::ui::RectTransform>();
+        if (!rect) break;
+        const engine::ui::Rect r = rect->screenRect();
+        tapped_ = button->colorTrio->colorName + " (" + button->gameObject().name + ")";
+        press(engine::Vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));
+        return false;
+    }
+    write_("autoplay: no button under " + step.target + " shows the ordered colour; going on without one");
+    return true;
+}
+
 void GesturePlayer::onUpdate() {
     waited_ += engine::time().deltaTime;
     if (step_ >= steps_.size()) return;
@@ -193,6 +225,9 @@ void GesturePlayer::onUpdate() {
         case PlaybookStep::Action::Tap:
         case PlaybookStep::Action::TapIfShown:
             done = tap(step);
+            break;
+        case PlaybookStep::Action::TapOrderedColor:
+            done = tapOrderedColor(step);
             break;
     }
     if (done) {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a level with real gestures, as a player would: it waits for the camera, taps interface
-// buttons, holds a finger on colliders and drags along paths, following the playbook, and taps its way on from the
+// buttons (the colour the customer ordered, read from the order), holds a finger on colliders and
+// drags along paths, following the playbook, and taps its way on from the
 // end-of-level screen. Gestures go through the input service, so they take the same road as a
 // finger or the mouse. Kept across scene loads, it plays one level after another.
 
@@ -33,6 +34,7 @@ private:
     bool tap(const PlaybookStep& step);
     bool hold(const PlaybookStep& step);
     bool drag(const PlaybookStep& step);
+    bool tapOrderedColor(const PlaybookStep& step);
     void press(engine::Vec2 at);
     void release();
 
@@ -50,6 +52,7 @@ private:
     float strokeTime_ = 0.0f;
     float draggedFor_ = 0.0f;
     int strokes_ = 0;
+    std::string tapped_;  // what the press in progress is on, for the line said when it lifts
 };
 
 }  // namespace thimble

@@ -19,7 +19,7 @@ constexpr float kMaxReactionSeconds = 10.0f;
 void readSteps(engine::assets::Reader& r, const char* field, std::vector<PlaybookStep>& steps) {
     r.optionalObjectList(field, [&steps](engine::assets::Reader& sr) {
         PlaybookStep& s = steps.emplace_back();
-        sr.requiredEnum("action", s.action, {"Tap", "Hold", "Drag", "TapIfShown"});
+        sr.requiredEnum("action", s.action, {"Tap", "Hold", "Drag", "TapIfShown", "TapOrderedColor"});
         sr.required("target", s.target);
         if (s.action != PlaybookStep::Action::Drag) return;
         sr.required("path", s.path);
@@ -57,7 +57,8 @@ void Playbook::read(engine::assets::Reader& r) {
     r.optionalObjectList("beforeStart", [this](engine::assets::Reader& vr) {
         PlaybookVisit& v = beforeStart.emplace_back();
         vr.optional("everyLevels", v.everyLevels);
-        if (v.everyLevels < 1) vr.fail("everyLevels", "a whole number of levels, 1 or more", std::to_string(v.everyLevels));
+        if (v.everyLevels < 1)
+            vr.fail("everyLevels", "a whole number of levels, 1 or more", std::to_string(v.everyLevels));
         readSteps(vr, "steps", v.steps);
     });
     r.objectList("phases", [this](engine::assets::Reader& pr) {
@@ -83,8 +84,9 @@ void Playbook::checkTargets(engine::SceneManager& scenes) const {
     for (size_t i = 0; i < phases.size(); ++i) {
         for (size_t j = 0; j < phases[i].steps.size(); ++j) {
             const PlaybookStep& step = phases[i].steps[j];
-            const bool tap =
-                step.action == PlaybookStep::Action::Tap || step.action == PlaybookStep::Action::TapIfShown;
+            const bool tap = step.action == PlaybookStep::Action::Tap ||
+                             step.action == PlaybookStep::Action::TapIfShown ||
+                             step.action == PlaybookStep::Action::TapOrderedColor;
             const char* expected = tap ? "the name of an interface element of the level"
                                        : "the name of an object of the level with a collider";
             const engine::GameObject* target = named(step.target);

@@ -16,8 +16,7 @@ void GarmentLook::onStart() {
     if (!garment || !renderer) return;
     engine::Material& m = renderer->material();
     m.setShader("garment");
-    m.setColor(garment->MainColor);
-    m.setColor("_DustColor", garment->DustColor);
+    m.setColor(engine::Color::white());  // its colours are the clothes display's, "_MainColor" and the rest
     m.setFloat("_Bottom", heightRange.x);
     m.setFloat("_Top", heightRange.y);
     const auto& phases = garment->possiblePhases;

@@ -1,7 +1,7 @@
 #pragma once
-// Shows the level's garment in its own colour once the game manager has chosen it, with the
-// garment look: dusty until washed (when the garment has a Cleaning phase), wet where it was dipped.
-// (The clothes display, when it comes, publishes the garment's colours to the shaders instead.)
+// Gives a garment piece the garment look once the game manager has chosen the garment: its colours
+// (published by the clothes display), dusty until washed (when the garment has a Cleaning phase),
+// wet where it was dipped, and dyed where the dye station painted it.
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ChestScreens.h"
 #include "content/scenes/EndScreen.h"
+#include "content/scenes/OrderBubbles.h"
 #include "content/scenes/PriceTag.h"
 #include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/levelflow/FadeManager.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/OrderManager.h"
 #include "game/levelflow/TextDisplay.h"
 #include "game/ui/FillBar.h"
 #include "game/ui/InGamePanel.h"
@@ -181,6 +183,7 @@ Interface buildInterface(Scene& s) {
     GameObject* replayParent = nullptr;
     ui.strip = buildStrip(s, ui.canvas, &replayParent);
     buildPriceTag(s, ui.canvas, {0.55f, 1.9f, 2.5f});  // under the HUD, so the end screen covers it
+    OrderManager* order = buildOrderBubbles(s, ui.canvas);
     ui.hud = buildHud(s, ui.canvas, replayParent);
     ui.prompt = buildPrompt(s, ui.canvas);
     ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);
@@ -200,6 +203,7 @@ Interface buildInterface(Scene& s) {
     registry->endGamePanel = ui.hud->endPanel->getComponent<EndGamePanel>();
     registry->chestPanel = rewards.chests;
     registry->giftPanel = rewards.gift;
+    registry->orderManager = order;
     return ui;
 }
 

@@ -1,21 +1,30 @@
 #include "content/scenes/LevelScene.h"
 
+#include "content/scenes/Customers.h"
+#include "content/scenes/DecorationTemplates.h"
+#include "content/scenes/DyeStation.h"
 #include "content/scenes/Interface.h"
+#include "content/scenes/OrderBubbles.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SewingStation.h"
 #include "content/scenes/ShopSet.h"
+#include "content/scenes/SkyView.h"
 #include "content/scenes/WashStation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "game/levelflow/ActiveManager.h"
 #include "game/levelflow/AutoInput.h"
 #include "game/levelflow/CameraMovement.h"
+#include "game/levelflow/ClothDisplay.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelSettlement.h"
 #include "game/levelflow/MoveAlongPhase.h"
+#include "game/levelflow/OrderManager.h"
 #include "game/levelflow/PressInput.h"
 #include "game/ui/MusicSetter.h"
+#include "game/ui/PanelsManager.h"
 #include "game/ui/VFXManager.h"
 
 namespace thimble::content {
@@ -55,10 +64,9 @@ const Viewpoint kViewpoints[] = {
 };
 
 // Phases whose work, until their stations arrive, is holding a finger on the garment.
-const char* const kPressPhases[] = {"Sewing_1", "Sewing_2",     "Sewing_3", "Sewing_4", "Sewing_5",
-                                    "Sewing_6", "StainRemoval", "Ironing",  "Patterns", "Decorate"};
+const char* const kPressPhases[] = {"StainRemoval", "Ironing", "Patterns", "Decorate"};
 
-void buildCamera(Scene& s, const WashStation& wash) {
+void buildCamera(Scene& s, const WashStation& wash, const std::vector<SewingPass>& sewing) {
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
@@ -67,6 +75,7 @@ void buildCamera(Scene& s, const WashStation& wash) {
     cam->setFarClipPlane(60.0f);
     cam->setClearFlags(ClearFlags::SolidColor);
     cam->setBackgroundColor(palette::cream);
+    cam->setCullingMask(~(1 << kDyeLayer));
     camObject->transform().setPosition(kViewpoints[0].position);
     camObject->transform().lookAt(kViewpoints[0].lookAt);
 
@@ -78,6 +87,12 @@ void buildCamera(Scene& s, const WashStation& wash) {
             v.position = wash.viewpoint;
             v.lookAt = wash.lookAt;
         }
+        // A sewing pass is seen from above its seam, a little in front.
+        for (const SewingPass& pass : sewing)
+            if (pass.phase == v.phase) {
+                v.lookAt = pass.seamCentre + Vec3(0.0f, 0.0f, 0.15f);
+                v.position = pass.seamCentre + Vec3(0.0f, 2.6f, -1.05f);
+            }
         GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
         p->transform().setParent(&points->transform());
         staging->cameras.push_back({v.phase, p});
@@ -112,7 +127,8 @@ void buildEffects(Scene& s, const ShopSet& set) {
     (void)set;
 }
 
-void buildPhaseObjects(Scene& s, const ShopSet& set) {
+void buildPhaseObjects(Scene& s, const ShopSet& set, const Customers& customers,
+                       const std::vector<SewingPass>& sewing, const DyeStation& dye) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
     auto group = [&](const char* phase, std::initializer_list<GameObject*> objects) {
         PhaseActiveObjects g;
@@ -120,13 +136,21 @@ void buildPhaseObjects(Scene& s, const ShopSet& set) {
         for (GameObject* o : objects) g.elements.emplace_back(o);
         active->phaseActiveObjects.push_back(std::move(g));
     };
-    for (const char* sewing : {"Sewing_1", "Sewing_2", "Sewing_3", "Sewing_4", "Sewing_5", "Sewing_6"})
-        group(sewing, {set.needle, set.tear});
-    group("IntroSewing_1", {set.tear});
-    // The customer waits out of the way while the work is done, and comes back for the end.
-    group("Intro", {set.customer});
-    group("Order", {set.customer});
-    group("End", {set.customer});
+    for (const SewingPass& pass : sewing) {
+        PhaseActiveObjects g;
+        g.phase = pass.phase;
+        for (GameObject* o : pass.phaseObjects) g.elements.emplace_back(o);
+        active->phaseActiveObjects.push_back(std::move(g));
+    }
+    // The customers wait out of the way while the work is done, and come back for the end.
+    for (const char* phase : {"Intro", "Order", "End"}) {
+        PhaseActiveObjects g;
+        g.phase = phase;
+        for (GameObject* o : customers.figures) g.elements.emplace_back(o);
+        active->phaseActiveObjects.push_back(std::move(g));
+    }
+    // The garment is dyed as it is washed.
+    group("Cleaning", {dye.camera, dye.buttons});
     group("StainRemoval", {set.sponge, set.stains});
     group("Ironing", {set.iron, set.wrinkles});
     group("Patterns", {set.stamp});
@@ -141,7 +165,6 @@ void buildPhaseObjects(Scene& s, const ShopSet& set) {
         move->phase = phase;
         move->objectToMove = tool;
     };
-    pan("Sewing_1", set.needle, {0.62f, 0.35f, 0.55f});
     pan("StainRemoval", set.sponge, {-0.5f, 0.2f, 0.5f});
     pan("Ironing", set.iron, {-0.8f, 0.18f, 0.55f});
 }
@@ -166,14 +189,24 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     if (options.garment) gm->currentClothingArticle = options.garment;
     scene.createObject("LevelSettlement")->addComponent<LevelSettlement>();
 
+    scene.createObject("ClothDisplay")->addComponent<ClothDisplay>();
+    registerDecorationTemplates();
+
     const ShopSet set = buildShopSet(scene);
+    if (GameObject* window = scene.findObject("Window")) window->addComponent<SkyView>();
+    const Customers customers = buildCustomers(scene);
+    const std::vector<SewingPass> sewing = buildSewingStation(scene, set.garment);
     const WashStation wash = buildWashStation(scene);
-    buildCamera(scene, wash);
+    buildCamera(scene, wash, sewing);
     gm->fixedCloth = set.garment;
     buildEffects(scene, set);
-    buildPhaseObjects(scene, set);
     buildInputs(scene);
-    buildInterface(scene);
+    const Interface ui = buildInterface(scene);
+    if (const PanelsManager* registry = ui.canvas->getComponent<PanelsManager>())
+        if (OrderManager* order = registry->orderManager.get())
+            anchorOrderBubbles(*order, customers.askingHead);
+    const DyeStation dye = buildDyeStation(scene, wash, ui.canvas);
+    buildPhaseObjects(scene, set, customers, sewing, dye);
     buildReminders(scene);
 
     // Music that carries on from one level to the next.

@@ -74,8 +74,6 @@ ShopSet buildShopSet(Scene& s) {
                        palette::sky, {0, 0.07f, 0.05f}, {90, 0, 0}, Vec3(1.15f));
     set.garment->addComponent<GarmentLook>()->heightRange = {-0.80f, 0.86f};
     // Marks on the garment (in its own x-y plane; negative z is its upper face).
-    set.tear = prop(s, "Tear", set.garment, share(MeshBuilder::roundedBox({0.06f, 0.7f, 0.02f}, 0.01f)),
-                    palette::ink, {0.38f, -0.25f, -0.035f});
     set.stains = s.createObject("Stains", set.garment);
     const Vec3 stainSpots[] = {{-0.2f, 0.1f, -0.035f}, {0.15f, -0.4f, -0.035f}, {-0.05f, 0.5f, -0.035f}};
     for (int i = 0; i < 3; ++i)
@@ -87,38 +85,7 @@ ShopSet buildShopSet(Scene& s) {
              Color{0.3f, 0.45f, 0.65f, 1}, {-0.1f + 0.05f * i, -0.5f + 0.3f * static_cast<float>(i), -0.035f},
              {0, 0, 12.0f * (i % 2 ? 1 : -1)});
 
-    // The customer behind the counter.
-    set.customer = s.createObject("Customer");
-    set.customer->transform().setPosition({0, 0, 2.9f});
-    prop(s, "Body", set.customer,
-         share(MeshBuilder::lathe({{0, -1.4f}, {0.5f, -1.4f}, {0.56f, -1.0f}, {0.58f, -0.4f}, {0.57f, 0.1f},
-                                   {0.53f, 0.4f}, {0.44f, 0.58f}, {0.28f, 0.69f}, {0.12f, 0.74f}, {0, 0.75f}},
-                                  48)),
-         palette::coral, {0, 0, 0});
-    prop(s, "Collar", set.customer, share(MeshBuilder::cylinder(0.17f, 0.08f, 32)), palette::white, {0, 0.74f, 0});
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject* arm = prop(s, side < 0 ? "ArmLeft" : "ArmRight", set.customer,
-                               share(MeshBuilder::cylinder(0.12f, 0.8f, 24, false)), palette::coral,
-                               {0.58f * side, -0.02f, 0}, {0, 0, 9.0f * side});
-        prop(s, "Shoulder", arm, share(MeshBuilder::sphere(0.12f, 20, 12)), palette::coral, {0, 0.4f, 0});
-        prop(s, "Hand", arm, share(MeshBuilder::sphere(0.13f, 16, 10)), Color{0.98f, 0.80f, 0.66f, 1},
-             {0, -0.45f, 0});
-    }
-    prop(s, "Head", set.customer, share(MeshBuilder::sphere(0.36f)), Color{0.98f, 0.80f, 0.66f, 1}, {0, 1.08f, 0});
-    prop(s, "Hair", set.customer, share(MeshBuilder::sphere(0.38f)), Color{0.42f, 0.26f, 0.18f, 1}, {0, 1.2f, 0.08f},
-         {0, 0, 0}, {1.0f, 0.8f, 1.0f});
-    prop(s, "EyeLeft", set.customer, share(MeshBuilder::sphere(0.045f, 12, 8)), palette::ink, {-0.12f, 1.12f, -0.33f});
-    prop(s, "EyeRight", set.customer, share(MeshBuilder::sphere(0.045f, 12, 8)), palette::ink, {0.12f, 1.12f, -0.33f});
-    prop(s, "Smile", set.customer, share(MeshBuilder::roundedBox({0.16f, 0.035f, 0.03f}, 0.015f)), palette::coral,
-         {0, 0.97f, -0.34f});
-
     // Tools, each off until its phase.
-    set.needle = s.createObject("Needle");
-    set.needle->transform().setPosition({0.62f, 0.35f, -0.35f});
-    set.needle->transform().setRotation(euler(0, 0, -35));
-    prop(s, "NeedleShaft", set.needle, share(MeshBuilder::cylinder(0.028f, 0.9f, 12)), Color{0.82f, 0.84f, 0.88f, 1},
-         {0, 0, 0});
-    prop(s, "NeedleEye", set.needle, share(MeshBuilder::sphere(0.06f, 16, 10)), palette::coral, {0, 0.46f, 0});
     set.sponge = prop(s, "Sponge", nullptr, share(MeshBuilder::roundedBox({0.38f, 0.16f, 0.26f}, 0.06f)), palette::sun,
                       {0.8f, 0.2f, -0.5f});
     set.iron = s.createObject("Iron");
@@ -131,8 +98,7 @@ ShopSet buildShopSet(Scene& s) {
                      {0.9f, 0.3f, -0.5f});
     set.sticker = prop(s, "Sticker", nullptr, share(MeshBuilder::extrude(starOutline(0.22f, 0.1f), 0.04f, 0.01f)),
                        palette::sun, {0.85f, 0.1f, -0.55f}, {90, 0, 0});
-    for (GameObject* tool : {set.needle, set.tear, set.sponge, set.stains, set.iron, set.wrinkles,
-                             set.stamp, set.sticker})
+    for (GameObject* tool : {set.sponge, set.stains, set.iron, set.wrinkles, set.stamp, set.sticker})
         tool->setActive(false);
     return set;
 }

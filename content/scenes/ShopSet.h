@@ -1,6 +1,6 @@
 #pragma once
-// The shop the level plays in: walls, shelves, the counter with the garment on it, the customer,
-// and the tools each phase brings out.
+// The shop the level plays in: walls, shelves, the counter with the garment on it, and the tools
+// each phase brings out (the customers and the sewing have builders of their own).
 
 #include <vector>
 
@@ -11,10 +11,7 @@ namespace thimble::content {
 
 struct ShopSet {
     engine::GameObject* garment = nullptr;  // lies flat on the counter, its top towards the customer
-    engine::GameObject* customer = nullptr;
     // Tools and marks, switched on with their phases.
-    engine::GameObject* needle = nullptr;
-    engine::GameObject* tear = nullptr;
     engine::GameObject* sponge = nullptr;
     engine::GameObject* stains = nullptr;
     engine::GameObject* iron = nullptr;

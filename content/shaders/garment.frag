@@ -7,10 +7,13 @@ in vec2 v_uv;
 in vec4 v_color;
 in float v_height;
 in vec2 v_local;
+in vec2 v_dyeUv;
 
 uniform vec3 u_cameraPos;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
+// The garment's colours, published by the clothes display.
+uniform vec4 _MainColor;
 // Washing: how far up the garment is wet and washed (0.9 = all of it), and how dry it is.
 uniform float _WetHeight;
 uniform float _Dryness;
@@ -18,6 +21,9 @@ uniform float _Cleanliness;
 uniform vec4 _DustColor;
 // 1 for a garment that comes in dusty (one that will be washed), 0 for a clean one.
 uniform float _Dusty;
+// What the dye station painted (alpha: where), and how strongly it shows (0 before any dyeing).
+uniform sampler2D _DyeTex;
+uniform float _DyeAmount;
 
 out vec4 fragColor;
 
@@ -45,7 +51,9 @@ float dust(vec2 p) {
 }
 
 void main() {
-    vec4 albedo = texture(_MainTex, v_uv) * _Color * v_color;
+    vec4 albedo = texture(_MainTex, v_uv) * _Color * _MainColor * v_color;
+    vec4 dye = texture(_DyeTex, clamp(v_dyeUv, 0.0, 1.0));
+    albedo.rgb = mix(albedo.rgb, dye.rgb, clamp(dye.a * _DyeAmount, 0.0, 1.0));
     vec3 n = normalize(v_normal);
     vec3 toEye = normalize(u_cameraPos - v_worldPos);
     if (dot(n, toEye) < 0.0) n = -n;

@@ -1,14 +1,22 @@
 #pragma once
-// An animator's state: named parameters the game sets (bool, integer, float, trigger) and the
-// playback speed. The window backend will drive the animation from them; headless runs keep them.
+// Plays a controller's clips on a figure's child transforms, choosing among its states by named
+// parameters the game sets (bool, integer, float, trigger), at its playback speed, and cross-fading
+// from one state to the next. Without a controller it only keeps the parameters. It moves the
+// transforms in its late step, the same in headless runs and in the window.
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Types.h"
 
 namespace engine {
+
+class AnimatorController;
+class GameObject;
 
 class Animator : public Component {
 public:
@@ -16,10 +24,15 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float s) { speed_ = s; }
 
+    /// What it plays; setting one starts its first state afresh (nullptr stops playing and leaves
+    /// the figure where it is).
+    const AnimatorController* controller() const { return controller_; }
+    void setController(const AnimatorController* controller);
+
     void setBool(std::string_view name, bool value);
     void setInteger(std::string_view name, int value);
     void setFloat(std::string_view name, float value);
-    /// A trigger stays set until the animation uses it or resetTrigger() clears it.
+    /// A trigger stays set until a transition uses it or resetTrigger() clears it.
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
 
@@ -29,6 +42,23 @@ public:
     float getFloat(std::string_view name) const;
     bool isTriggerSet(std::string_view name) const;
     bool hasParameter(std::string_view name) const { return params_.find(name) != params_.end(); }
+    bool hasInteger(std::string_view name) const { return find(name, Kind::Int) != nullptr; }
+
+    /// The state playing (the one faded to), or -1 without a controller.
+    int currentState() const { return current_.state; }
+    /// Its name, or empty.
+    std::string currentStateName() const;
+    /// Seconds into the current state's clip, speed applied (a loop counts on past its length).
+    float stateTime() const { return current_.time; }
+    /// True while the previous state still shows through.
+    bool isFading() const { return previous_.state >= 0; }
+
+    /// Advances playback by `seconds` (before speed) and poses the figure; the late step calls it
+    /// with the frame's time.
+    void advance(float seconds);
+
+protected:
+    void onLateUpdate() override;
 
 private:
     enum class Kind { Bool, Int, Float, Trigger };
@@ -38,11 +68,45 @@ private:
         int i = 0;
         float f = 0.0f;
     };
+    struct Playing {
+        int state = -1;
+        float time = 0.0f;
+    };
+    // A transform some clip moves, with the pose it had before anything played.
+    struct Binding {
+        std::string path;
+        Ref<GameObject> target;
+        Vec3 position{0.0f};
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vec3 scale{1.0f};
+    };
+    struct Pose {
+        Vec3 position{0.0f};
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vec3 scale{1.0f};
+    };
+
     Param& at(std::string_view name, Kind kind);
     const Param* find(std::string_view name, Kind kind) const;
+    void bind();
+    int bindingOf(const std::string& path);
+    void chooseTransition(bool finishedAPlay);
+    float clipTime(const Playing& p) const;
+    void sample(const Playing& p, std::vector<Pose>& out) const;
+    void apply();
 
     std::map<std::string, Param, std::less<>> params_;
     float speed_ = 1.0f;
+    const AnimatorController* controller_ = nullptr;
+    bool bound_ = false;
+    std::vector<Binding> bindings_;
+    // Per state, per track of its clip: the binding the track moves.
+    std::vector<std::vector<int>> trackBindings_;
+    Playing current_;
+    Playing previous_;
+    float fadeTime_ = 0.0f;
+    float fadeLength_ = 0.0f;
+    std::vector<Pose> poseA_, poseB_;
 };
 
 }  // namespace engine

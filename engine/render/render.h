@@ -2,11 +2,13 @@
 // engine/render: cameras (projection, screen and world points, rays), textures (render textures a
 // camera draws into through the software rasteriser, CPU textures, scaled blits, the content's
 // textures by path), and the state-only components the window backend draws or plays: particle
-// systems, animators, audio; meshes (and the builders that model them in code), materials (and
-// their data assets), shading functions, mesh and sprite renderers, and projectors that cast a
-// picture onto the meshes in front of them.
+// systems, audio; animators with their clips and controllers; meshes (and the builders that model
+// them in code), materials (and their data assets), shading functions, mesh and sprite renderers,
+// and projectors that cast a picture onto the meshes in front of them.
 
+#include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Blit.h"
 #include "engine/render/Camera.h"

@@ -58,6 +58,11 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
     EXPECT_NE(r.output.find("autoplay: dragged WashGarment"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("phase Cleaning ends; phase progress 1.00"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("level complete with 3 stars"), std::string::npos);
+    // The order is told, the autoplay dyes in the colour it asks for, and each star says why.
+    EXPECT_NE(r.output.find("order: colour "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("autoplay: picked the ordered colour, "), std::string::npos) << r.output;
+    for (const char* star : {"star: order", "star: full bar in Sewing_1", "star: colour matched"})
+        EXPECT_NE(r.output.find(star), std::string::npos) << star << "\n" << r.output;
     EXPECT_LT(r.output.find("Init Game"), r.output.find("End Game"));
     std::filesystem::remove_all(data);
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/ui.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
@@ -114,20 +115,33 @@ TEST_F(LevelSceneTest, StartReleasesTheMenuAndTheIntroPromptMovesTheLevelOn) {
     EXPECT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Order; }, 60 * 4));
 }
 
-TEST_F(LevelSceneTest, HoldingTheGarmentFillsASewingPhaseAndDoneCompletesIt) {
+TEST_F(LevelSceneTest, HoldingTheSeamSewsItHoldingElsewhereDoesNotAndDoneCompletesThePass) {
     runner.run(30);
     runner.pointer().tap(centreOf("ButtonStart"));
     ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
     runner.run(60);  // the camera arrives
     PhaseController* pc = gm().currentPhaseController();
-    runner.pointer().hold(garmentOnScreen(), 60 * 5);
+    runner.pointer().hold(garmentOnScreen(), 60);  // the middle of the garment, off the seam
+    runner.run(70);
+    EXPECT_EQ(pc->amountComplete(), 0.0f);
+
+    engine::GameObject* seam = rt.scenes().findObject("PressInput_Sewing_1");
+    ASSERT_NE(seam, nullptr);
+    const engine::Vec2 onSeam =
+        runner.screenPointOf(seam->getComponent<engine::Collider>()->bounds().center());
+    runner.pointer().hold(onSeam, 60 * 5);
     ASSERT_TRUE(runner.runUntil([&] { return pc->amountComplete() >= 1.0f; }, 60 * 6));
     runner.run(70);  // the finger lifts
+    const engine::GameObject* stitches = rt.scenes().findObject("Stitches_Sewing_1");
+    ASSERT_NE(stitches, nullptr);
+    EXPECT_GE(stitches->transform().childCount(), 10u) << "stitches along the seam";
+    const auto* tear = rt.scenes().findObject("Tear_Sewing_1")->getComponent<engine::SkinnedMeshRenderer>();
+    EXPECT_GT(tear->blendShapeWeight(1), 90.0f) << "the tear has closed";
     ASSERT_NE(rt.scenes().findObject("ButtonDone"), nullptr);
     runner.pointer().tap(centreOf("ButtonDone"));
     runner.run(3);
     EXPECT_EQ(gm().currentPhase, Phases::Cleaning);
-    EXPECT_EQ(gm().currentStars, 1);  // a full bar in a star phase
+    EXPECT_EQ(gm().currentStars, 2);  // the order's, and a full bar in a star phase
 }
 
 TEST_F(LevelSceneTest, ReplayMidLevelReloadsTheSceneAndTheNewLevelPlaysOn) {

@@ -52,9 +52,9 @@ TEST(ShotsRun, EveryPhaseOfAnAutoplayedLevelGetsABeginAndAnEndPicture) {
         EXPECT_GT(fs::file_size(e.path()), 1000u) << e.path();
     }
     // The shirt's phases, in their order in the level.
-    const char* phases[] = {"Intro", "Order", "IntroSewing_1", "Sewing_1", "Cleaning", "Ironing", "End"};
+    const char* phases[] = {"Intro", "Order", "IntroSewing_1", "Sewing_1", "Cleaning", "Ironing", "Decorate", "End"};
     std::set<std::string> expected;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 8; ++i)
         for (const char* which : {"begin", "end"})
             expected.insert("0" + std::to_string(i) + "_" + phases[i] + "_" + which + ".png");
     EXPECT_EQ(files, expected);

@@ -1,0 +1,119 @@
+// The sewing and the customers: laying a stitch (a copy of the stitch template), and one frame of
+// the shipped level with 200 stitches on the garment and the three customers animated, headless and
+// in the window at 720 × 1280 (drawing waited for).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "content/scenes/GarmentByName.h"
+#include "content/scenes/LevelScene.h"
+#include "content/scenes/SewingStation.h"
+#include "engine/assets/assets.h"
+#include "engine/backend/headless/EngineServices.h"
+#include "engine/backend/sdl/SdlRunner.h"
+#include "engine/core/core.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
+#include "game/levelflow/GameManager.h"
+
+namespace {
+
+using namespace engine;
+
+void services(Runtime& rt) {
+    rt.addService<prefs::Store>(std::make_unique<prefs::MemoryStore>());
+    rt.addService(std::make_unique<assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
+    platform::installRecordingServices(rt);
+    installFrameServices(rt);
+}
+
+void loadShirtLevel(Runtime& rt) {
+    std::string error;
+    thimble::content::LevelOptions options;
+    options.garment = thimble::content::findGarment("Clothes/00_Shirt", error);
+    thimble::content::registerScenes(rt.scenes(), options);
+    rt.scenes().loadSceneNow(thimble::content::kLevelScene);
+}
+
+GameObject* stitchesOfTheFirstPass(Runtime& rt) { return rt.scenes().findObject("Stitches_Sewing_1"); }
+
+/// Lays `n` stitches along the first pass's seam, as the sewing station does.
+void layStitches(Runtime& rt, int n) {
+    GameObject* parent = stitchesOfTheFirstPass(rt);
+    const Vec3 from = rt.scenes().findObject("SeamStart_Sewing_1")->transform().position();
+    const Vec3 to = rt.scenes().findObject("SeamEnd_Sewing_1")->transform().position();
+    for (int i = 0; i < n; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(n);
+        GameObject* s = rt.scenes().instantiate(thimble::content::kStitchTemplate, from + (to - from) * k,
+                                                quat::identity, parent);
+        s->transform().setLocalScale(Vec3(0.13f));
+    }
+}
+
+/// Plays on to the End, where the customers are back (laughing) and the garment is in view.
+void toTheEnd(const std::function<void(int)>& frames) {
+    frames(2);
+    thimble::GameManager* gm = thimble::GameManager::instance();
+    for (int guard = 0; gm->currentPhase != thimble::Phases::End && guard < 30; ++guard) gm->CompleteCurrentPhase();
+    frames(120);  // the camera's glide
+}
+
+void BM_InstantiateStitch(benchmark::State& state) {
+    Runtime rt(3);
+    services(rt);
+    loadShirtLevel(rt);
+    rt.step(1.0f / 60.0f);
+    GameObject* parent = stitchesOfTheFirstPass(rt);
+    const Vec3 at = parent->transform().position();
+    int laid = 0;
+    for (auto _ : state) {
+        GameObject* s = rt.scenes().instantiate(thimble::content::kStitchTemplate, at, quat::identity, parent);
+        s->transform().setLocalScale(Vec3(0.13f));
+        if (++laid == 500) {  // clear them away now and then, off the clock
+            state.PauseTiming();
+            for (Transform* t : parent->transform().children()) destroy(t->gameObject());
+            rt.step(1.0f / 60.0f);
+            laid = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_InstantiateStitch)->Unit(benchmark::kMicrosecond);
+
+void BM_SewnGarmentAndCustomersFrameHeadless(benchmark::State& state) {
+    Runtime rt(3);
+    services(rt);
+    loadShirtLevel(rt);
+    toTheEnd([&](int n) { rt.run(n, 1.0f / 60.0f); });
+    layStitches(rt, 200);
+    rt.step(1.0f / 60.0f);
+    for (auto _ : state) rt.step(1.0f / 60.0f);
+}
+BENCHMARK(BM_SewnGarmentAndCustomersFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_SewnGarmentAndCustomersFrameWindow(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Runtime rt(3);
+    services(rt);
+    sdl::SdlRunner window(rt);
+    sdl::WindowOptions o;
+    o.audio = false;
+    o.vsync = false;
+    o.finishEachFrame = true;
+    if (!window.open(o)) {
+        state.SkipWithError(window.error().c_str());
+        return;
+    }
+    loadShirtLevel(rt);
+    toTheEnd([&](int n) { window.runFrames(n); });
+    layStitches(rt, std::getenv("STITCHES") ? std::atoi(std::getenv("STITCHES")) : 200);
+    window.runFrames(10);
+    for (auto _ : state) window.runFrames(1);
+    state.counters["cpu_median_ms"] = window.frameMsMedian();
+    state.counters["cpu_p99_ms"] = window.frameMsP99();
+}
+BENCHMARK(BM_SewnGarmentAndCustomersFrameWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace

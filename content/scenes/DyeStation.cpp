@@ -1,0 +1,118 @@
+#include "content/scenes/DyeStation.h"
+
+#include "content/scenes/DyeCanvas.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/WashStation.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render.h"
+#include "engine/ui/Button.h"
+#include "game/economy/ColorTrio.h"
+#include "game/stations/repair/CameraMovementDye.h"
+#include "game/stations/repair/ColorButton.h"
+#include "game/stations/repair/ColorsManager.h"
+#include "game/ui/OverButton.h"
+
+namespace thimble::content {
+
+using namespace engine;
+
+namespace {
+
+// The dye bath on the CPU: the colour being painted, solid, wherever the bath covers.
+struct DyePaint {
+    explicit DyePaint(const ShaderValues& v) : color(v.getColor("_CurrentColor")) { color.a = 1.0f; }
+    BlendMode blend() const { return BlendMode::Replace; }
+    [[gnu::always_inline]] bool shade(const Fragment&, Color& out) const {
+        out = color;
+        return true;
+    }
+    Color color;
+};
+
+constexpr float kGarmentScale = 3.25f;  // the hanging garment's, see WashStation
+constexpr float kCameraBack = 6.0f;
+
+GameObject* buildButtons(Scene& s, GameObject* canvas) {
+    // Along the foot of the screen, under the thumb and clear of the tank and of Done; each colour's
+    // name above its button.
+    GameObject* row = uiObject(s, "DyeButtons", canvas, Layout::at(0.5f, 0.0f, {0, 62}, {700, 120}));
+    row->addComponent<ColorsManager>();
+    const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
+    const float pitch =
+        trios.size() > 1 ? std::min(100.0f, 660.0f / static_cast<float>(trios.size() - 1 + 1)) : 0.0f;
+    for (size_t i = 0; i < trios.size(); ++i) {
+        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(trios.size() - 1)) * pitch;
+        ui::Image* rim = uiImage(s, "ColorButton_" + trios[i]->name(), row,
+                                 Layout::at(0.5f, 0.5f, {x, -2}, {80, 80}), palette::white, sprites::circle);
+        GameObject* o = &rim->gameObject();
+        ui::Image* swatch = uiImage(s, "Swatch", o, Layout::at(0.5f, 0.5f, {0, 0}, {66, 66}), palette::white,
+                                    sprites::circle);
+        swatch->raycastTarget = false;
+        auto* colorButton = o->addComponent<ColorButton>();
+        colorButton->image = swatch;
+        colorButton->colorTrio = trios[i];
+        auto* button = o->addComponent<ui::Button>();
+        o->addComponent<OverButton>();
+        const Ref<ColorButton> pressed(colorButton);
+        button->onClick.add([pressed] {
+            platform::audio().playOneShot("Audio/click");
+            if (pressed) pressed->OnPress();
+        });
+        uiText(s, "ColorName", o, Layout::at(0.5f, 0.5f, {0, 51}, {pitch, 22}), trios[i]->colorName, 17,
+               palette::ink, ui::FontStyle::Bold);
+    }
+    return row;
+}
+
+}  // namespace
+
+DyeStation buildDyeStation(Scene& s, const WashStation& wash, GameObject* canvas) {
+    shadingLibrary().add<DyePaint>("Dye/Paint");
+    DyeStation d;
+    GameObject* root = s.createObject("DyeStation");
+    GameObject* cloth = &wash.hanger->transform().find("WashCloth")->gameObject();
+
+    // The camera looks at the hanging garment from the front, square, its whole height in view.
+    GameObject* eye = s.createObject("DyeCamera", root);
+    eye->transform().setPosition(cloth->transform().position() +
+                                 Vec3(0.0f, 0.03f * kGarmentScale, -kCameraBack));
+    auto* cam = eye->addComponent<Camera>();
+    cam->setOrthographic(true);
+    cam->setOrthographicSize(3.0f);
+    cam->setNearClipPlane(0.1f);
+    cam->setFarClipPlane(20.0f);
+    cam->setDepth(-5.0f);
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setCullingMask(1 << kDyeLayer);
+    auto* follow = eye->addComponent<CameraMovementDye>();
+    follow->clothTransform = cloth;
+    follow->cam = cam;
+    // Start colours without alpha: the garment keeps its own colour until it is dipped in dye.
+    follow->startColors =
+        Gradient({{palette::cream, 0.0f}, {palette::white, 1.0f}}, {{0.0f, 0.0f}, {0.0f, 1.0f}});
+    auto* canvasOf = eye->addComponent<DyeCanvas>();
+    canvasOf->cloth = cloth;
+    canvasOf->cam = cam;
+
+    // The dye fills the tank below its surface (y = 0); only the dye camera sees it.
+    GameObject* bath = s.createObject("DyeBath", root);
+    bath->layer = kDyeLayer;
+    bath->transform().setPosition({wash.hanger->transform().position().x, -7.0f, 0.0f});
+    auto* bathRenderer = bath->addComponent<MeshRenderer>();
+    bathRenderer->setSharedMesh(std::make_shared<Mesh>(MeshBuilder::quad(10.0f, 14.0f)));
+    bathRenderer->setSharedMaterial(std::make_shared<Material>("Dye/Paint"));
+
+    if (Transform* laundry = wash.hanger->transform().parent())
+        if (Transform* water = laundry->find("Water")) {
+            canvasOf->water = water->gameObject().getComponent<MeshRenderer>();
+            if (canvasOf->water) canvasOf->waterColor = canvasOf->water->material().color();
+        }
+
+    root->setActive(false);
+    d.camera = root;
+    d.buttons = buildButtons(s, canvas);
+    d.buttons->setActive(false);
+    return d;
+}
+
+}  // namespace thimble::content

@@ -1,0 +1,24 @@
+#pragma once
+// Dyeing in the laundry: while the garment is washed, the colour buttons at the foot of the screen
+// choose the dye, the tank's water takes its tint, and wherever the garment goes under the water the
+// dye camera, which follows the garment, paints that part of it in the chosen colour. Both garments
+// (the one on the hanger and the one on the counter) show the dye from then on.
+
+#include "engine/core/Scene.h"
+
+namespace thimble::content {
+
+struct WashStation;
+
+struct DyeStation {
+    /// Switched on with the washing: the dye camera, the dye bath and the row of colour buttons.
+    engine::GameObject* camera = nullptr;
+    engine::GameObject* buttons = nullptr;
+};
+
+/// The layer only the dye camera draws: the dye bath. The main camera leaves it out.
+inline constexpr int kDyeLayer = 9;
+
+DyeStation buildDyeStation(engine::Scene& scene, const WashStation& wash, engine::GameObject* canvas);
+
+}  // namespace thimble::content

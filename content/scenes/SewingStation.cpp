@@ -1,0 +1,185 @@
+#include "content/scenes/SewingStation.h"
+
+#include <cmath>
+#include <memory>
+
+#include "content/scenes/ListedPhaseOnly.h"
+#include "content/scenes/SceneKit.h"
+#include "engine/math/math.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "game/levelflow/PressInput.h"
+#include "game/stations/repair/Sewing_Controller.h"
+#include "game/stations/repair/Sewing_Stitch.h"
+
+namespace thimble::content {
+
+using namespace engine;
+
+namespace {
+
+// Where each pass's seam runs on the garment, in its own x-y plane (see shirtOutline).
+struct Seam {
+    const char* phase;
+    Vec2 from;
+    Vec2 to;
+};
+
+const Seam kSeams[] = {
+    {"Sewing_1", {0.36f, -0.62f}, {0.36f, 0.12f}},    // right side
+    {"Sewing_2", {-0.36f, -0.62f}, {-0.36f, 0.12f}},  // left side
+    {"Sewing_3", {0.50f, 0.58f}, {0.73f, 0.36f}},     // right sleeve
+    {"Sewing_4", {-0.50f, 0.58f}, {-0.73f, 0.36f}},   // left sleeve
+    {"Sewing_5", {-0.32f, -0.64f}, {0.12f, -0.64f}},  // hem
+    {"Sewing_6", {-0.30f, 0.38f}, {0.06f, 0.38f}},    // chest
+};
+
+// Tuned to a pass of four seconds' hold: the tear's two stages take 20 / blendSpeed seconds, and a
+// stitch comes every stitchesDistance / (0.45 × blendSpeed) seconds, about twelve along a seam.
+constexpr float kBlendSpeed = 5.0f;
+constexpr float kStitchesDistance = 0.75f;
+constexpr float kNeedleSpeed = 24.0f;
+constexpr float kTearWidth = 0.075f;
+constexpr float kSurface = -0.034f;  // just above the garment's upper face
+
+// A lens-shaped tear along local y, with ragged edges: its base shape is open; blend shape 0 pulls
+// the edges half-way in and puckers them, blend shape 1 brings them together and under the cloth.
+std::shared_ptr<Mesh> tearMesh(float length, uint32_t seed) {
+    const int steps = 24;
+    std::vector<Vec3> v;
+    std::vector<Color> c;
+    std::vector<uint32_t> tris;
+    uint32_t state = seed * 2654435761u + 12345u;
+    auto jag = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return 0.7f + 0.6f * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const float y = (t - 0.5f) * length;
+        const float half = 0.5f * kTearWidth * std::pow(std::sin(3.14159265f * t), 0.6f);
+        v.push_back({-half * jag(), y, 0});
+        v.push_back({0, y, 0.004f});
+        v.push_back({half * jag(), y, 0});
+        c.insert(c.end(), {Color{0.9f, 1, 1, 1}, Color{0, 1, 1, 1}, Color{0.9f, 1, 1, 1}});
+    }
+    // Front faces look along -z (the garment's upper side): cross(b - a, c - a) points to -z.
+    auto tri = [&](uint32_t a, uint32_t b, uint32_t d) {
+        if (glm::cross(v[b] - v[a], v[d] - v[a]).z > 0.0f) std::swap(b, d);
+        tris.insert(tris.end(), {a, b, d});
+    };
+    for (int i = 0; i < steps; ++i) {
+        const auto r0 = static_cast<uint32_t>(3 * i), r1 = static_cast<uint32_t>(3 * (i + 1));
+        for (uint32_t k = 0; k < 2; ++k) {
+            tri(r0 + k, r0 + k + 1, r1 + k + 1);
+            tri(r0 + k, r1 + k + 1, r1 + k);
+        }
+    }
+    Mesh m("Tear");
+    m.setVertices(v);
+    m.setColors(std::move(c));
+    m.setTriangles(std::move(tris));
+    m.setNormals(std::vector<Vec3>(v.size(), Vec3(0, 0, -1)));
+    BlendShape pull{"Pull", {}, {}};
+    BlendShape close{"Close", {}, {}};
+    for (const Vec3& p : v) {
+        const float edge = std::abs(p.x) / (0.5f * kTearWidth);
+        pull.deltaVertices.push_back({-0.55f * p.x, 0, -0.012f * edge});
+        close.deltaVertices.push_back({-p.x, 0, 0.008f});
+    }
+    m.addBlendShape(std::move(pull));
+    m.addBlendShape(std::move(close));
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+GameObject* marker(Scene& s, const std::string& name, GameObject* parent, const Vec3& local) {
+    GameObject* o = s.createObject(name, parent);
+    o->transform().setLocalPosition(local);
+    return o;
+}
+
+void registerStitch() {
+    auto mesh = std::make_shared<Mesh>(MeshBuilder::roundedBox({0.62f, 0.09f, 0.13f}, 0.04f, 3));
+    auto thread = std::make_shared<Material>("lit");
+    scenes().registerPrefab(kStitchTemplate, [mesh, thread](Scene& scene) {
+        // The garment's thread colour, as the clothes display published it for this level.
+        thread->setColor(shaderGlobals().getColor("_StitchesColor", Color::white()));
+        GameObject* stitch = scene.createObject("Stitch");
+        auto* r = stitch->addComponent<MeshRenderer>();
+        r->setSharedMesh(mesh);
+        r->setSharedMaterial(thread);
+        stitch->addComponent<Sewing_Stitch>();
+        return stitch;
+    });
+}
+
+}  // namespace
+
+std::vector<SewingPass> buildSewingStation(Scene& s, GameObject* garment) {
+    registerStitch();
+    std::vector<SewingPass> passes;
+    auto seamMaterial = std::make_shared<Material>("seam");
+    const auto needleMesh = std::make_shared<Mesh>(MeshBuilder::cylinder(0.022f, 0.9f, 12));
+    const auto eyeMesh = std::make_shared<Mesh>(MeshBuilder::sphere(0.05f, 14, 8));
+    uint32_t seed = 1;
+    for (const Seam& seam : kSeams) {
+        const std::string phase = seam.phase;
+        const Vec2 dir = glm::normalize(seam.to - seam.from);
+        const float length = glm::length(seam.to - seam.from);
+        const float turn = glm::degrees(std::atan2(-dir.x, dir.y));
+        const Vec2 mid = (seam.from + seam.to) * 0.5f;
+
+        GameObject* root = s.createObject("Seam_" + phase, garment);
+        root->transform().setLocalPosition({mid.x, mid.y, kSurface});
+        root->transform().setLocalRotation(euler(0, 0, turn));
+        root->addComponent<ListedPhaseOnly>()->phase = phase;
+
+        GameObject* tear = s.createObject("Tear_" + phase, root);
+        auto* cloth = tear->addComponent<SkinnedMeshRenderer>();
+        cloth->setSharedMesh(tearMesh(length, seed++));
+        cloth->setSharedMaterial(seamMaterial);
+
+        // The finger holds the seam itself: off the seam, nothing is sewn.
+        GameObject* pad = s.createObject("PressInput_" + phase, root);
+        pad->addComponent<BoxCollider>(Vec3(0.0f), Vec3(0.32f, length + 0.2f, 0.12f));
+        auto* input = pad->addComponent<PressInput>();
+        input->phase = phase;
+
+        GameObject* start = marker(s, "SeamStart_" + phase, root, {0, -0.5f * length, -0.004f});
+        GameObject* end = marker(s, "SeamEnd_" + phase, root, {0, 0.5f * length, -0.004f});
+        GameObject* spawn = marker(s, "StitchInit_" + phase, root, {0, -0.5f * length, -0.004f});
+        GameObject* stitches = marker(s, "Stitches_" + phase, root, {0, 0, 0});
+
+        // The needle stands over the spawn point, tilted, its tip just above the cloth.
+        GameObject* needle = s.createObject("Needle_" + phase, spawn);
+        const Quat tilt = euler(0, 0, -25);
+        needle->transform().setRotation(tilt);
+        needle->transform().setPosition(spawn->transform().position() + tilt * Vec3(0, 0.47f, 0));
+        prop(s, "NeedleShaft", needle, needleMesh, Color{0.82f, 0.84f, 0.88f, 1}, {0, 0, 0});
+        prop(s, "NeedleEye", needle, eyeMesh, palette::coral, {0, 0.46f, 0});
+
+        GameObject* station = s.createObject("Sewing_" + phase);
+        auto* sewing = station->addComponent<Sewing_Controller>();
+        sewing->cloth = tear;
+        sewing->stitches = stitches;
+        sewing->stitchTemplate = {kStitchTemplate};
+        sewing->needle = needle;
+        sewing->stitchInit = spawn;
+        sewing->stitchInitLimit = start;
+        sewing->stitchLimit = end;
+        sewing->blendSpeed = kBlendSpeed;
+        sewing->stitchesDistance = kStitchesDistance;
+        sewing->needleSpeed = kNeedleSpeed;
+        sewing->textureSpeed = 1.5f;
+        // The seam is done a little before the bar is full, so its last stitch reaches the end.
+        sewing->animationCurve = AnimationCurve::linear(0.0f, 0.0f, 0.97f, 1.0f);
+        sewing->input = input;
+
+        needle->setActive(false);
+        station->setActive(false);
+        passes.push_back({phase, root->transform().position(), {needle, station}});
+    }
+    return passes;
+}
+
+}  // namespace thimble::content

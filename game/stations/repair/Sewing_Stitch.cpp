@@ -1,0 +1,13 @@
+#include "game/stations/repair/Sewing_Stitch.h"
+
+#include "engine/math/math.h"
+
+namespace thimble {
+
+void Sewing_Stitch::onCreate() {
+    const float twist = static_cast<float>(engine::random().range(-10, 10));
+    transform().setLocalRotation(engine::euler(270.0f, 0.0f, 0.0f) *
+                                 glm::angleAxis(glm::radians(twist), engine::vec3::up));
+}
+
+}  // namespace thimble

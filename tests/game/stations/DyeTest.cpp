@@ -1,0 +1,155 @@
+// The dye station: its camera follows the garment, primes its target with a random start colour and
+// then keeps what its layers paint; "_CurrentColor" starts as a random trio's colour, and the colour
+// buttons credit the order and set it.
+
+#include <map>
+
+#include "engine/render/render.h"
+#include "game/economy/ColorTrio.h"
+#include "game/levelflow/OrderManager.h"
+#include "game/stations/repair/CameraMovementDye.h"
+#include "game/stations/repair/ColorButton.h"
+#include "tests/game/interaction/InteractionFixture.h"
+
+namespace thimble::testing {
+namespace {
+
+constexpr int kDyeLayer = 9;
+
+class DyeTest : public InteractionFixture {
+protected:
+    DyeTest() {
+        engine::assets::MemoryFiles files = phaseFiles();
+        files["Clothes/01_Shirt.json"] = garmentJson({"Intro", "Order", "Cleaning", "End"});
+        files["ColorTrios/00_Red.json"] = R"({"colorPrincipal": [1, 0, 0, 1]})";
+        files["ColorTrios/01_Green.json"] = R"({"colorPrincipal": [0, 1, 0, 1]})";
+        files["ColorTrios/02_Blue.json"] = R"({"colorPrincipal": [0, 0, 1, 1]})";
+        files["Items/flower.json"] = R"({"id": "flower", "unlockedAtStart": true})";
+        files["Decorations/flower.json"] = R"({"icon": "Sprites/Deco/flower", "itemInfo": "Items/flower"})";
+        useContent(std::move(files));
+        startLevel([this](engine::Scene& s) {
+            order = s.createObject("Order")->addComponent<OrderManager>();
+            order->phase = "Order";
+            garment = s.createObject("Garment");
+            garment->transform().setPosition({3, 1, 0});
+            // The dye camera looks at the garment from 10 units in front, 8 units across.
+            engine::GameObject* eye = s.createObject("DyeCamera");
+            eye->transform().setPosition({3, 1, -10});
+            cam = eye->addComponent<engine::Camera>();
+            cam->setOrthographic(true);
+            cam->setOrthographicSize(4.0f);
+            cam->setClearFlags(engine::ClearFlags::SolidColor);
+            cam->setCullingMask(1 << kDyeLayer);
+            cam->setTargetTexture(&target);
+            dye = eye->addComponent<CameraMovementDye>();
+            dye->clothTransform = garment;
+            dye->cam = cam;
+            dye->startColors =
+                engine::Gradient({{engine::Color::black(), 0.0f}, {engine::Color::white(), 1.0f}}, {});
+            // A brush of dye on the dye layer, left of the garment's middle.
+            brush = s.createObject("Brush");
+            brush->layer = kDyeLayer;
+            brush->transform().setPosition({1, 1, 0});
+            auto* r = brush->addComponent<engine::MeshRenderer>();
+            r->setSharedMesh(std::make_shared<engine::Mesh>(engine::MeshBuilder::quad(2, 2)));
+            r->setSharedMaterial(std::make_shared<engine::Material>("unlit"));
+            r->sharedMaterial()->setColor(engine::Color::red());
+        });
+        PanelsManager::instance()->orderManager = order;
+    }
+    engine::Color pixel(int x, int y) const { return target.getPixel(x, y); }
+    engine::Color current() const { return engine::shaderGlobals().getColor("_CurrentColor", {}); }
+
+    engine::RenderTexture target{8, 8};
+    OrderManager* order = nullptr;
+    engine::GameObject* garment = nullptr;
+    engine::GameObject* brush = nullptr;
+    engine::Camera* cam = nullptr;
+    CameraMovementDye* dye = nullptr;
+};
+
+TEST_F(DyeTest, PrimesItsTargetOnceWithAStartColourAndThenKeepsWhatIsPainted) {
+    // The load's first frame has ended: the target holds one grey of the start gradient all over.
+    const engine::Color start = pixel(0, 0);
+    EXPECT_EQ(start.r, start.g);
+    EXPECT_EQ(start.g, start.b);
+    EXPECT_EQ(pixel(1, 4), start) << "nothing of the dye layer was drawn while priming";
+    EXPECT_EQ(cam->clearFlags(), engine::ClearFlags::Depth);
+    EXPECT_EQ(cam->cullingMask(), 1 << kDyeLayer);
+    EXPECT_EQ(dye->cameraCulling, 1 << kDyeLayer);
+
+    frames(1);
+    EXPECT_EQ(pixel(1, 4), engine::Color::red()) << "the brush paints";
+    brush->transform().setPosition({5, 1, 0});
+    frames(1);
+    EXPECT_EQ(pixel(1, 4), engine::Color::red()) << "and what it painted stays";
+    EXPECT_EQ(pixel(5, 4), engine::Color::red());
+    EXPECT_EQ(pixel(3, 7), start);
+}
+
+TEST_F(DyeTest, FollowsTheGarmentAtTheOffsetItHadWhenEnabled) {
+    EXPECT_EQ(dye->offsetPos, engine::Vec3(0, 0, -10));
+    garment->transform().setPosition({-2, -4, 1});
+    frames(1);
+    expectNear(cam->transform().position(), {-2, -4, -9});
+    garment->transform().setPosition({0, 0, 0});
+    frames(1);
+    expectNear(cam->transform().position(), {0, 0, -10});
+    EXPECT_EQ(dye->offsetPos, engine::Vec3(0, 0, -10));
+}
+
+TEST_F(DyeTest, TheStartColourIsEachTriosAlikeAndEnablingAgainPrimesAgain) {
+    std::map<float, int> counts;  // by red + 2 green + 4 blue
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        runtime.random().seed(seed);
+        dye->gameObject().setActive(false);
+        cam->setClearFlags(engine::ClearFlags::SolidColor);
+        dye->gameObject().setActive(true);
+        const engine::Color c = current();
+        ++counts[c.r + 2 * c.g + 4 * c.b];
+    }
+    ASSERT_EQ(counts.size(), 3u);
+    for (const auto& [key, n] : counts) {
+        EXPECT_GT(n, 70) << key;
+        EXPECT_LT(n, 130) << key;
+    }
+    // Primed again at the end of the frame, with a new random start colour.
+    target.fill(engine::Color::green());
+    frames(1);
+    EXPECT_NE(pixel(3, 7), engine::Color::green());
+    EXPECT_EQ(cam->clearFlags(), engine::ClearFlags::Depth);
+}
+
+TEST_F(DyeTest, AColourButtonCreditsTheOrderOnceAndAlwaysSetsTheColourPainted) {
+    advanceTo(Phases::Order);
+    const ColorTrio* ordered = order->colorTrioOrdered;
+    const ColorTrio* other = nullptr;
+    for (const ColorTrio* t : ColorTrio::colorTrios())
+        if (t != ordered) other = t;
+
+    ColorButton* buttons[2] = {};
+    const ColorTrio* trios[2] = {other, ordered};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* o = runtime.scenes().activeScene().createObject("ColorButton");
+        o->setActive(false);
+        buttons[i] = o->addComponent<ColorButton>();
+        buttons[i]->image =
+            runtime.scenes().activeScene().createObject("Face", o)->addComponent<engine::ui::Image>();
+        buttons[i]->colorTrio = trios[i];
+        o->setActive(true);
+        EXPECT_EQ(buttons[i]->image->color, trios[i]->colorPrincipal) << "tinted when enabled";
+    }
+    buttons[0]->OnPress();
+    EXPECT_EQ(current(), other->colorPrincipal);
+    EXPECT_EQ(manager->currentStars, 1);
+    buttons[1]->OnPress();
+    EXPECT_EQ(current(), ordered->colorPrincipal);
+    EXPECT_EQ(manager->currentStars, 2);
+    buttons[0]->OnPress();
+    buttons[1]->OnPress();
+    EXPECT_EQ(manager->currentStars, 2) << "the colour counts once";
+    EXPECT_EQ(current(), ordered->colorPrincipal);
+}
+
+}  // namespace
+}  // namespace thimble::testing
