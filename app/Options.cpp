@@ -51,6 +51,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
+        } else if (a == "--size") {
+            const std::string* v = value("a window size such as 1080x2340");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            unsigned w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(v->substr(0, x), w) || !parseNumber(v->substr(x + 1), h) ||
+                w < 240 || h < 240 || w > 8192 || h > 8192) {
+                error = "option --size needs WIDTHxHEIGHT, each from 240 to 8192 (such as 1080x2340), got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (a == "--shots") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -170,6 +182,8 @@ or a touch screen.
                       shows to FILE as PNG and exit. Works without a display with
                       SDL_VIDEODRIVER=offscreen.
   --frames N          Frames to run before the screenshot.
+  --size WxH          The window's size in screen points (default 720x1280); with
+                      --screenshot and --shots it is the pictures' size.
   --shots DIR         Let the autoplay play one level in the window at a fixed frame time
                       and write DIR/NN_<Phase>_begin.png (camera arrived, prompt shown)
                       and DIR/NN_<Phase>_end.png (the last frame of the phase) for every

@@ -20,6 +20,8 @@ struct Options {
     std::string screenshot;     // write the window's pixels here after `frames` frames, then exit
     int frames = 0;
     bool stats = false;         // print frame-time figures on exit
+    int width = 720;            // window size in screen points (--size WxH)
+    int height = 1280;
     std::string shotsDir;       // play one level in the window and keep a picture of each phase here
     std::string garment;        // play this garment of "Clothes" instead of the level's own choice
     std::string screen;         // in a window: open "shop" or "settings" from the menu at once

@@ -245,6 +245,8 @@ int playWindow(const app::Options& o) {
     engine::sdl::SdlRunner window(rt);
     engine::sdl::WindowOptions wo;
     if (!o.contentDir.empty()) wo.resourceDir = o.contentDir;
+    wo.width = o.width;
+    wo.height = o.height;
     // With software GL the drawing is CPU work done at presenting; waiting for it makes the
     // reported frame time the whole cost of a frame.
     wo.finishEachFrame = o.stats;

@@ -1,5 +1,7 @@
 #include "content/autoplay/GesturePlayer.h"
 
+#include "content/autoplay/ShopVisit.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -184,6 +186,21 @@ bool GesturePlayer::drag(const PlaybookStep& step) {
     return false;
 }
 
+bool GesturePlayer::visitShop() {
+    auto* visit = gameObject().getComponent<ShopVisit>();
+    if (!visit) visit = gameObject().addComponent<ShopVisit>(write_);
+    if (visiting_) {
+        if (visit->running()) return false;
+        visiting_ = false;
+        return true;
+    }
+    if (waited_ < (playbook_ ? playbook_->reactionSeconds : 0.0f)) return false;
+    if (!ShopVisit::WorthAVisit()) return true;  // nothing the coins would buy
+    visit->Begin();
+    visiting_ = visit->running();
+    return !visiting_;
+}
+
 bool GesturePlayer::tapOrderedColor(const PlaybookStep& step) {
     if (pressed_) {
         release();
@@ -225,6 +242,9 @@ void GesturePlayer::onUpdate() {
         case PlaybookStep::Action::Tap:
         case PlaybookStep::Action::TapIfShown:
             done = tap(step);
+            break;
+        case PlaybookStep::Action::VisitShop:
+            done = visitShop();
             break;
         case PlaybookStep::Action::TapOrderedColor:
             done = tapOrderedColor(step);

@@ -35,6 +35,7 @@ private:
     bool hold(const PlaybookStep& step);
     bool drag(const PlaybookStep& step);
     bool tapOrderedColor(const PlaybookStep& step);
+    bool visitShop();
     void press(engine::Vec2 at);
     void release();
 
@@ -53,6 +54,7 @@ private:
     float draggedFor_ = 0.0f;
     int strokes_ = 0;
     std::string tapped_;  // what the press in progress is on, for the line said when it lifts
+    bool visiting_ = false;
 };
 
 }  // namespace thimble

@@ -1,5 +1,6 @@
 #include "content/autoplay/LevelSeries.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Runtime.h"
@@ -75,6 +76,9 @@ void LevelSeries::onUpdate() {
     if (!ended_) return;  // left mid-level (a replay): not a level done
     ++done_;
     starsTotal_ += stars_;
+    const auto now = std::chrono::steady_clock::now();
+    levelMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - lastLine_).count());
+    lastLine_ = now;
     write_(LevelLine(number_, garment_, stars_, coinsBefore_, ResourcesManager::coins(),
                      ResourcesManager::keys()));
 }
@@ -82,11 +86,21 @@ void LevelSeries::onUpdate() {
 std::string LevelSeries::summary() const {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.2f", done_ > 0 ? static_cast<double>(starsTotal_) / done_ : 0.0);
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", medianLevelMilliseconds());
     return "played " + std::to_string(done_) + " levels: level " + std::to_string(firstLevel_) + " -> " +
            std::to_string(LevelManager::currentLevel()) + ", coins " + std::to_string(firstCoins_) + " -> " +
            std::to_string(ResourcesManager::coins()) + " (earned " + std::to_string(earned_) + ", spent " +
            std::to_string(spent_) + "), keys " + std::to_string(ResourcesManager::keys()) + ", stars " + buf +
-           " a level";
+           " a level; " + ms + " ms a level (median, wall clock)";
+}
+
+double LevelSeries::medianLevelMilliseconds() const {
+    if (levelMilliseconds_.empty()) return 0.0;
+    std::vector<double> sorted = levelMilliseconds_;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
 }
 
 }  // namespace thimble

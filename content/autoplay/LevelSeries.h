@@ -3,8 +3,10 @@
 // one line per level once the player has moved on from its end screen, and a summary at the end:
 //   level 3 done: garment Jeans, stars 3, coins 400 -> 650, keys 0
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/levelflow/GameManager.h"
@@ -21,8 +23,11 @@ public:
     int levelsDone() const { return done_; }
     /// Seconds of game time the level now running has taken.
     float levelSeconds() const;
-    /// The line for the series so far: levels, the level reached, coins earned and spent, stars.
+    /// The line for the series so far: levels, the level reached, coins earned and spent, stars,
+    /// and the median wall time of a level (its frames and its end screen, up to the next level).
     std::string summary() const;
+    /// Median wall-clock milliseconds a level took, from the line before (or the start) to its own.
+    double medianLevelMilliseconds() const;
 
     /// "level <n> done: garment <name>, stars <s>, coins <before> -> <after>, keys <k>".
     static std::string LevelLine(int level, const std::string& garment, int stars, int coinsBefore,
@@ -57,6 +62,8 @@ private:
     long earned_ = 0;
     long spent_ = 0;
     int starsTotal_ = 0;
+    std::chrono::steady_clock::time_point lastLine_ = std::chrono::steady_clock::now();
+    std::vector<double> levelMilliseconds_;
 };
 
 }  // namespace thimble

@@ -19,7 +19,7 @@ constexpr float kMaxReactionSeconds = 10.0f;
 void readSteps(engine::assets::Reader& r, const char* field, std::vector<PlaybookStep>& steps) {
     r.optionalObjectList(field, [&steps](engine::assets::Reader& sr) {
         PlaybookStep& s = steps.emplace_back();
-        sr.requiredEnum("action", s.action, {"Tap", "Hold", "Drag", "TapIfShown", "TapOrderedColor"});
+        sr.requiredEnum("action", s.action, {"Tap", "Hold", "Drag", "TapIfShown", "VisitShop", "TapOrderedColor"});
         sr.required("target", s.target);
         if (s.action != PlaybookStep::Action::Drag) return;
         sr.required("path", s.path);

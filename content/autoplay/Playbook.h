@@ -18,10 +18,11 @@ namespace thimble {
 
 struct PlaybookStep {
     enum class Action {
-        Tap,              // tap the interface element named `target` once it is shown
-        Hold,             // hold a finger on the collider of the object named `target` until the bar is full
-        Drag,             // press on `target`'s collider and move along `path`, stroke after stroke
-        TapIfShown,       // tap `target` if it is shown when the step comes up, else go on without it
+        Tap,   // tap the interface element named `target` once it is shown
+        Hold,  // hold a finger on the collider of the object named `target` until the bar is full
+        Drag,  // press on `target`'s collider and move along `path`, stroke after stroke
+        TapIfShown,  // tap `target` if it is shown when the step comes up, else go on without it
+        VisitShop,   // from the main menu, open the shop by `target` and spend on random unlocks
         TapOrderedColor,  // read the order and tap the colour button under `target` that shows its colour
     };
     Action action = Action::Tap;

@@ -67,7 +67,9 @@ ChestItem* buildChest(Scene& s, const std::string& name, GameObject* parent, con
     chest->radial = &radial->gameObject();
 
     GameObject* coins =
-        uiObject(s, name + "Coins", o, Layout::at(0.5f, 0.5f, {0, size * 0.52f}, {size, size * 0.4f}));
+        uiObject(s, name + "Coins", o, Layout::at(0.5f, 0.5f, {0, -size * 0.12f}, {size, size * 0.42f}));
+    // The prize shows on a plate in front of the open chest.
+    uiPanel(s, name + "CoinsPlate", coins, Layout::fill(), Color{1, 1, 1, 0.92f})->raycastTarget = false;
     uiImage(s, name + "CoinIcon", coins,
             Layout::at(0.5f, 0.5f, {-size * 0.24f, 0}, {size * 0.34f, size * 0.34f}), palette::white,
             sprites::coin)
@@ -76,8 +78,10 @@ ChestItem* buildChest(Scene& s, const std::string& name, GameObject* parent, con
                                 Layout::at(0.5f, 0.5f, {size * 0.14f, 0}, {size * 0.6f, size * 0.36f}), "0",
                                 static_cast<int>(size * 0.3f), palette::ink);
     chest->coins = coins;
-    GameObject* item =
-        uiObject(s, name + "Item", o, Layout::at(0.5f, 0.5f, {0, size * 0.52f}, {size * 0.5f, size * 0.5f}));
+    GameObject* item = uiObject(s, name + "Item", o,
+                                Layout::at(0.5f, 0.5f, {0, -size * 0.05f}, {size * 0.62f, size * 0.62f}));
+    uiImage(s, name + "ItemPlate", item, Layout::fill(), Color{1, 1, 1, 0.92f}, sprites::circle)
+        ->raycastTarget = false;
     ui::Image* itemIcon = uiImage(s, name + "ItemIcon", item, Layout::fill(), palette::white);
     itemIcon->raycastTarget = false;
     itemIcon->preserveAspect = true;

@@ -77,32 +77,32 @@ GameObject* buildStars(Scene& s, GameObject* card, EndGamePanel*, EndScreenFx* f
 }
 
 UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* card, float x, bool current) {
-    ui::Image* box = uiPanel(s, name, card, Layout::at(0.5f, 0.5f, {x, -165}, {286, 270}),
+    ui::Image* box = uiPanel(s, name, card, Layout::at(0.5f, 0.5f, {x, -158}, {286, 250}),
                              current ? Color{0.86f, 0.96f, 0.90f, 1} : Color{0.99f, 0.90f, 0.83f, 1});
     box->raycastTarget = false;
     GameObject* o = &box->gameObject();
     auto* setter = o->addComponent<UnlockItemSetter>();
-    uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -24}, {260, 34}),
+    uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -22}, {260, 30}),
            current ? "NEW GARMENT" : "COMING UP", 24, palette::ink, FontStyle::Normal);
     ui::Image* icon =
-        uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -98}, {104, 104}), palette::white);
+        uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -84}, {88, 88}), palette::white);
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     setter->icon = icon;
-    ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {42, -130}, {44, 44}),
+    ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {38, -112}, {40, 40}),
                               Color{0.45f, 0.38f, 0.36f, 0.9f}, sprites::lock);
     lock->raycastTarget = false;
     lock->gameObject().setActive(!current);
     setter->lockIcon = lock;
     setter->itemNameLabel =
-        uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -170}, {260, 40}), "", 34, palette::ink);
-    setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -206}, {260, 30}), "", 26,
+        uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -147}, {260, 34}), "", 32, palette::ink);
+    setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -179}, {260, 24}), "", 22,
                                  current ? palette::green : palette::coral);
-    setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 22}, {260, 26}), "", 20,
+    setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 20}, {260, 22}), "", 19,
                                      palette::ink, FontStyle::Normal);
     // Progress towards the element: full for the one just unlocked.
     ui::Image* track =
-        uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 46}, {220, 14}), Color{1, 1, 1, 0.9f});
+        uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 45}, {220, 12}), Color{1, 1, 1, 0.9f});
     track->raycastTarget = false;
     ui::Image* fill = uiImage(s, name + "Fill", &track->gameObject(), Layout::fill(),
                               current ? palette::green : palette::sun, sprites::rounded);
@@ -119,8 +119,11 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     ui::Image* shade = uiImage(s, "EndPanel", parent, Layout::fill(), palette::shade);
     GameObject* end = &shade->gameObject();
     auto* panel = end->addComponent<EndGamePanel>();
-    auto* fx = end->addComponent<EndScreenFx>();
-    auto* bindings = end->addComponent<EndScreenBindings>();
+    // The show and the bindings sit on the screen's last object, so that they are enabled after
+    // everything else on it (the coin counter among them) and after the settlement.
+    GameObject* show = uiObject(s, "EndScreenShow", end, Layout::fill());
+    auto* fx = show->addComponent<EndScreenFx>();
+    auto* bindings = show->addComponent<EndScreenBindings>();
     fx->panel = panel;
     bindings->panel = panel;
     bindings->fx = fx;
@@ -147,7 +150,7 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     uiImage(s, "EndRewardCoin", reward, Layout::at(0.5f, 0.5f, {kRewardCoinAt.x, 0}, {84, 84}),
             palette::white, sprites::coin)
         ->raycastTarget = false;
-    panel->rewardLabel = uiText(s, "EndRewardAmount", reward, Layout::at(0.5f, 0.5f, {20, 0}, {200, 96}),
+    panel->rewardLabel = uiText(s, "EndRewardAmount", reward, Layout::at(0.5f, 0.5f, {36, 0}, {210, 96}),
                                 "+0", 76, palette::ink);
     ui::Image* badge = uiImage(s, "EndMultiplier", reward, Layout::at(0.5f, 0.5f, {190, 8}, {92, 92}),
                                palette::sun, sprites::circle);
@@ -166,13 +169,13 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
         ->gameObject()
         .setActive(false);
     flexText(s, "AllUnlockedText", note, Layout::at(0.5f, 0.5f, {0, -10}, {540, 110}),
-             "Every garment is in the shop. Keep them coming!", TextType::Head);
+             "All garments unlocked!", TextType::Head);
     note->setActive(false);
     bindings->allUnlockedNote = note;
 
     // The ways on.
     ui::Button* claim = faceButton(s, "ButtonClaim", card, Layout::at(0.5f, 0.5f, {30, -355}, {330, 100}),
-                                   "Sprites/UI/button_special", "Claim more", 40);
+                                   "Sprites/UI/button_special", "Claim x2", 40);
     uiImage(s, "ButtonClaimIcon", &claim->gameObject(), Layout::at(0.0f, 0.5f, {48, 2}, {56, 56}),
             palette::white, sprites::video)
         ->raycastTarget = false;
@@ -183,6 +186,7 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     }
     panel->buttonVideoReward = claim;
     bindings->claimButton = claim;
+    bindings->claimCaption = claim->gameObject().getComponentInChildren<ui::Text>();
     ui::Button* next =
         faceButton(s, "ButtonNextCustomer", card, Layout::at(0.5f, 0.5f, {0, -462}, {440, 112}),
                    "Sprites/UI/button_default", "Next customer", 46);
@@ -221,6 +225,9 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
         fx->coins.emplace_back(coin);
     }
 
+    // Last among the screen's objects (see above).
+    show->transform().setParent(nullptr, false);
+    show->transform().setParent(&end->transform(), false);
     end->setActive(false);
     return panel;
 }

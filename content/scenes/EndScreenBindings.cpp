@@ -1,5 +1,7 @@
 #include "content/scenes/EndScreenBindings.h"
 
+#include <string>
+
 #include "content/scenes/EndScreenFx.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +36,7 @@ void EndScreenBindings::onEnable() {
     show(giftButton, Offers(level, giftEvery) && !giftVisited_);
     show(claimButton,
          panel && panel->reward() > 0 && panel->rewardMultiplier() > 1 && !panel->multiplierClaimed());
+    if (claimCaption && panel) claimCaption->text = "Claim x" + std::to_string(panel->rewardMultiplier());
     arrangeUnlockBoxes();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace thimble {
 class EndGamePanel;
@@ -22,6 +23,8 @@ public:
     engine::Ref<EndScreenFx> fx;
     engine::Ref<engine::ui::Button> nextButton;
     engine::Ref<engine::ui::Button> claimButton;
+    /// Says what the claim brings: "Claim x4".
+    engine::Ref<engine::ui::Text> claimCaption;
     engine::Ref<engine::ui::Button> chestButton;
     engine::Ref<engine::ui::Button> giftButton;
     /// The two unlock boxes; one shown alone moves to the middle, and with neither the note shows.

@@ -36,13 +36,13 @@ void EndScreenFx::onEnable() {
     // The show plays for the settlement, not each time the screen comes back from a screen over it.
     if (shown_ || !panel || !panel->settled()) return;
     shown_ = true;
-    float delay = 0.25f;
+    float delay = 0.1f;
     for (const Ref<GameObject>& star : stars) {
         if (!star) continue;
         popIn(*star, delay);
-        delay += 0.18f;
+        delay += 0.12f;
     }
-    if (rewardRow) popIn(*rewardRow, delay);
+    if (rewardRow) popIn(*rewardRow, 0.1f);
     Fly(panel->reward());
 }
 

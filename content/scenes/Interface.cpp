@@ -10,6 +10,8 @@
 #include "content/scenes/ShopScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "content/scenes/FollowScale.h"
+#include "game/ui/StarMark.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/levelflow/FadeManager.h"
@@ -72,6 +74,15 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     bar->raycastTarget = false;
     hud->fillBarGroup = group;
     hud->fillBar = bar;
+    // Where the star is earned: the bar's end.
+    auto* starMark = barGroup->addComponent<StarMark>();
+    starMark->star = uiImage(s, "BarStar", barGroup, Layout::at(1.0f, 0.5f, {6, 0}, {70, 70}), palette::white,
+                             sprites::star);
+    starMark->star->raycastTarget = false;
+    ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -262}, {500, 64}), palette::ink);
+    tipBack->raycastTarget = false;
+    starMark->tip = uiText(s, "StarTipText", &tipBack->gameObject(), Layout::fill(), "", 36, palette::white);
+    starMark->tipPanel = &tipBack->gameObject();
 
     ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
                                 "Done", 56);
@@ -87,7 +98,14 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
 TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     GameObject* o = uiObject(s, "Prompt", canvas, Layout::fill());
     auto* prompt = o->addComponent<TextDisplay>();
-    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 120}), "", 58, palette::ink);
+    // A backing card behind the words, so they read over whatever the station shows; it grows and
+    // shrinks with them.
+    ui::Image* back = uiPanel(s, "PromptBack", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 92}),
+                              Color{1.0f, 0.97f, 0.92f, 0.94f});
+    back->raycastTarget = false;
+    back->transform().setLocalScale(Vec3(0.0f));
+    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {640, 110}), "", 48, palette::ink);
+    back->gameObject().addComponent<FollowScale>()->source = &text->gameObject();
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
     // Pops in with a little overshoot, holds, and shrinks away.
@@ -139,17 +157,18 @@ namespace {
 MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
     auto* menu = o->addComponent<MainPanel>();
-    ui::Image* backdrop = uiImage(s, "Backdrop", o, {{0.04f, 0.64f}, {0.96f, 0.985f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                                  Color{1.0f, 0.97f, 0.92f, 0.88f}, sprites::soft);
+    // An opaque card the size of what it holds, below the coin counter, on every screen shape.
+    ui::Image* backdrop = uiImage(s, "Backdrop", o, Layout::at(0.5f, 1.0f, {0, -302}, {650, 410}),
+                                  Color{1.0f, 0.97f, 0.92f, 1.0f}, sprites::soft);
     backdrop->type = ui::Image::Type::Sliced;
     backdrop->raycastTarget = false;
-    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -130}, {620, 140}), "Thimble", 120, palette::coral);
-    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -218}, {620, 56}), "mend - wash - iron - style", 32,
+    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -180}, {620, 140}), "Thimble", 120, palette::coral);
+    uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -268}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
-    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -300}, {400, 70}), "Level 1", 52,
+    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -348}, {400, 70}), "Level 1", 52,
                                   palette::ink);
 
-    menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -390}, {460, 100}));
+    menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -436}, {460, 100}));
     buildCoinCounter(s, "MenuCoins", o, Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64}));
 
     ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
@@ -179,7 +198,8 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
 Interface buildInterface(Scene& s) {
     Interface ui;
     ui.canvas = s.createObject("Canvas");
-    ui.canvas->addComponent<ui::Canvas>();
+    // The layout is made for 720 x 1280 and kept whole on every phone and tablet shape.
+    ui.canvas->addComponent<ui::Canvas>()->expand = true;
     GameObject* replayParent = nullptr;
     ui.strip = buildStrip(s, ui.canvas, &replayParent);
     buildPriceTag(s, ui.canvas, {0.55f, 1.9f, 2.5f});  // under the HUD, so the end screen covers it

@@ -1,8 +1,11 @@
 #include "content/scenes/LevelScene.h"
 
+#include "content/autoplay/Playbook.h"
+#include "content/scenes/AspectFit.h"
 #include "content/scenes/Customers.h"
 #include "content/scenes/DecorationTemplates.h"
 #include "content/scenes/DyeStation.h"
+#include "content/scenes/GestureHint.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OrderBubbles.h"
 #include "content/scenes/Reminders.h"
@@ -11,6 +14,7 @@
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/SkyView.h"
 #include "content/scenes/WashStation.h"
+#include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "game/levelflow/ActiveManager.h"
@@ -94,6 +98,7 @@ void buildCamera(Scene& s, const WashStation& wash, const std::vector<SewingPass
                 v.position = pass.seamCentre + Vec3(0.0f, 2.6f, -1.05f);
             }
         GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
+        p->addComponent<AspectFit>()->lookAt = v.lookAt;
         p->transform().setParent(&points->transform());
         staging->cameras.push_back({v.phase, p});
     }
@@ -180,6 +185,26 @@ void buildInputs(Scene& s) {
     }
 }
 
+// The first-time hand over the work: it shows the playbook's gesture for each station until the
+// player has done it once. Without a playbook the game simply shows no hand.
+void buildGestureHint(Scene& s, const Interface& ui) {
+    const Playbook* playbook = nullptr;
+    try {
+        playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
+    } catch (const engine::assets::AssetError& e) {
+        engine::log().warning(std::string("hints: no gesture hints this time (") + e.what() + ")");
+    }
+    if (!playbook || !ui.canvas) return;
+    engine::ui::Image* hand = uiImage(s, "GestureHand", ui.canvas, Layout::at(0, 0, {0, 0}, {150, 150}),
+                                      palette::white, sprites::hand);
+    hand->raycastTarget = false;
+    // The fingertip is near the top middle of the drawing.
+    engine::ui::RectTransform::of(hand->gameObject()).pivot = {0.42f, 0.95f};
+    auto* hint = s.createObject("GestureHint")->addComponent<GestureHint>();
+    hint->playbook = playbook;
+    hint->hand = hand;
+}
+
 }  // namespace
 
 void buildLevelScene(Scene& scene, const LevelOptions& options) {
@@ -207,6 +232,7 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
             anchorOrderBubbles(*order, customers.askingHead);
     const DyeStation dye = buildDyeStation(scene, wash, ui.canvas);
     buildPhaseObjects(scene, set, customers, sewing, dye);
+    buildGestureHint(scene, ui);
     buildReminders(scene);
 
     // Music that carries on from one level to the next.

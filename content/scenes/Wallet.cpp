@@ -36,7 +36,7 @@ KeysSetter* buildKeySlots(Scene& s, const std::string& name, GameObject* parent,
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2.0f) * size * 1.1f;
         ui::Image* empty =
             uiImage(s, name + "Slot" + std::to_string(i), row, Layout::at(0.5f, 0.5f, {x, 0}, {size, size}),
-                    palette::white, sprites::keyEmpty);
+                    Color{0.30f, 0.20f, 0.18f, 1.0f}, sprites::keyEmpty);  // the faint white mark, darkened
         empty->raycastTarget = false;
         empty->gameObject().addComponent<KeyEmptyIconSetter>();
         ui::Image* key = uiImage(s, name + "Key" + std::to_string(i), &empty->gameObject(), Layout::fill(),

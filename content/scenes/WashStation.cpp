@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/scenes/GarmentLook.h"
+#include "content/scenes/KeepHeightWithin.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "engine/physics/physics.h"
@@ -22,7 +23,7 @@ std::shared_ptr<Mesh> share(Mesh m) { return std::make_shared<Mesh>(std::move(m)
 
 // The laundry stands to the right of the shop, its water surface at y = 0, so that the drag box
 // (symmetric about the world origin) lets the garment go as deep below the surface as it hangs above.
-constexpr float kX = 12.0f;
+constexpr float kX = 24.0f;
 constexpr float kTankBottom = -13.0f;
 constexpr float kTankHalfWidth = 3.4f;
 constexpr float kTankHalfDepth = 1.7f;
@@ -51,13 +52,13 @@ WashStation buildWashStation(Scene& s) {
     root->transform().setPosition({kX, 0.0f, 0.0f});
 
     // A tiled wall behind the tank.
-    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({30.0f, 30.0f, 0.2f})), kGrout,
+    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({32.0f, 30.0f, 0.2f})), kGrout,
                             {0.0f, -3.0f, 3.5f});
     wall->getComponent<MeshRenderer>()->material().setShader("unlit");
     for (int row = 0; row < 14; ++row)
-        for (int col = 0; col < 13; ++col) {
+        for (int col = 0; col < 15; ++col) {
             GameObject* tile = prop(s, "Tile", wall, share(MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f)), kTile,
-                                    {-12.8f + 2.13f * static_cast<float>(col), -14.0f + 2.13f * static_cast<float>(row),
+                                    {-14.9f + 2.13f * static_cast<float>(col), -14.0f + 2.13f * static_cast<float>(row),
                                      -0.12f});
             tile->getComponent<MeshRenderer>()->material().setShader("unlit");
         }
@@ -120,10 +121,12 @@ WashStation buildWashStation(Scene& s) {
     const float distance = halfHeight / std::tan(glm::radians(26.0f));
     w.lookAt = {kX, mid, 0.0f};
     w.viewpoint = {kX, mid, -distance};
-    // The drag box is symmetric about the water surface: it stops the hanger where the hem would
-    // touch the tank's floor, which is also how high it can be lifted.
-    const float deepest = -(kTankBottom + 0.4f + kHang);
-    move->limitPercent = ((deepest - mid) / halfHeight + 1.0f) * 0.5f;
+    // The hanger stops where the hem would touch the tank's floor, and a little above its rest: a
+    // drag box made of the screen would move with the camera, which steps back on narrow phones.
+    move->limitPercent = 0.0f;
+    auto* keep = w.hanger->addComponent<KeepHeightWithin>();
+    keep->lowest = kTankBottom + 0.4f + kHang;
+    keep->highest = kRestHeight + 1.0f;
     return w;
 }
 

@@ -23,6 +23,7 @@ float Canvas::scaleFactor() const {
     const Vec2 screen = screenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
         return 1.0f;
+    if (expand) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blending in log space keeps a screen twice as wide and half as tall at scale 1 for match 0.5.
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);

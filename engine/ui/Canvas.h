@@ -22,6 +22,9 @@ public:
     Vec2 referenceResolution{720.0f, 1280.0f};
     /// 0 matches the screen's width, 1 its height; in between blends the two (logarithmically).
     float matchWidthOrHeight = 0.0f;
+    /// Instead of the blend, the smaller of the two scales: the whole reference layout fits on any
+    /// screen shape (a tall phone gets room above and below, a tablet room at the sides).
+    bool expand = false;
     /// Pixels per canvas unit in ConstantPixelSize mode.
     float constantScaleFactor = 1.0f;
     /// Canvases draw (and take the pointer) in ascending order; a higher order is on top.

@@ -2,6 +2,7 @@
 // Internal to engine/ui (no compatibility promise): the one walk over the canvases in draw order that
 // both pointer routing and the draw list use, so the two always agree on what is on top.
 
+#include <cmath>
 #include <algorithm>
 #include <vector>
 
@@ -49,12 +50,19 @@ inline std::vector<Canvas*> runningCanvases() {
     return out;
 }
 
+/// Local scale below which an element counts as shrunk away.
+inline constexpr float kVanishedScale = 0.02f;
+
 /// Pre-order (parents before children, siblings in order): later items are drawn on top.
 /// With `raycastOnly`, subtrees that do not block raycasts are skipped.
 template <bool raycastOnly, class F>
 void walkObject(GameObject& object, const WalkState& parent, bool canvasRoot, ComponentKinds& kinds,
                 F& visit) {
     if (!object.activeInHierarchy()) return;
+    // Shrunk to (nearly) nothing, as a prompt at the end of its animation: neither drawn nor hit, so
+    // no sliver of it stays on screen.
+    const Vec3& scale = object.transform().localScale();
+    if (std::abs(scale.x) < kVanishedScale || std::abs(scale.y) < kVanishedScale) return;
     WalkState state = parent;
     const RectTransform* rt = nullptr;
     Graphic* graphics[4];

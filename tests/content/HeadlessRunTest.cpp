@@ -67,6 +67,28 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
     std::filesystem::remove_all(data);
 }
 
+TEST(HeadlessRun, LevelsInARowGoOnFromTheSaveOfTheRunBefore) {
+    const std::string data = tempDir("levels");
+    const Result first = run("--headless --levels 20 --seed 2 --data-dir " + data);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output.find("phase Intro begins"), std::string::npos)
+        << "one line a level, not the trace";
+    for (int level = 1; level <= 20; ++level)
+        EXPECT_NE(first.output.find("level " + std::to_string(level) + " done: garment "), std::string::npos)
+            << level;
+    EXPECT_NE(first.output.find("level 1 done: garment Shirt, stars 3, coins 0 -> 400, keys 0"),
+              std::string::npos)
+        << "200 for three stars, claimed x2";
+    EXPECT_NE(first.output.find("played 20 levels: level 1 -> 21, coins 0 -> "), std::string::npos)
+        << first.output;
+
+    const Result second = run("--headless --levels 2 --seed 3 --data-dir " + data);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("level 21 done: "), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("played 2 levels: level 21 -> 23"), std::string::npos) << second.output;
+    std::filesystem::remove_all(data);
+}
+
 TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
     struct Case {
         const char* args;
@@ -75,10 +97,14 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--bogus", "unknown option '--bogus'"},
         {"--seed abc", "--seed needs a whole number"},
         {"--data-dir", "--data-dir needs a folder"},
+        {"--headless --levels 0", "--levels needs a whole number from 1"},
+        {"--levels 3", "--levels goes with --headless"},
         {"--headless --content /nonexistent/thimble", "does not exist"},
         {"--headless --max-seconds nan", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds -5", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds 0", "--max-seconds needs a positive number of seconds"},
+        {"--size 720", "--size needs WIDTHxHEIGHT, each from 240 to 8192"},
+        {"--size 100x9000", "--size needs WIDTHxHEIGHT, each from 240 to 8192"},
         {"--screen garage", "--screen needs 'shop' or 'settings', got 'garage'"},
         {"--headless --screen shop", "cannot be combined with --headless"},
     };

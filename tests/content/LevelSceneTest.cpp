@@ -13,8 +13,11 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ui.h"
+#include "game/economy/ChestsManager.h"
+#include "game/economy/ResourcesManager.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/LevelManager.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/ui/OverButton.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -144,6 +147,55 @@ TEST_F(LevelSceneTest, HoldingTheSeamSewsItHoldingElsewhereDoesNotAndDoneComplet
     EXPECT_EQ(gm().currentStars, 2);  // the order's, and a full bar in a star phase
 }
 
+TEST_F(LevelSceneTest, AFirstTimeHandShowsTheGestureUntilThePlayerDoesItAndNeverAgain) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
+    runner.run(120);  // the camera arrives; the player waits
+    engine::GameObject* hand = rt.scenes().findObject("GestureHand");
+    ASSERT_NE(hand, nullptr) << "a first-time player sees the hand";
+    // It points at the seam, where the press input is.
+    const engine::ui::Rect r = engine::ui::RectTransform::of(*hand).screenRect();
+    const engine::Vec2 seam = runner.screenPointOf(
+        rt.scenes().findObject("PressInput_Sewing_1")->getComponent<engine::Collider>()->bounds().center());
+    const engine::Vec2 tip{r.x + r.width * 0.42f, r.y + r.height * 0.95f};
+    EXPECT_LT(glm::length(tip - seam), 40.0f);
+
+    // Doing it hides the hand and the save remembers the station.
+    runner.pointer().hold(seam, 60);
+    runner.run(30);
+    EXPECT_EQ(rt.scenes().findObject("GestureHand"), nullptr);
+    EXPECT_EQ(engine::prefs::store().getInt("learnt_Sewing", 0), 1);
+    runner.run(60);
+    EXPECT_EQ(rt.scenes().findObject("GestureHand"), nullptr);
+}
+
+TEST_F(LevelSceneTest, AStarPhaseShowsItsStarAndTheFirstEarlyDoneSaysHowToEarnIt) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    ASSERT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
+    runner.run(60);
+    EXPECT_NE(rt.scenes().findObject("BarStar"), nullptr) << "sewing earns a star with a full bar";
+    // Held only until Done shows, then Done at once: the star is missed, and the game says why.
+    PhaseController* pc = gm().currentPhaseController();
+    const engine::Vec2 seam = runner.screenPointOf(
+        rt.scenes().findObject("PressInput_Sewing_1")->getComponent<engine::Collider>()->bounds().center());
+    runner.pointer().press(seam);
+    ASSERT_TRUE(runner.runUntil([&] { return pc->canDone(); }, 60 * 6));
+    runner.pointer().release(seam);
+    runner.run(2);
+    ASSERT_LT(pc->amountComplete(), 0.99f);
+    runner.pointer().tap(centreOf("ButtonDone"));
+    runner.run(3);
+    EXPECT_EQ(gm().currentStars, 1) << "the order's only";
+    engine::GameObject* tip = rt.scenes().findObject("StarTipText");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getComponent<engine::ui::Text>()->text, "Fill the bar for a star");
+    EXPECT_EQ(engine::prefs::store().getInt("learnt_StarBar", 0), 1);
+    runner.run(60 * 3);
+    EXPECT_EQ(rt.scenes().findObject("StarTip"), nullptr) << "gone whole, no sliver left";
+}
+
 TEST_F(LevelSceneTest, ReplayMidLevelReloadsTheSceneAndTheNewLevelPlaysOn) {
     runner.run(30);
     runner.pointer().tap(centreOf("ButtonStart"));
@@ -157,6 +209,74 @@ TEST_F(LevelSceneTest, ReplayMidLevelReloadsTheSceneAndTheNewLevelPlaysOn) {
     EXPECT_EQ(rt.scenes().findObjectsOfType<DontDestroy>().size(), 1u);
     runner.pointer().tap(centreOf("ButtonStart"));
     EXPECT_TRUE(runner.runUntil([&] { return gm().currentPhase == Phases::Sewing_1; }, 60 * 20));
+}
+
+/// Plays the running level to its end with three stars, completing its phases directly.
+void finishLevel(GameManager& manager) {
+    for (int guard = 0; guard < kPhasesCount && !engine::scenes().findObject("EndPanel"); ++guard) {
+        manager.currentStars = 3;  // the order's phase starts them at 1 again
+        manager.CompleteCurrentPhase();
+    }
+}
+
+TEST_F(LevelSceneTest, TheEndScreenPaysTheLevelAndNextCustomerBringsTheNextLevel) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    runner.run(3);
+    engine::Ref<GameManager> first = &gm();
+    finishLevel(gm());
+    ASSERT_NE(rt.scenes().findObject("EndPanel"), nullptr) << "the end screen opened";
+    EXPECT_EQ(ResourcesManager::coins(), 200);
+    EXPECT_EQ(LevelManager::currentLevel(), 2);
+    EXPECT_EQ(rt.scenes().findObject("ButtonOpenChests"), nullptr)
+        << "chests are offered on every third level";
+    runner.run(120);  // the coins fly into the counter
+    EXPECT_EQ(rt.scenes().findObject("EndCoinsCount")->getComponent<engine::ui::Text>()->text, "200");
+
+    runner.pointer().tap(centreOf("ButtonClaim"));
+    runner.run(3);
+    EXPECT_EQ(ResourcesManager::coins(), 400) << "the x2 of the first sub-level, granted at once";
+    EXPECT_EQ(rt.scenes().findObject("ButtonClaim"), nullptr);
+
+    runner.pointer().tap(centreOf("ButtonNextCustomer"));
+    runner.run(5);
+    EXPECT_FALSE(first) << "the scene reloaded";
+    ASSERT_TRUE(GameManager::instance());
+    EXPECT_EQ(gm().currentPhase, Phases::Intro);
+    EXPECT_EQ(rt.scenes().findObject("LevelName")->getComponent<engine::ui::Text>()->text, "Level 2");
+    EXPECT_EQ(rt.scenes().findObject("MenuCoinsCount")->getComponent<engine::ui::Text>()->text, "400");
+    EXPECT_EQ(LevelManager::currentLevel(), 2) << "the new level is not paid before it is played";
+    EXPECT_EQ(ResourcesManager::coins(), 400);
+}
+
+TEST_F(LevelSceneTest, EveryThirdLevelTheEndScreenOpensTheChestsOnce) {
+    engine::prefs::store().setInt("currentLevel", 3);
+    rt.scenes().loadSceneNow(content::kLevelScene);
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    runner.run(3);
+    finishLevel(gm());
+    const int paid = ResourcesManager::coins();
+    ASSERT_NE(rt.scenes().findObject("ButtonOpenChests"), nullptr);
+    runner.pointer().tap(centreOf("ButtonOpenChests"));
+    runner.run(3);
+    ASSERT_NE(rt.scenes().findObject("ChestPanel"), nullptr);
+    runner.pointer().tap(centreOf("ButtonGetKeys"));
+    runner.run(3);
+    EXPECT_EQ(ResourcesManager::keys(), 3);
+    runner.pointer().tap(centreOf("Chest4"));
+    runner.run(3);
+    EXPECT_EQ(ResourcesManager::keys(), 2);
+    EXPECT_TRUE(ChestsManager::rewards[4]->open);
+    runner.pointer().tap(centreOf("ChestNoThanks"));
+    runner.run(3);
+    EXPECT_EQ(rt.scenes().findObject("ChestPanel"), nullptr);
+    EXPECT_EQ(rt.scenes().findObject("ButtonOpenChests"), nullptr) << "one visit per offer";
+    EXPECT_EQ(LevelManager::currentLevel(), 4) << "the level was settled once";
+    const int chest = ChestsManager::rewards[4]->rewardType == ChestsManager::RewardTypes::Coins
+                          ? ChestsManager::rewards[4]->amount
+                          : 0;
+    EXPECT_EQ(ResourcesManager::coins(), paid + chest);
 }
 
 }  // namespace

@@ -210,3 +210,14 @@ TEST_F(UiFixture, DestroyingThePressedElementEndsThePressQuietly) {
     tap({50, 50});
     EXPECT_EQ(joined(), "a.enter a.down");
 }
+
+TEST_F(UiFixture, AnElementShrunkAwayIsNeitherHitNorDrawn) {
+    GameObject* prompt = box("Prompt", nullptr, 100, 100, 400, 120);
+    const Vec2 inside{300.0f, 160.0f};
+    EXPECT_EQ(events.raycast(inside), prompt);
+    prompt->transform().setLocalScale(engine::Vec3(0.01f, 0.01f, 1.0f));
+    EXPECT_EQ(events.raycast(inside), nullptr);
+    EXPECT_TRUE(engine::ui::collectDrawList().empty()) << "no sliver of it is drawn";
+    prompt->transform().setLocalScale(engine::Vec3(1.0f));
+    EXPECT_EQ(engine::ui::collectDrawList().size(), 1u);
+}

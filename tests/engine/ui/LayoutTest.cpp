@@ -193,3 +193,19 @@ TEST_F(UiFixture, AWideScreenMatchedByHeightShowsMoreCanvasUnits) {
     expectRect(r.rect(), {-540, -640, 1080, 1280});
     expectRect(r.screenRect(), {0, 0, 1080, 1280});
 }
+
+TEST_F(UiFixture, AnExpandingCanvasKeepsTheWholeReferenceLayoutOnEveryShape) {
+    auto* c = canvas->getComponent<engine::ui::Canvas>();
+    c->expand = true;
+    const struct {
+        int w, h;
+        float scale;
+    } shapes[] = {{720, 1280, 1.0f}, {1080, 2520, 1.5f}, {1536, 2048, 1.6f}, {1280, 720, 0.5625f}};
+    for (const auto& sh : shapes) {
+        input.setScreenSize(sh.w, sh.h);
+        EXPECT_FLOAT_EQ(c->scaleFactor(), sh.scale) << sh.w << "x" << sh.h;
+        const engine::ui::Rect r = c->frame().screenBounds();
+        EXPECT_GE(r.width / c->scaleFactor() + 1e-3f, 720.0f);
+        EXPECT_GE(r.height / c->scaleFactor() + 1e-3f, 1280.0f);
+    }
+}

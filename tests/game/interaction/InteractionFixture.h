@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "game/economy/ChestsManager.h"
 #include "game/levelflow/CameraMovement.h"
 #include "game/ui/OverButton.h"
 #include "tests/game/economy/EconomyFixture.h"
@@ -24,6 +25,7 @@ inline void clearGameStatics() {
     clearEconomyEvents();
     clearLevelflowEvents();
     OverButton::setIsOver(false);
+    ChestsManager::Clear();
 }
 
 class InteractionFixture : public LevelflowFixture {

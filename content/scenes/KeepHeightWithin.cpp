@@ -1,0 +1,18 @@
+#include "content/scenes/KeepHeightWithin.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Types.h"
+
+namespace thimble::content {
+
+void KeepHeightWithin::onLateUpdate() {
+    engine::Vec3 p = transform().position();
+    const float y = std::clamp(p.y, lowest, highest);
+    if (y == p.y) return;
+    p.y = y;
+    transform().setPosition(p);
+}
+
+}  // namespace thimble::content
