@@ -188,6 +188,8 @@ int playForShots(engine::Runtime& rt, engine::sdl::SdlRunner& window, const app:
     std::string error;
     LevelTrace* trace = addAutoplay(rt, o, error);
     if (!trace) return fail(error);
+    // The end screen is pictured as the player first sees it, before anything is tapped on it.
+    if (auto* player = trace->gameObject().getComponent<GesturePlayer>()) player->playsAfterLevel = false;
 
     PhaseShots shots(o.shotsDir);
     std::vector<uint8_t> previous;  // the last frame drawn before this one
@@ -215,8 +217,8 @@ int playForShots(engine::Runtime& rt, engine::sdl::SdlRunner& window, const app:
         window.runFrames(1, dt);
         ++frame;
     }
-    // The frame that ended the level has been drawn; one more lets its last pictures be taken.
-    window.runFrames(1, dt);
+    // The frame that ended the level has been drawn; the end screen settles, and is pictured.
+    for (long after = 0; trace->gameEnded() && !shots.finished() && after < 60 * 10; ++after) window.runFrames(1, dt);
     window.setFrameDrawnHook(nullptr);
     if (!writeError.empty()) return fail("--shots: " + writeError);
     if (!trace->gameEnded()) {

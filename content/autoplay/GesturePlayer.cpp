@@ -68,7 +68,7 @@ void GesturePlayer::OnInitPhase(Phases phase) {
 
 void GesturePlayer::OnEndGame() {
     std::vector<const PlaybookStep*> steps;
-    if (playbook_)
+    if (playbook_ && playsAfterLevel)
         for (const PlaybookStep& s : playbook_->afterLevel) steps.push_back(&s);
     // The end screen needs no camera; the player reacts once it is up.
     play(std::move(steps), true);

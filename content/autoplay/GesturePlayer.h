@@ -21,6 +21,10 @@ public:
     using Writer = std::function<void(const std::string&)>;
     GesturePlayer(const Playbook* playbook, Writer writer) : playbook_(playbook), write_(std::move(writer)) {}
 
+    /// Whether the player goes on from the end-of-level screen (off: it stays on the screen, as
+    /// when the level's pictures are being taken).
+    bool playsAfterLevel = true;
+
 protected:
     void onEnable() override;
     void onDisable() override;

@@ -13,12 +13,20 @@ PhaseShots::PhaseShots(std::string dir) : dir_(std::move(dir)) {
     initId_ = GameManager::OnInitPhase.add([this](Phases p) { onInitPhase(p); });
     endId_ = GameManager::OnEndPhase.add([this](Phases p) { onEndPhase(p); });
     arrivedId_ = CameraMovement::OnCameraMovementEnded.add([this] { onCameraArrived(); });
+    gameId_ = GameManager::OnEndGame.add([this] { onEndGame(); });
 }
 
 PhaseShots::~PhaseShots() {
     GameManager::OnInitPhase.remove(initId_);
     GameManager::OnEndPhase.remove(endId_);
     CameraMovement::OnCameraMovementEnded.remove(arrivedId_);
+    GameManager::OnEndGame.remove(gameId_);
+}
+
+void PhaseShots::onEndGame() {
+    if (gameEnded_) return;
+    gameEnded_ = true;
+    gameEndedAt_ = engine::time().time;
 }
 
 std::string PhaseShots::pathOf(const char* which) const {
@@ -73,6 +81,13 @@ std::vector<PhaseShots::Picture> PhaseShots::takeDue() {
     if (running_ && arrived_ && !beginTaken_ && promptShown()) {
         plan("begin", false);
         beginTaken_ = true;
+    }
+    if (gameEnded_ && !endScreenTaken_ && engine::time().time - gameEndedAt_ >= kEndScreenDelay) {
+        char nn[16];
+        std::snprintf(nn, sizeof nn, "%02d", position_ + 1);
+        due_.push_back({dir_ + "/" + nn + "_EndScreen.png", false});
+        ++planned_;
+        endScreenTaken_ = true;
     }
     std::vector<Picture> out;
     out.swap(due_);

@@ -1,7 +1,9 @@
 #pragma once
 // Plans the pictures of a level for review and store screenshots: for every phase, one when the
 // camera has arrived and its prompt is shown (NN_<Phase>_begin.png) and one of the last frame
-// before the phase ends (NN_<Phase>_end.png), NN being the phase's position in the level from 00.
+// before the phase ends (NN_<Phase>_end.png), NN being the phase's position in the level from 00;
+// and once the level has ended, the end-of-level screen when its reward has settled
+// (NN_EndScreen.png, NN following the last phase).
 // The window asks after every frame which pictures are due and takes them; this class only listens
 // to the level and decides.
 
@@ -31,17 +33,25 @@ public:
     std::vector<Picture> takeDue();
     /// Pictures planned so far.
     int planned() const { return planned_; }
+    /// The end-of-level screen's picture has been planned (the level is over and pictured).
+    bool finished() const { return endScreenTaken_; }
+    /// Seconds after the level's end at which the end screen is pictured (its coins have flown).
+    static constexpr float kEndScreenDelay = 3.0f;
 
 private:
     void onInitPhase(Phases phase);
     void onEndPhase(Phases phase);
     void onCameraArrived();
+    void onEndGame();
     std::string pathOf(const char* which) const;
     void plan(const char* which, bool previousFrame);
     bool promptShown();
 
     std::string dir_;
-    engine::ListenerId initId_ = 0, endId_ = 0, arrivedId_ = 0;
+    engine::ListenerId initId_ = 0, endId_ = 0, arrivedId_ = 0, gameId_ = 0;
+    bool gameEnded_ = false;
+    bool endScreenTaken_ = false;
+    double gameEndedAt_ = 0.0;
     bool running_ = false;  // a phase is running
     int position_ = 0;
     int nextPosition_ = 0;  // without a game manager, phases count from 00

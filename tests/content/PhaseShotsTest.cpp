@@ -82,6 +82,17 @@ TEST_F(PhaseShotsTest, APhaseEndedBeforeItsBeginPictureGetsBothAtItsEnd) {
     text->text.clear();
     EXPECT_EQ(frame(0.0f), "out/02_Sewing_1_begin.png");
     EXPECT_EQ(shots->planned(), 5);
+
+    // The level's end: the end screen is pictured once its reward has settled, then never again.
+    GameManager::OnEndPhase.raise(Phases::Sewing_1);
+    GameManager::OnEndGame.raise();
+    frame(0.0f);
+    EXPECT_FALSE(shots->finished());
+    rt.step(PhaseShots::kEndScreenDelay + 0.1f);
+    EXPECT_EQ(frame(0.0f), "out/03_EndScreen.png");
+    EXPECT_TRUE(shots->finished());
+    rt.step(5.0f);
+    EXPECT_EQ(frame(0.0f), "");
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(ShotsRun, EveryPhaseOfAnAutoplayedLevelGetsABeginAndAnEndPicture) {
     for (int i = 0; i < 8; ++i)
         for (const char* which : {"begin", "end"})
             expected.insert("0" + std::to_string(i) + "_" + phases[i] + "_" + which + ".png");
+    expected.insert("07_EndScreen.png");
     EXPECT_EQ(files, expected);
     fs::remove_all(base);
 }
