@@ -3,11 +3,13 @@
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/AspectFit.h"
 #include "content/scenes/Customers.h"
+#include "content/scenes/DecorationStation.h"
 #include "content/scenes/DecorationTemplates.h"
 #include "content/scenes/DyeStation.h"
 #include "content/scenes/GestureHint.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OrderBubbles.h"
+#include "content/scenes/PatternStation.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SewingStation.h"
@@ -67,8 +69,14 @@ const Viewpoint kViewpoints[] = {
     {"End", {0.0f, 1.6f, -4.0f}, {0.0f, 0.8f, 1.2f}},
 };
 
+Vec3 viewpoint(std::string_view phase) {
+    for (const Viewpoint& v : kViewpoints)
+        if (phase == v.phase) return v.position;
+    return kViewpoints[0].position;
+}
+
 // Phases whose work, until their stations arrive, is holding a finger on the garment.
-const char* const kPressPhases[] = {"StainRemoval", "Ironing", "Patterns", "Decorate"};
+const char* const kPressPhases[] = {"StainRemoval", "Ironing"};
 
 void buildCamera(Scene& s, const WashStation& wash, const std::vector<SewingPass>& sewing) {
     GameObject* camObject = s.createObject("Main Camera");
@@ -133,7 +141,8 @@ void buildEffects(Scene& s, const ShopSet& set) {
 }
 
 void buildPhaseObjects(Scene& s, const ShopSet& set, const Customers& customers,
-                       const std::vector<SewingPass>& sewing, const DyeStation& dye) {
+                       const std::vector<SewingPass>& sewing, const DyeStation& dye, const PatternStation& patterns,
+                       const DecorationStation& decorate) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
     auto group = [&](const char* phase, std::initializer_list<GameObject*> objects) {
         PhaseActiveObjects g;
@@ -158,8 +167,8 @@ void buildPhaseObjects(Scene& s, const ShopSet& set, const Customers& customers,
     group("Cleaning", {dye.camera, dye.buttons});
     group("StainRemoval", {set.sponge, set.stains});
     group("Ironing", {set.iron, set.wrinkles});
-    group("Patterns", {set.stamp});
-    group("Decorate", {set.sticker});
+    group("Patterns", {patterns.controls});
+    group("Decorate", {decorate.controls, decorate.surface});
 
     // Tools travel across the garment as the work advances.
     auto pan = [&](const char* phase, GameObject* tool, const Vec3& target) {
@@ -231,7 +240,9 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
         if (OrderManager* order = registry->orderManager.get())
             anchorOrderBubbles(*order, customers.askingHead);
     const DyeStation dye = buildDyeStation(scene, wash, ui.canvas);
-    buildPhaseObjects(scene, set, customers, sewing, dye);
+    const PatternStation patterns = buildPatternStation(scene, set.garment, ui.canvas);
+    const DecorationStation decorate = buildDecorationStation(scene, set.garment, ui.canvas, viewpoint("Decorate"));
+    buildPhaseObjects(scene, set, customers, sewing, dye, patterns, decorate);
     buildGestureHint(scene, ui);
     buildReminders(scene);
 

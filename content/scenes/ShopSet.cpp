@@ -26,16 +26,6 @@ std::vector<Vec2> shirtOutline() {
 
 namespace {
 
-std::vector<Vec2> starOutline(float outer, float inner) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 5.0f + 3.14159265f / 2.0f;
-        const float r = (i % 2 == 0) ? outer : inner;
-        pts.push_back({r * std::cos(a), r * std::sin(a)});
-    }
-    return pts;
-}
-
 std::vector<Vec2> ironOutline() {
     return {{-0.42f, -0.22f}, {0.30f, -0.22f}, {0.46f, -0.12f}, {0.52f, 0.0f},
             {0.44f, 0.14f},   {0.20f, 0.22f},  {-0.42f, 0.22f}};
@@ -94,11 +84,7 @@ ShopSet buildShopSet(Scene& s) {
          {90, 0, 0});
     prop(s, "IronHandle", set.iron, share(MeshBuilder::roundedBox({0.45f, 0.08f, 0.08f}, 0.035f)), palette::white,
          {-0.05f, 0.16f, 0});
-    set.stamp = prop(s, "Stamp", nullptr, share(MeshBuilder::cylinder(0.18f, 0.3f, 32)), palette::mint,
-                     {0.9f, 0.3f, -0.5f});
-    set.sticker = prop(s, "Sticker", nullptr, share(MeshBuilder::extrude(starOutline(0.22f, 0.1f), 0.04f, 0.01f)),
-                       palette::sun, {0.85f, 0.1f, -0.55f}, {90, 0, 0});
-    for (GameObject* tool : {set.sponge, set.stains, set.iron, set.wrinkles, set.stamp, set.sticker})
+    for (GameObject* tool : {set.sponge, set.stains, set.iron, set.wrinkles})
         tool->setActive(false);
     return set;
 }

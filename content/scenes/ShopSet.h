@@ -16,8 +16,6 @@ struct ShopSet {
     engine::GameObject* stains = nullptr;
     engine::GameObject* iron = nullptr;
     engine::GameObject* wrinkles = nullptr;
-    engine::GameObject* stamp = nullptr;
-    engine::GameObject* sticker = nullptr;
 };
 
 ShopSet buildShopSet(engine::Scene& scene);

@@ -40,7 +40,8 @@ void PatternsManager::onEnable() {
 }
 
 void PatternsManager::onDisable() {
-    co = {};  // the fill task stops with the component
+    co = {};  // the fill task and a waiting prompt stop with the component
+    pending_ = {};
 }
 
 TextDisplay* PatternsManager::prompt() const {
@@ -49,13 +50,31 @@ TextDisplay* PatternsManager::prompt() const {
     return menu ? menu->textDisplay.get() : nullptr;
 }
 
-void PatternsManager::playPrompt(const std::string& text) const {
+void PatternsManager::playPrompt(const std::string& text) {
+    if (pending_) stopTask(pending_);
+    pending_ = {};
+    if (TextDisplay* t = prompt()) t->PlayText(text);
+}
+
+void PatternsManager::playLayerPrompt(const std::string& text) {
+    // Played at once, it would replace the judgement of the layer just printed before anyone saw it.
+    if (!judged_) {
+        playPrompt(text);
+        return;
+    }
+    if (pending_) stopTask(pending_);
+    pending_ = startTask(PromptLater(text));
+}
+
+engine::Task PatternsManager::PromptLater(std::string text) {
+    co_await engine::seconds(kJudgementSeconds);
+    pending_ = {};
     if (TextDisplay* t = prompt()) t->PlayText(text);
 }
 
 void PatternsManager::OpenPatternSelection() {
-    if (index == 1) playPrompt("Place middle pattern");
-    if (index == 2) playPrompt("Place bottom pattern");
+    if (index == 1) playLayerPrompt("Place middle pattern");
+    if (index == 2) playLayerPrompt("Place bottom pattern");
     if (index >= 0 && static_cast<size_t>(index) < patternArrows.size())
         show(patternArrows[static_cast<size_t>(index)], true);
     show(VSSPatternColors, false);
@@ -127,6 +146,8 @@ void PatternsManager::OnRelease() {
 }
 
 engine::Task PatternsManager::FillPattern() {
+    if (pending_) stopTask(pending_);
+    pending_ = {};
     if (TextDisplay* t = prompt()) t->HideText();
     if (index >= 0 && static_cast<size_t>(index) < patternArrows.size())
         show(patternArrows[static_cast<size_t>(index)], false);
@@ -155,7 +176,9 @@ void PatternsManager::StopFilling() {
     } else {
         playPrompt("Too late!");
     }
+    judged_ = true;
     NextPattern();
+    judged_ = false;
     co = {};
 }
 

@@ -84,8 +84,18 @@ protected:
     void onDisable() override;
 
 private:
-    void playPrompt(const std::string& text) const;
+    /// Seconds a judgement ("Perfect!") is shown before the next layer's prompt takes its place.
+    static constexpr float kJudgementSeconds = 1.1f;
+
+    /// Plays `text` now, dropping a layer prompt still waiting behind a judgement.
+    void playPrompt(const std::string& text);
+    /// A layer's prompt: right after a judgement it waits kJudgementSeconds, so both are seen.
+    void playLayerPrompt(const std::string& text);
+    engine::Task PromptLater(std::string text);
     TextDisplay* prompt() const;
+
+    bool judged_ = false;         // a hold was judged in the call now running
+    engine::TaskHandle pending_;  // a layer prompt waiting behind a judgement
 };
 
 }  // namespace thimble

@@ -41,6 +41,7 @@ bool ProjectOnMesh::DragTo(engine::Vec2 screenPoint) {
     transform().setPosition(hit->point);
     // Facing out along the surface, its top to the top of the screen, as a sticker is put on.
     transform().lookAt(hit->point + hit->normal, c->transform().up());
+    placed_ = true;
     return true;
 }
 
@@ -63,7 +64,10 @@ void ProjectOnMesh::onPointerUp() {
     if (!inItsPhase()) return;
     const bool wasHeld = std::exchange(held_, false);
     TrashDecoration* t = trash.get();
-    if (wasHeld && t && t->mouseIsOver) engine::scenes().destroy(gameObject());
+    if (wasHeld && t && t->mouseIsOver) {
+        placed_ = false;  // gone from the garment now, though the object lasts to the frame's end
+        engine::scenes().destroy(gameObject());
+    }
     if (t) t->currentDeco = nullptr;
 }
 

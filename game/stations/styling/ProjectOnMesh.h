@@ -37,6 +37,8 @@ public:
     /// One step of a drag: where the ray through a screen point meets the garment, the decoration
     /// goes and faces outward; a ray that misses leaves it. True when it moved.
     bool DragTo(engine::Vec2 screenPoint);
+    /// Whether it has been put on the garment (a drag has met the surface).
+    bool placed() const { return placed_; }
 
     void onPointerDown() override;
     void onPointerDrag() override;
@@ -51,6 +53,7 @@ private:
 
     /// Picked up by a press that counted (not one on a button over it).
     bool held_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace thimble
