@@ -208,7 +208,7 @@ void buildHoldToApply(Scene& s, GameObject* root, PatternsManager& station, Patt
         ->raycastTarget = false;
 
     UITools::FlexibleUIButton* press =
-        flexButton(s, "ButtonHoldToApply", hold, Layout::at(0.5f, 0.0f, {-30, 160}, {300, 170}), "Hold");
+        flexButton(s, "ButtonHoldToApply", hold, Layout::at(0.5f, 0.0f, {-30, 124}, {300, 150}), "Hold");
     const Ref<PatternApplier> target(&applier);
     press->OnPressEvent().add([target] {
         if (target) target->OnPress();
@@ -249,12 +249,13 @@ PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* ca
     shown->phase = "Patterns";
     shown->targets.emplace_back(layers);
 
-    // The pointers, one a layer: above the collar for the top, left of the body for the others.
+    // The pointers, one a layer: on the chest pointing up to the shoulders for the top one (above the
+    // collar the prompt would hide it), left of the body for the others.
     const auto arrow = arrowMesh();
     const struct {
         Vec2 at;
         float turn;
-    } pointers[] = {{{0.0f, 1.06f}, -90.0f}, {{-0.66f, -0.08f}, 0.0f}, {{-0.66f, -0.57f}, 0.0f}};
+    } pointers[] = {{{0.0f, 0.30f}, 90.0f}, {{-0.66f, -0.08f}, 0.0f}, {{-0.66f, -0.57f}, 0.0f}};
 
     GameObject* root = uiObject(s, "PatternStation", canvas, Layout::fill());
     auto* station = root->addComponent<PatternsManager>();
