@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the game's interface icons and shapes, the shop's item icons, the garments' icons and the
-notification icons as PNG files under content/resources/Sprites.
+"""Draws the game's interface icons and shapes, the shop's item icons (the patterns' come from
+tools/make_styling.py, with the pattern textures), the garments' icons and the notification icons as
+PNG files under content/resources/Sprites.
 
 Everything is drawn from signed-distance shapes with 4x4 supersampling, so the edges are soft at
 any size. Run it again after changing a shape: python3 tools/make_icons.py
 (names given as arguments redraw only the drawings whose names contain one of them, for example
-python3 tools/make_icons.py pattern_leaves).
+python3 tools/make_icons.py deco_bow).
 Only the standard library is used.
 """
 import math
@@ -253,28 +254,6 @@ def iron_icon(body_col, handle_col, extra):
     return layers
 
 
-PATTERN_LOOKS = {
-    # name: (fabric colour, motif colour, motif as a distance function)
-    "pattern_dots": (rgb("7cc4f2"), WHITE, tiled(circle(0.5, 0.5, 0.2), 0.2, stagger=True)),
-    "pattern_stripes": (rgb("f7a8a6"), WHITE,
-                        lambda x, y: abs(((x + y) / 0.22) % 1.0 - 0.5) * 0.22 - 0.05),
-    "pattern_stars": (rgb("4d5fa8"), rgb("ffd966"), tiled(star_shape(0.42, 0.18), 0.3, stagger=True)),
-    "pattern_hearts": (rgb("fbd3e0"), rgb("e55b7a"), tiled(heart_shape(0.5, 0.45, 0.32), 0.26, stagger=True)),
-    "pattern_checks": (rgb("fff1d6"), rgb("e8736f"),
-                       lambda x, y: -1.0 if (math.floor(x / 0.2) + math.floor(y / 0.2)) % 2 == 0 else 1.0),
-    "pattern_waves": (rgb("a8e0d6"), rgb("2f8f86"),
-                      lambda x, y: abs(((y + 0.04 * math.sin(2 * math.pi * x / 0.3)) / 0.18) % 1.0 - 0.5) * 0.18 - 0.03),
-    "pattern_leaves": (rgb("e7f3d3"), rgb("5aa35c"), tiled(leaf_shape(0.5, 0.5, 0.5), 0.3, stagger=True)),
-}
-
-
-def pattern_icon(fabric, motif_col, motif):
-    swatch = rounded_rect(0.10, 0.10, 0.90, 0.90, 0.16)
-    return [(offset(swatch, 0.025), INK), (swatch, fabric), (intersect(swatch, motif), motif_col),
-            # a stitched hem just inside the edge
-            (intersect(swatch, lambda x, y: abs(swatch(x, y) + 0.05) - 0.008), (1, 1, 1, 0.7))]
-
-
 def decoration_icons():
     out = {}
     petals = flower_shape(0.5, 0.5, 0.40)
@@ -433,7 +412,6 @@ def main():
         write_png(os.path.join(ROOT, name + ".png"), 96, 96, paint(96, layers))
         print("wrote", name)
     items = {name: iron_icon(*look) for name, look in IRON_LOOKS.items()}
-    items.update({name: pattern_icon(*look) for name, look in PATTERN_LOOKS.items()})
     items.update(decoration_icons())
     for name, layers in items.items():
         if not chosen("Items/" + name):

@@ -44,6 +44,7 @@ void GesturePlayer::onDisable() {
 
 void GesturePlayer::play(std::vector<const PlaybookStep*> steps, bool arrived) {
     if (pressed_) release();
+    styling_.resetPhase();
     steps_ = std::move(steps);
     step_ = 0;
     arrived_ = arrived;
@@ -202,6 +203,7 @@ bool GesturePlayer::visitShop() {
 }
 
 bool GesturePlayer::tapOrderedColor(const PlaybookStep& step) {
+    if (styling_.listsPatternColors(step)) return styling_.tapOrderedPatternColor(step);
     if (pressed_) {
         release();
         write_("autoplay: picked the ordered colour, " + tapped_);
@@ -249,8 +251,24 @@ void GesturePlayer::onUpdate() {
         case PlaybookStep::Action::TapOrderedColor:
             done = tapOrderedColor(step);
             break;
+        case PlaybookStep::Action::TapListItem:
+            done = styling_.tapListItem(step);
+            break;
+        case PlaybookStep::Action::HoldUntilWindow:
+            done = styling_.holdUntilWindow(step);
+            break;
+        case PlaybookStep::Action::TapDecoration:
+            done = styling_.tapDecoration(step);
+            break;
+        case PlaybookStep::Action::DragDecoration:
+            done = styling_.dragDecoration(step);
+            break;
+        case PlaybookStep::Action::DragSlider:
+            done = styling_.dragSlider(step);
+            break;
     }
     if (done) {
+        styling_.reset();
         ++step_;
         waited_ = 0.0f;
         strokes_ = 0;

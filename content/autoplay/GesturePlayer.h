@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/autoplay/Playbook.h"
+#include "content/autoplay/StylingGestures.h"
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 #include "game/levelflow/Phases.h"
@@ -59,6 +60,9 @@ private:
     int strokes_ = 0;
     std::string tapped_;  // what the press in progress is on, for the line said when it lifts
     bool visiting_ = false;
+    // The pattern and decorating stations' gestures, with the same finger.
+    friend class StylingGestures;
+    StylingGestures styling_{*this};
 };
 
 }  // namespace thimble

@@ -16,11 +16,46 @@ namespace {
 
 constexpr float kMaxReactionSeconds = 10.0f;
 
+// The fields of the styling stations' gestures (lists, the hold window, decorations, sliders).
+void readStylingFields(engine::assets::Reader& sr, PlaybookStep& s) {
+    using Action = PlaybookStep::Action;
+    switch (s.action) {
+        case Action::TapListItem:
+            sr.optional("index", s.index);
+            if (s.index < 0) sr.fail("index", "which shown item of the list, from 0", std::to_string(s.index));
+            break;
+        case Action::HoldUntilWindow:
+            sr.required("bar", s.bar);
+            sr.required("window", s.window);
+            break;
+        case Action::TapDecoration:
+            sr.optional("pick", s.pick);
+            if (s.pick != "ordered" && s.pick != "other") sr.fail("pick", "\"ordered\" or \"other\"", s.pick);
+            break;
+        case Action::DragDecoration:
+            sr.optional("path", s.path);
+            if (s.path.size() > 1) sr.fail("path", "at most one offset from the target to drop at", "more points");
+            sr.optional("seconds", s.seconds);
+            if (!(s.seconds >= 0.05f && s.seconds <= 30.0f))
+                sr.fail("seconds", "seconds the drag takes, from 0.05 to 30", std::to_string(s.seconds));
+            break;
+        case Action::DragSlider:
+            sr.optional("to", s.to);
+            if (!(s.to >= 0.0f && s.to <= 1.0f)) sr.fail("to", "a place along the slider from 0 to 1", std::to_string(s.to));
+            break;
+        default:
+            break;
+    }
+}
+
 void readSteps(engine::assets::Reader& r, const char* field, std::vector<PlaybookStep>& steps) {
     r.optionalObjectList(field, [&steps](engine::assets::Reader& sr) {
         PlaybookStep& s = steps.emplace_back();
-        sr.requiredEnum("action", s.action, {"Tap", "Hold", "Drag", "TapIfShown", "VisitShop", "TapOrderedColor"});
+        sr.requiredEnum("action", s.action,
+                        {"Tap", "Hold", "Drag", "TapIfShown", "VisitShop", "TapOrderedColor", "TapListItem",
+                         "HoldUntilWindow", "TapDecoration", "DragDecoration", "DragSlider"});
         sr.required("target", s.target);
+        readStylingFields(sr, s);
         if (s.action != PlaybookStep::Action::Drag) return;
         sr.required("path", s.path);
         if (s.path.empty()) sr.fail("path", "at least one point for the finger to move to", "[]");
@@ -84,17 +119,28 @@ void Playbook::checkTargets(engine::SceneManager& scenes) const {
     for (size_t i = 0; i < phases.size(); ++i) {
         for (size_t j = 0; j < phases[i].steps.size(); ++j) {
             const PlaybookStep& step = phases[i].steps[j];
-            const bool tap = step.action == PlaybookStep::Action::Tap ||
-                             step.action == PlaybookStep::Action::TapIfShown ||
-                             step.action == PlaybookStep::Action::TapOrderedColor;
-            const char* expected = tap ? "the name of an interface element of the level"
-                                       : "the name of an object of the level with a collider";
+            using Action = PlaybookStep::Action;
+            // A drop goes onto a collider or onto an interface element; the rest work on one kind.
+            const bool either = step.action == Action::DragDecoration;
+            const bool tap = step.action != Action::Hold && step.action != Action::Drag && !either;
+            const char* expected = either ? "the name of an object of the level with a collider, or of an interface element"
+                                   : tap  ? "the name of an interface element of the level"
+                                          : "the name of an object of the level with a collider";
+            auto fits = [&](const std::string& name) {
+                const engine::GameObject* target = named(name);
+                const bool isRect = target && target->getComponent<engine::ui::RectTransform>() != nullptr;
+                const bool hasCollider = target && target->getComponent<engine::Collider>() != nullptr;
+                return either ? isRect || hasCollider : tap ? isRect : hasCollider;
+            };
+            const std::string at = "phases[" + std::to_string(i) + "].steps[" + std::to_string(j) + "].";
+            for (const auto& [field, name] : {std::pair{"bar", &step.bar}, std::pair{"window", &step.window}}) {
+                if (name->empty() || named(*name)) continue;
+                throw engine::assets::AssetError(path() + ".json", at + field, "the name of an interface element of the level",
+                                                 "'" + *name + "', which names no object");
+            }
+            if (fits(step.target)) continue;
             const engine::GameObject* target = named(step.target);
-            const bool fits = target && (tap ? target->getComponent<engine::ui::RectTransform>() != nullptr
-                                             : target->getComponent<engine::Collider>() != nullptr);
-            if (fits) continue;
-            const std::string field =
-                "phases[" + std::to_string(i) + "].steps[" + std::to_string(j) + "].target";
+            const std::string field = at + "target";
             throw engine::assets::AssetError(
                 path() + ".json", field, expected,
                 "'" + step.target + "'" + (target ? "" : ", which names no object"));

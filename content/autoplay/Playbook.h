@@ -24,6 +24,12 @@ struct PlaybookStep {
         TapIfShown,  // tap `target` if it is shown when the step comes up, else go on without it
         VisitShop,   // from the main menu, open the shop by `target` and spend on random unlocks
         TapOrderedColor,  // read the order and tap the colour button under `target` that shows its colour
+        TapListItem,      // tap the `index`-th shown item of the scrolling list `target`, scrolled into view
+        HoldUntilWindow,  // hold `target` down until the fill of `bar` is in the middle of the window `window`
+        TapDecoration,    // tap a shown button of the decoration list `target`: `pick` "ordered" or "other"
+        DragDecoration,   // drag the decoration handled last onto `target` (a collider, at `path`'s offset,
+                          // or an interface element such as the trash)
+        DragSlider,       // drag the handle of the slider `target` to `to` of its range
     };
     Action action = Action::Tap;
     std::string target;
@@ -34,6 +40,16 @@ struct PlaybookStep {
     float seconds = 1.0f;
     /// Drag: strokes go on until the phase's progress reaches this.
     float until = 1.0f;
+    /// TapListItem: which of the list's shown items, from 0.
+    int index = 0;
+    /// HoldUntilWindow: the filled image whose fill rises while held, and the element marking the
+    /// window on it that the fill should be let go in.
+    std::string bar;
+    std::string window;
+    /// TapDecoration: "ordered" for the decoration the customer asked for, "other" for another one.
+    std::string pick = "ordered";
+    /// DragSlider: where along the slider (0..1 of its range) the handle goes.
+    float to = 0.5f;
 };
 
 struct PlaybookPhase {

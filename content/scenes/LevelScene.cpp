@@ -3,12 +3,14 @@
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/AspectFit.h"
 #include "content/scenes/Customers.h"
+#include "content/scenes/DecorationStation.h"
 #include "content/scenes/DecorationTemplates.h"
 #include "content/scenes/DyeStation.h"
 #include "content/scenes/GestureHint.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/OrderBubbles.h"
 #include "content/scenes/IroningStation.h"
+#include "content/scenes/PatternStation.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SewingStation.h"
@@ -71,8 +73,11 @@ const Viewpoint kViewpoints[] = {
     {"End", {0.0f, 1.6f, -4.0f}, {0.0f, 0.8f, 1.2f}},
 };
 
-// Phases whose work, until their stations arrive, is holding a finger on the garment.
-const char* const kPressPhases[] = {"Patterns", "Decorate"};
+Vec3 viewpoint(std::string_view phase) {
+    for (const Viewpoint& v : kViewpoints)
+        if (phase == v.phase) return kShopOrigin + v.position;  // the counter's viewpoints
+    return kShopOrigin + kViewpoints[0].position;
+}
 
 // The stations whose viewpoints are their own.
 struct Stations {
@@ -153,8 +158,9 @@ void buildEffects(Scene& s, const ShopSet& set) {
     vfx->sparksVFX = sparksPs;
 }
 
-void buildPhaseObjects(Scene& s, const ShopSet& set, const Stations& stations, const Customers& customers,
-                       const std::vector<SewingPass>& sewing, const DyeStation& dye) {
+void buildPhaseObjects(Scene& s, const Stations& stations, const Customers& customers,
+                       const std::vector<SewingPass>& sewing, const DyeStation& dye, const PatternStation& patterns,
+                       const DecorationStation& decorate) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
     auto group = [&](const char* phase, const std::vector<GameObject*>& objects) {
         PhaseActiveObjects g;
@@ -170,19 +176,13 @@ void buildPhaseObjects(Scene& s, const ShopSet& set, const Stations& stations, c
     // The stations' own objects; the iron among them, so that it stops buzzing with the phase.
     group("StainRemoval", stations.stain.phaseObjects);
     group("Ironing", stations.ironing.phaseObjects);
-    group("Patterns", {set.stamp});
-    group("Decorate", {set.sticker});
+    group("Patterns", {patterns.controls});
+    group("Decorate", {decorate.controls, decorate.surface});
 }
 
 void buildInputs(Scene& s, const ShopSet& set) {
     GameObject* inputs = s.createObject("Inputs", set.root);
     inputs->addComponent<AutoInput>()->phase = "Order";
-    for (const char* phase : kPressPhases) {
-        GameObject* o = s.createObject(std::string("PressInput_") + phase, inputs);
-        o->transform().setLocalPosition({0, 0.08f, 0.05f});
-        o->addComponent<BoxCollider>(Vec3(0.0f), Vec3(2.2f, 0.2f, 2.1f));
-        o->addComponent<PressInput>()->phase = phase;
-    }
 }
 
 // The first-time hand over the work: it shows the playbook's gesture for each station until the
@@ -236,7 +236,9 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
         if (OrderManager* order = registry->orderManager.get())
             anchorOrderBubbles(*order, customers.askingHead);
     const DyeStation dye = buildDyeStation(scene, stations.wash, ui.canvas);
-    buildPhaseObjects(scene, set, stations, customers, sewing, dye);
+    const PatternStation patterns = buildPatternStation(scene, set.garment, ui.canvas);
+    const DecorationStation decorate = buildDecorationStation(scene, set.garment, ui.canvas, viewpoint("Decorate"));
+    buildPhaseObjects(scene, stations, customers, sewing, dye, patterns, decorate);
     buildGestureHint(scene, ui);
     buildReminders(scene);
 

@@ -35,20 +35,6 @@ GarmentLook* addShirtLook(GameObject& garment) {
     return look;
 }
 
-namespace {
-
-std::vector<Vec2> starOutline(float outer, float inner) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 5.0f + 3.14159265f / 2.0f;
-        const float r = (i % 2 == 0) ? outer : inner;
-        pts.push_back({r * std::cos(a), r * std::sin(a)});
-    }
-    return pts;
-}
-
-}  // namespace
-
 ShopSet buildShopSet(Scene& s) {
     ShopSet set;
     // Everything stands under one root, away from the stations that work around the world origin.
@@ -88,12 +74,6 @@ ShopSet buildShopSet(Scene& s) {
     // Marks on the garment (in its own x-y plane; negative z is its upper face).
 
     // Tools, each off until its phase.
-    set.stamp = prop(s, "Stamp", root, share(MeshBuilder::cylinder(0.18f, 0.3f, 32)), palette::mint,
-                     {0.9f, 0.3f, -0.5f});
-    set.sticker =
-        prop(s, "Sticker", root, share(MeshBuilder::extrude(starOutline(0.22f, 0.1f), 0.04f, 0.01f)),
-             palette::sun, {0.85f, 0.1f, -0.55f}, {90, 0, 0});
-    for (GameObject* tool : {set.stamp, set.sticker}) tool->setActive(false);
     return set;
 }
 

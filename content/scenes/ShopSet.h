@@ -18,8 +18,6 @@ struct ShopSet {
     engine::GameObject* root = nullptr;
     engine::GameObject* garment = nullptr;  // lies flat on the counter, its top towards the customer
     // Tools and marks, switched on with their phases.
-    engine::GameObject* stamp = nullptr;
-    engine::GameObject* sticker = nullptr;
 };
 
 ShopSet buildShopSet(engine::Scene& scene);

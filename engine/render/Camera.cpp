@@ -178,8 +178,16 @@ void RenderWorld::remove(Renderer& r) {
     renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), &r), renderers_.end());
 }
 
+void RenderWorld::add(Projector& p) {
+    if (std::find(projectors_.begin(), projectors_.end(), &p) == projectors_.end()) projectors_.push_back(&p);
+}
+
+void RenderWorld::remove(Projector& p) {
+    projectors_.erase(std::remove(projectors_.begin(), projectors_.end(), &p), projectors_.end());
+}
+
 void RenderWorld::draw(Camera& c) {
-    if (RenderTexture* target = c.targetTexture()) rasterizer_->draw(c, *target, renderers_);
+    if (RenderTexture* target = c.targetTexture()) rasterizer_->draw(c, *target, renderers_, projectors_);
 }
 
 Camera* RenderWorld::mainCamera() {

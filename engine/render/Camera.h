@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Projector;
 class Rasterizer;
 class Renderer;
 
@@ -151,7 +152,7 @@ private:
     int targetFrames_ = 0;
 };
 
-/// The enabled cameras and renderers, and the frame's rendering of the cameras that draw into
+/// The enabled cameras, renderers and projectors, and the frame's rendering of the cameras that draw into
 /// render textures; added to the runtime on first use.
 class RenderWorld : public Service {
 public:
@@ -163,6 +164,8 @@ public:
     Camera* mainCamera();
     /// Enabled renderers in enable order.
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    /// Enabled projectors in enable order.
+    const std::vector<Projector*>& projectors() const { return projectors_; }
 
     /// Draws every enabled camera that has a target texture, lowest depth first.
     void render() override;
@@ -174,14 +177,18 @@ public:
 private:
     friend class Camera;
     friend class Renderer;
+    friend class Projector;
     void add(Camera& c);
     void remove(Camera& c);
     void add(Renderer& r);
     void remove(Renderer& r);
+    void add(Projector& p);
+    void remove(Projector& p);
     void draw(Camera& c);
 
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
+    std::vector<Projector*> projectors_;
     Ref<Camera> main_;
     Ref<RenderTexture> active_;
     std::unique_ptr<Rasterizer> rasterizer_;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShadingLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,7 +28,8 @@ bool visibleTo(int cullingMask, int layer) {
 
 }  // namespace
 
-void Rasterizer::draw(const Camera& camera, RenderTexture& target, const std::vector<Renderer*>& renderers) {
+void Rasterizer::draw(const Camera& camera, RenderTexture& target, const std::vector<Renderer*>& renderers,
+                      const std::vector<Projector*>& projectors) {
     pixels_ = 0;
     switch (camera.clearFlags()) {
         case ClearFlags::Skybox:  // the sky is the window's; a texture clears to the background
@@ -64,7 +66,7 @@ void Rasterizer::draw(const Camera& camera, RenderTexture& target, const std::ve
     const ShadingFunction replaced = replacement.empty() ? nullptr : library.get(replacement);
     const raster::Target out{target.data(), target.hasDepthBuffer() ? target.depthBuffer().data() : nullptr,
                              target.width(), target.height()};
-    for (const Item& item : items_) {
+    auto drawItem = [&](const Item& item) {
         ShaderValues values(&item.renderer->propertyBlock(), *item.material, &globals);
         values.setTint(item.tint);
         if (item.picture) values.setMainTextureOverride(sampling::View::of(*item.picture));
@@ -79,7 +81,14 @@ void Rasterizer::draw(const Camera& camera, RenderTexture& target, const std::ve
         job.mirrored = item.mirrored;
         shade(job, values);
         pixels_ += job.pixels;
-    }
+    };
+    for (const Item& item : items_) drawItem(item);
+    if (!replaced)
+        for (const Projector* p : projectors) {
+            if (!p->isActiveAndEnabled()) continue;
+            for (auto it = items_.begin(); it != split; ++it)
+                if (!it->sprite && p->projectsOn(it->renderer->gameObject().layer)) project(*p, *it, out);
+        }
     if (pixels_ > 0) target.markChanged();
 }
 
@@ -173,6 +182,42 @@ void Rasterizer::addSprite(SpriteRenderer& s, const Mat4& viewProj, const Mat4& 
     it.tint = s.color;
     it.picture = picture;
     items_.push_back(it);
+}
+
+void Rasterizer::project(const Projector& projector, const Item& item, const raster::Target& out) {
+    auto& mr = static_cast<MeshRenderer&>(*item.renderer);
+    const std::shared_ptr<Mesh>& mesh = mr.sharedMesh();
+    const std::vector<Vec3>* positions = &mesh->vertices();
+    const std::vector<Vec3>* normals = &mesh->normals();
+    if (mr.blendShapesActive() && mesh->blendShapeCount() > 0) {
+        mesh->blended(mr.blendShapeWeights(), blendedPositions_, blendedNormals_);
+        positions = &blendedPositions_;
+        normals = &blendedNormals_;
+    }
+    const Mat4 model = mr.transform().localToWorldMatrix();
+    const Mat4 toBox = projector.worldToProjectorMatrix() * model;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const Vec3 towards = -projector.transform().forward();
+    const raster::Vertex* drawn = vertices_.data() + item.vertexStart;
+    projected_.resize(item.vertexCount);
+    for (size_t i = 0; i < item.vertexCount; ++i) {
+        const Vec3 box(toBox * Vec4((*positions)[i], 1.0f));
+        const Vec3 n = i < normals->size() ? normalMatrix * (*normals)[i] : Vec3(0.0f);
+        const float len = glm::length(n);
+        const float facing = len > 0.0f ? glm::dot(n / len, towards) : 0.0f;
+        projected_[i] = {drawn[i].clip, Vec2(box), Color{box.z, facing, 0.0f, 1.0f}};
+    }
+    const Material& material = projector.material() ? *projector.material() : defaultDecal_;
+    ShaderValues values(nullptr, material, &shaderGlobals().values());
+    raster::Job job;
+    job.target = out;
+    job.vertices = projected_.data();
+    job.vertexCount = projected_.size();
+    job.indices = item.indices;
+    job.indexCount = item.indexCount;
+    job.mirrored = item.mirrored;
+    shadingLibrary().get(material.shader())(job, values);
+    pixels_ += job.pixels;
 }
 
 }  // namespace engine

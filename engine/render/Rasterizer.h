@@ -4,7 +4,10 @@
 // background colour: the sky is the window's), then draws the enabled
 // mesh and sprite renderers on the camera's layers in the window's order (opaque queues front to
 // back, then blended ones back to front), each with the shading function its shader names, or the
-// camera's replacement shader with the item's own values. Particles are the window's alone.
+// camera's replacement shader with the item's own values. Then the projectors cast their pictures
+// onto the opaque meshes of their layers, depth-tested, last so that a picture shows over a
+// see-through print above its surface (none under a replacement shader: a paint mask has no
+// decals). Particles are the window's alone.
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +20,7 @@ namespace engine {
 
 class Camera;
 class MeshRenderer;
+class Projector;
 class Renderer;
 class RenderTexture;
 class SpriteRenderer;
@@ -28,8 +32,10 @@ public:
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
 
-    /// One rendering of `camera` into `target` from `renderers` (those enabled, in enable order).
-    void draw(const Camera& camera, RenderTexture& target, const std::vector<Renderer*>& renderers);
+    /// One rendering of `camera` into `target` from `renderers` and `projectors` (those enabled, in
+    /// enable order).
+    void draw(const Camera& camera, RenderTexture& target, const std::vector<Renderer*>& renderers,
+              const std::vector<Projector*>& projectors = {});
 
     /// Pixels the last draw wrote (clearing aside).
     uint64_t pixelsDrawn() const { return pixels_; }
@@ -54,14 +60,20 @@ private:
     void collect(const Camera& camera, const std::vector<Renderer*>& renderers);
     void addMesh(MeshRenderer& r, const Mat4& viewProj, const Mat4& view);
     void addSprite(SpriteRenderer& r, const Mat4& viewProj, const Mat4& view);
+    /// The projector's picture on one opaque mesh item: the item's triangles again, with the
+    /// projector's box coordinates as texture coordinates and, in the vertex colour, the depth in
+    /// the box (r) and how much the face turns towards the projector (g).
+    void project(const Projector& projector, const Item& item, const raster::Target& out);
 
     std::vector<Item> items_;
     std::vector<raster::Vertex> vertices_;
     std::vector<Vec3> blendedPositions_;
     std::vector<Vec3> blendedNormals_;
+    std::vector<raster::Vertex> projected_;
     uint64_t pixels_ = 0;
     Material defaultLit_{"lit"};
     Material defaultSprite_{"sprite"};
+    Material defaultDecal_{"Projector/Decal"};
 };
 
 }  // namespace engine

@@ -164,6 +164,24 @@ struct MaskUntreated {
     Coverage coverage;
 };
 
+/// "Projector/Decal": a projector's picture, "_MainTex" × "_Color", blended over the surface inside
+/// the projector's box, on faces that turn towards it. The rasteriser hands it the box coordinates
+/// as texture coordinates and, in the vertex colour, the depth in the box (r) and the facing (g).
+struct Decal {
+    explicit Decal(const ShaderValues& v) : color(v.getColor("_Color")), texture(v.getTexture("_MainTex")) {}
+    BlendMode blend() const { return BlendMode::Alpha; }
+    [[gnu::always_inline]] bool shade(const Fragment& in, Color& out) const {
+        const Vec2 uv = in.uv();
+        if (!(uv.x >= 0.0f && uv.x <= 1.0f && uv.y >= 0.0f && uv.y <= 1.0f)) return false;
+        const Color box = in.color();
+        if (!(box.r >= 0.0f && box.r <= 1.0f && box.g > 0.0f)) return false;
+        out = texture ? color * sampling::bilinear(texture, uv) : color;
+        return out.a > 0.0f;
+    }
+    Color color;
+    sampling::View texture;
+};
+
 }  // namespace shading
 
 }  // namespace engine

@@ -13,6 +13,7 @@ ShadingLibrary::ShadingLibrary() {
     add<shading::MaskPaint>("Mask/Paint");
     add<shading::MaskCoverage>("Mask/Coverage");
     add<shading::MaskUntreated>("Mask/Untreated");
+    add<shading::Decal>("Projector/Decal");
 }
 
 void ShadingLibrary::put(std::string_view shaderName, ShadingFunction fn) {

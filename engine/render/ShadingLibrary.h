@@ -3,7 +3,8 @@
 // compares them: "Sprites/Default" and "sprites_default" are one name). Built in: "unlit" (also
 // "unlit_color", "unlit_texture", "unlit_transparent"), "lit" (also "standard", "diffuse"; drawn
 // without light), "sprite" (also "Sprites/Default"), and for paint masks "Mask/Paint",
-// "Mask/Coverage" and "Mask/Untreated" (see Shading.h). Content may add its own.
+// "Mask/Coverage" and "Mask/Untreated", and "Projector/Decal" for projectors (see Shading.h).
+// Content may add its own.
 
 #include <map>
 #include <set>

@@ -14,6 +14,15 @@ float Graphic::finalAlpha() const {
     return color.a * CanvasGroup::alphaAt(gameObject());
 }
 
+Material& Graphic::instanceMaterial() {
+    if (!ownsMaterial_ || !sharedMaterial_) {
+        sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_)
+                                          : std::make_shared<Material>("UI/Default");
+        ownsMaterial_ = true;
+    }
+    return *sharedMaterial_;
+}
+
 void Graphic::onCreate() {
     RectTransform::of(gameObject());
 }

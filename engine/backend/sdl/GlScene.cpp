@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GlScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine::sdl {
@@ -100,6 +102,7 @@ struct SceneDrawer::Item {
     Vec4 uvTransform{1, 1, 0, 0};
     Color tint = Color::white();
     std::string spriteTexture;
+    bool decal = false;  // a projector's picture drawn on this item's mesh
 };
 
 SceneDrawer::SceneDrawer(ShaderLibrary& shaders, TextureCache& textures)
@@ -356,6 +359,7 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (auto it = opaqueEnd; it != items.end(); ++it) drawItem(*it, viewProj, camPos);
+    drawDecals(items.data(), items.data() + (opaqueEnd - items.begin()), viewProj, camPos, width, height);
     drawParticles(cam, viewProj);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -381,10 +385,12 @@ void SceneDrawer::drawItem(const Item& item, const Mat4& viewProj, const Vec3& c
 
     ShaderProperties overrides;
     if (!item.spriteTexture.empty()) overrides.setTexture("_MainTex", item.spriteTexture);
-    applyValues(p,
-                {item.spriteTexture.empty() ? nullptr : &overrides, &item.renderer->propertyBlock(),
-                 item.material, &shaderGlobals().values()},
-                textures_);
+    // A decal takes its projector's values only, not those of the mesh it lands on.
+    applyValues(
+        p,
+        {item.spriteTexture.empty() ? nullptr : &overrides,
+         item.decal ? nullptr : &item.renderer->propertyBlock(), item.material, &shaderGlobals().values()},
+        textures_);
 
     if (item.sprite) {
         glDisable(GL_CULL_FACE);
@@ -397,6 +403,63 @@ void SceneDrawer::drawItem(const Item& item, const Mat4& viewProj, const Vec3& c
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(item.start) * sizeof(uint32_t)));
     ++drawCalls_;
+}
+
+void SceneDrawer::drawDecals(const Item* begin, const Item* end, const Mat4& viewProj, const Vec3& cameraPos,
+                             int width, int height) {
+    const std::vector<Projector*>& projectors = renderWorld().projectors();
+    if (projectors.empty()) return;
+    // Drawn again over what the opaque meshes left, a hair nearer so the picture wins the depth test.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    for (const Projector* pr : projectors) {
+        if (!pr->isActiveAndEnabled()) continue;
+        const Material& mat = pr->material() ? *pr->material() : defaultDecal_;
+        GlProgram* prog = shaders_.forShader(mat.shader());
+        if (!prog || prog->location("u_projector") < 0) prog = shaders_.get("projector_decal");
+        if (!prog) continue;
+        const Mat4 toBox = pr->worldToProjectorMatrix();
+        if (!scissorToBox(toBox, viewProj, width, height)) continue;
+        const Vec3 dir = pr->transform().forward();
+        for (const Item* it = begin; it != end; ++it) {
+            if (it->sprite || !pr->projectsOn(it->renderer->gameObject().layer)) continue;
+            Item decal = *it;
+            decal.program = prog;
+            decal.material = &mat;
+            decal.decal = true;
+            glUseProgram(prog->id());  // uniforms belong to the program: these hold for drawItem
+            setMat4(*prog, "u_projector", toBox);
+            if (const GLint loc = prog->location("u_projectorDir"); loc >= 0)
+                glUniform3f(loc, dir.x, dir.y, dir.z);
+            drawItem(decal, viewProj, cameraPos);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+bool SceneDrawer::scissorToBox(const Mat4& worldToBox, const Mat4& viewProj, int width, int height) {
+    // The picture covers only the screen bounds of its box: the mesh drawn again is cut to them.
+    const Mat4 boxToClip = viewProj * glm::inverse(worldToBox);
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (int k = 0; k < 8; ++k) {
+        const Vec4 c = boxToClip * Vec4(float(k & 1), float((k >> 1) & 1), float((k >> 2) & 1), 1.0f);
+        if (c.w <= 1e-6f) {  // a corner behind the camera: no bounds worth trusting
+            glDisable(GL_SCISSOR_TEST);
+            return true;
+        }
+        const Vec2 ndc = Vec2(c) / c.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    const int x0 = std::max(0, int(std::floor((lo.x * 0.5f + 0.5f) * float(width))) - 1);
+    const int y0 = std::max(0, int(std::floor((lo.y * 0.5f + 0.5f) * float(height))) - 1);
+    const int x1 = std::min(width, int(std::ceil((hi.x * 0.5f + 0.5f) * float(width))) + 1);
+    const int y1 = std::min(height, int(std::ceil((hi.y * 0.5f + 0.5f) * float(height))) + 1);
+    if (x1 <= x0 || y1 <= y0) return false;  // off the screen
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    return true;
 }
 
 void SceneDrawer::drawParticles(const Camera& cam, const Mat4& viewProj) {

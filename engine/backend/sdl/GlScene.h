@@ -1,8 +1,9 @@
 #pragma once
 // Draws the scene for every enabled screen camera (lowest depth first; cameras with a target
 // texture are the software rasteriser's): the camera's clear, then opaque renderers front to back,
-// then blended ones (sprites, transparent materials, particles) back to front. Meshes and sprites
-// wholly outside the camera's view are not drawn at all.
+// then blended ones (sprites, transparent materials) back to front, then the projectors' pictures
+// on the opaque meshes of their layers, then particles. Meshes and sprites wholly outside the
+// camera's view are not drawn at all.
 // Internal to the SDL backend.
 
 #include <memory>
@@ -67,6 +68,11 @@ private:
     GpuMesh* meshBuffers(const std::shared_ptr<Mesh>& mesh);
     GpuBlend* blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh);
     void drawItem(const Item& item, const Mat4& viewProj, const Vec3& cameraPos);
+    /// The projectors' pictures on the opaque items [begin, end).
+    void drawDecals(const Item* begin, const Item* end, const Mat4& viewProj, const Vec3& cameraPos,
+                    int width, int height);
+    /// Limits drawing to the screen bounds of a projector's box; false when the box is off the screen.
+    static bool scissorToBox(const Mat4& worldToBox, const Mat4& viewProj, int width, int height);
     void drawParticles(const Camera& cam, const Mat4& viewProj);
     void sweep();
 
@@ -83,6 +89,7 @@ private:
     Material defaultSprite_{"sprite"};
     Material defaultParticle_{"particle"};
     Material defaultSky_{"sky"};
+    Material defaultDecal_{"Projector/Decal"};
     int drawCalls_ = 0;
     float time_ = 0.0f;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/backend/sdl/GlValues.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,7 @@ void UiDrawer::draw(int width, int height) {
     if (list.empty()) return;
     GlProgram* p = shaders_.get("ui");
     if (!p) return;
+    program_ = p;
 
     states_.clear();
     buttons_.clear();
@@ -125,6 +127,8 @@ void UiDrawer::draw(int width, int height) {
             clip_ = Clip{x0, y0, x1 - x0, y1 - y0, true};
         }
         const Color color = tinted(*item.graphic, item.alpha);
+        if (const auto& mat = item.graphic->sharedMaterial())
+            if (drawWithMaterial(*item.graphic, *mat, item.frame, color)) continue;
         if (auto* img = dynamic_cast<ui::Image*>(item.graphic))
             drawImage(*img, item.frame, color);
         else if (auto* raw = dynamic_cast<ui::RawImage*>(item.graphic))
@@ -248,6 +252,50 @@ void UiDrawer::drawRawImage(const ui::RawImage& image, const ui::RectFrame& fram
     const Vec2 ppu(glm::length(frame.toScreen.xAxis), glm::length(frame.toScreen.yAxis));
     quad(frame.toScreen, frame.rect, image.uvRect, color,
          Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu}, false);
+}
+
+bool UiDrawer::drawWithMaterial(const ui::Graphic& g, const Material& m, const ui::RectFrame& frame,
+                                const Color& color) {
+    if (shaderFileStem(m.shader()) == "ui_default") return false;
+    GlProgram* p = shaders_.forShader(m.shader());
+    if (!p || p->location("u_screenSize") < 0) return false;  // not made for interface quads
+    if (frame.rect.width <= 0 || frame.rect.height <= 0) return true;
+    flush();
+    // The element's picture and tint, for the values the material leaves unset.
+    ShaderProperties own;
+    ui::Rect uv{0, 0, 1, 1};
+    if (const auto* raw = dynamic_cast<const ui::RawImage*>(&g)) {
+        own.setTexture("_MainTex", raw->renderTexture ? TextureRef{{}, raw->renderTexture} : TextureRef{raw->texture, {}});
+        uv = raw->uvRect;
+    } else if (const auto* img = dynamic_cast<const ui::Image*>(&g)) {
+        own.setTexture("_MainTex", img->sprite);
+    }
+    own.setColor("_Color", color);
+    glUseProgram(p->id());
+    if (const GLint loc = p->location("u_screenSize"); loc >= 0)
+        glUniform2f(loc, static_cast<float>(width_), static_cast<float>(height_));
+    applyValues(*p, {&m, &own, nullptr, &shaderGlobals().values()}, textures_);
+    const Vec2 ppu(glm::length(frame.toScreen.xAxis), glm::length(frame.toScreen.yAxis));
+    quad(frame.toScreen, frame.rect, uv, color, Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu}, false);
+    if (clip_.on) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(clip_.x, clip_.y, clip_.w, clip_.h);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx_.size() * sizeof(uint32_t)),
+                 idx_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx_.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+    verts_.clear();
+    idx_.clear();
+    // Back to the interface's own program for what follows.
+    glUseProgram(program_->id());
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(std::max(0, program_->unit("u_texture"))));
+    return true;
 }
 
 void UiDrawer::drawText(const ui::Text& text, const ui::RectFrame& frame, const Color& color) {

@@ -3,7 +3,8 @@
 // images (simple, sliced, filled horizontally, vertically or radially; a sprite without art is a
 // plain rounded rectangle so controls still read as controls), raw images, and text from glyph
 // atlases. Masks clip (scissor), canvas groups fade, selectables tint their target graphic by
-// state. Internal to the SDL backend.
+// state. A graphic with a material made for interface quads is drawn with that material's shader
+// and values instead. Internal to the SDL backend.
 
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/backend/sdl/GlText.h"
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine::ui {
@@ -58,6 +60,8 @@ private:
     void drawImage(const ui::Image& image, const ui::RectFrame& frame, const Color& color);
     void drawRawImage(const ui::RawImage& image, const ui::RectFrame& frame, const Color& color);
     void drawText(const ui::Text& text, const ui::RectFrame& frame, const Color& color);
+    /// False when the material's shader is not one for interface quads (the default look then).
+    bool drawWithMaterial(const ui::Graphic& g, const Material& m, const ui::RectFrame& frame, const Color& color);
     Color tinted(const ui::Graphic& g, float alpha) const;
 
     void use(GLuint texture, const Clip& clip);
@@ -75,6 +79,7 @@ private:
     std::vector<Vertex> verts_;
     std::vector<uint32_t> idx_;
     GLuint texture_ = 0;
+    GlProgram* program_ = nullptr;  // the interface's own
     Clip clip_, currentClip_;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;

@@ -116,3 +116,26 @@ TEST_F(UiFixture, CanvasGroupAlphaMultipliesDownTheHierarchy) {
     EXPECT_EQ(items[2].graphic, img);
     EXPECT_FLOAT_EQ(items[2].alpha, 0.5f);
 }
+
+TEST_F(UiFixture, AGraphicsOwnMaterialIsACopyThatChangesNoOtherGraphic) {
+    auto* a = box("a", nullptr, 0, 0, 10, 10)->getComponent<Image>();
+    auto* b = box("b", nullptr, 20, 0, 10, 10)->getComponent<Image>();
+    EXPECT_EQ(a->sharedMaterial(), nullptr) << "the default look until one is given";
+    auto shared = std::make_shared<Material>("UI/Trio");
+    shared->setColor("_ColorX", Color::red());
+    a->setSharedMaterial(shared);
+    b->setSharedMaterial(shared);
+
+    Material& own = a->instanceMaterial();
+    EXPECT_EQ(own.shader(), "UI/Trio");
+    EXPECT_EQ(own.getColor("_ColorX"), Color::red()) << "a copy of the shared one";
+    own.setColor("_ColorX", Color::blue());
+    EXPECT_EQ(&a->instanceMaterial(), &own) << "made once";
+    EXPECT_EQ(b->sharedMaterial()->getColor("_ColorX"), Color::red()) << "the other keeps its colours";
+    EXPECT_EQ(shared->getColor("_ColorX"), Color::red());
+
+    a->setSharedMaterial(shared);
+    EXPECT_NE(&a->instanceMaterial(), shared.get()) << "a newly shared material is copied again";
+    auto* c = box("c", nullptr, 40, 0, 10, 10)->getComponent<Image>();
+    EXPECT_EQ(c->instanceMaterial().shader(), "UI/Default");
+}

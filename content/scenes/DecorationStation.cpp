@@ -1,0 +1,144 @@
+#include "content/scenes/DecorationStation.h"
+
+#include "content/scenes/SceneKit.h"
+#include "engine/math/math.h"
+#include "engine/physics/physics.h"
+#include "engine/render/render.h"
+#include "engine/ui/ui.h"
+#include "game/economy/DecorationInfo.h"
+#include "game/stations/styling/DecorationManager.h"
+#include "game/stations/styling/DecorationProgress.h"
+#include "game/stations/styling/InstantiateDecoration.h"
+#include "game/stations/styling/TrashDecoration.h"
+#include "game/ui/OverButton.h"
+
+namespace thimble::content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSmallest = 0.5f;  // the size slider's range, as the decoration's own scale
+constexpr float kLargest = 2.0f;
+// Where a new decoration appears: this far from the garment towards the camera.
+constexpr float kSpawnLift = 0.8f;
+
+void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
+    ui::Image* back =
+        uiImage(s, "DecorationList", root, Layout::at(0.5f, 0.0f, {0, 68}, {720, 136}), Color{1, 1, 1, 0.0f});
+    GameObject* view = &back->gameObject();
+    view->addComponent<ui::RectMask>();
+    view->addComponent<OverButton>();
+    auto* scroll = view->addComponent<ui::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* content =
+        uiObject(s, "DecorationListContent", view, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+    auto* row = content->addComponent<ui::LayoutGroup>();
+    row->spacing = 12;
+    row->padding = 20;
+    scroll->content = &ui::RectTransform::of(*content);
+    // One button a decoration of the catalogue, and a spare: buttons beyond it stay hidden.
+    const size_t count = DecorationInfo::decorations().size() + 1;
+    for (size_t k = 0; k < count; ++k) {
+        const std::string name = "DecorationButton" + std::to_string(k);
+        ui::Image* face = uiPanel(s, name, content, Layout::at(0, 0.5f, {0, 0}, {124, 124}), palette::white);
+        GameObject* o = &face->gameObject();
+        ui::Image* icon =
+            uiImage(s, name + "Icon", o, Layout::at(0.5f, 0.5f, {0, 0}, {108, 108}), palette::white);
+        icon->raycastTarget = false;
+        icon->preserveAspect = true;
+        auto* spawner = o->addComponent<InstantiateDecoration>();
+        spawner->icon = icon;
+        auto* tap = o->addComponent<ui::Button>();
+        tap->targetGraphic = face;
+        o->addComponent<OverButton>();
+        const Ref<InstantiateDecoration> target(spawner);
+        tap->onClick.add([target] {
+            if (target) target->NewDeco();
+        });
+        manager.decorationButtons.emplace_back(spawner);
+    }
+}
+
+ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manager) {
+    // Up the right edge, clear of the garment's body; bigger towards the top.
+    ui::Image* track = uiPanel(s, "DecorationSize", root, Layout::at(1.0f, 0.0f, {-62, 440}, {48, 340}),
+                               Color{1, 1, 1, 0.92f});
+    GameObject* o = &track->gameObject();
+    auto* slider = o->addComponent<ui::Slider>();
+    slider->direction = ui::Slider::Direction::BottomToTop;
+    slider->setMinValue(kSmallest);
+    slider->setMaxValue(kLargest);
+    slider->setValueWithoutNotify(1.0f);
+    o->addComponent<OverButton>();
+    ui::Image* fill = uiPanel(s, "DecorationSizeFill", o, Layout::fill(), palette::mint);
+    fill->raycastTarget = false;
+    slider->fillRect = &ui::RectTransform::of(fill->gameObject());
+    GameObject* handleArea = uiObject(s, "DecorationSizeHandleArea", o, Layout::fill());
+    ui::Image* handle = uiImage(s, "DecorationSizeHandle", handleArea,
+                                Layout::at(0.5f, 0.5f, {0, 0}, {76, 76}), palette::white, sprites::circle);
+    handle->raycastTarget = false;
+    uiImage(s, "DecorationSizeDot", &handle->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {40, 40}),
+            palette::mint, sprites::circle)
+        ->raycastTarget = false;
+    slider->handleRect = &ui::RectTransform::of(handle->gameObject());
+    uiImage(s, "DecorationSizeBig", o, Layout::at(0.5f, 1.0f, {0, 44}, {56, 56}), palette::white,
+            sprites::star)
+        ->raycastTarget = false;
+    uiImage(s, "DecorationSizeSmall", o, Layout::at(0.5f, 0.0f, {0, -34}, {32, 32}), palette::white,
+            sprites::star)
+        ->raycastTarget = false;
+    const Ref<DecorationManager> target(&manager);
+    slider->onValueChanged.add([target](float) {
+        if (target) target->ChangeDecoSize();
+    });
+    return slider;
+}
+
+void buildTrash(Scene& s, GameObject* root) {
+    // Large and round, by the thumb: a decoration let go over it is thrown away.
+    ui::Image* bin = uiImage(s, "Trash", root, Layout::at(0.0f, 0.0f, {96, 300}, {156, 156}), palette::coral,
+                             sprites::circle);
+    GameObject* o = &bin->gameObject();
+    o->addComponent<TrashDecoration>();
+    uiImage(s, "TrashIcon", o, Layout::at(0.5f, 0.5f, {0, 2}, {92, 92}), palette::white,
+            "Sprites/Icons/trash")
+        ->raycastTarget = false;
+}
+
+GameObject* buildSurface(Scene& s, GameObject* garment) {
+    // The garment's own triangles, for the decorations' rays alone.
+    GameObject* surface = s.createObject("GarmentSurface", garment);
+    surface->layer = kSurfaceLayer;
+    if (const auto* r = garment->getComponent<MeshRenderer>())
+        if (const auto& mesh = r->sharedMesh())
+            surface->addComponent<MeshCollider>(mesh->vertices(), mesh->triangles());
+    surface->setActive(false);
+    return surface;
+}
+
+}  // namespace
+
+DecorationStation buildDecorationStation(Scene& s, GameObject* garment, GameObject* canvas, const Vec3& eye) {
+    DecorationStation out;
+    garment->layer = kGarmentLayer;
+    out.surface = buildSurface(s, garment);
+
+    GameObject* root = uiObject(s, "DecorationStation", canvas, Layout::fill());
+    auto* manager = root->addComponent<DecorationManager>();
+    buildButtons(s, root, *manager);
+    manager->sizeSlider = buildSizeSlider(s, root, *manager);
+    buildTrash(s, root);
+    root->addComponent<DecorationProgress>();
+
+    const Vec3 on = garment->transform().position();
+    const Vec3 spawn = on + glm::normalize(eye - on) * kSpawnLift;
+    GameObject* at = marker(s, "DecorationSpawn", spawn, eye);
+    manager->spawnPoint = at;
+
+    root->setActive(false);
+    out.controls = root;
+    return out;
+}
+
+}  // namespace thimble::content

@@ -1,0 +1,289 @@
+#include "content/scenes/PatternStation.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "content/scenes/FlexibleKit.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopSet.h"
+#include "content/scenes/ShowFromPhase.h"
+#include "engine/render/render.h"
+#include "engine/ui/ui.h"
+#include "game/economy/ColorTrio.h"
+#include "game/stations/styling/PatternApplier.h"
+#include "game/stations/styling/PatternButton.h"
+#include "game/stations/styling/PatternColorButton.h"
+#include "game/stations/styling/PatternInfo.h"
+#include "game/stations/styling/PatternSprite.h"
+#include "game/stations/styling/PatternsManager.h"
+#include "game/stations/styling/SkipPatternButton.h"
+#include "game/ui/OverButton.h"
+
+namespace thimble::content {
+
+using namespace engine;
+
+namespace {
+
+// The layers, in the order they are printed, as bands of the garment's outline (its own x-y plane,
+// hem at y -0.80, collar at 0.86; see shirtOutline). The top one holds the shoulders and sleeves.
+struct Band {
+    const char* name;
+    float from, to;
+};
+const Band kBands[] = {{"Top", 0.16f, 0.90f}, {"Middle", -0.32f, 0.16f}, {"Bottom", -0.82f, -0.32f}};
+
+constexpr float kSheet = -0.0312f;   // just over the garment's upper face (-0.03), under its stitches
+constexpr float kTile = 0.5f;        // garment units one repeat of a pattern texture covers
+constexpr float kFillSpeed = 0.55f;  // fill units a second: the "Perfect!" window lasts 0.36 s
+constexpr int kListSlots = 8;        // buttons in each list, more than either catalogue holds
+
+/// The part of a polygon with from <= y <= to (each half-plane in turn, Sutherland-Hodgman).
+std::vector<Vec2> clipToBand(const std::vector<Vec2>& polygon, float from, float to) {
+    auto half = [](const std::vector<Vec2>& in, float y, bool keepAbove) {
+        std::vector<Vec2> out;
+        for (size_t i = 0; i < in.size(); ++i) {
+            const Vec2 a = in[i], b = in[(i + 1) % in.size()];
+            const bool aIn = keepAbove ? a.y >= y : a.y <= y;
+            const bool bIn = keepAbove ? b.y >= y : b.y <= y;
+            if (aIn) out.push_back(a);
+            if (aIn != bIn) out.push_back(a + (b - a) * ((y - a.y) / (b.y - a.y)));
+        }
+        return out;
+    };
+    return half(half(polygon, from, true), to, false);
+}
+
+/// A flat sheet over one band of the garment: facing up off its upper face (-z), the pattern
+/// repeating every kTile, and in the vertex colour's red how far across the band a point lies.
+std::shared_ptr<Mesh> layerMesh(const Band& band) {
+    const std::vector<Vec2> outline = clipToBand(shirtOutline(), band.from, band.to);
+    float xMin = 1e9f, xMax = -1e9f;
+    for (const Vec2& p : outline) {
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+    }
+    std::vector<Vec3> v;
+    std::vector<Vec3> n;
+    std::vector<Vec2> uv;
+    std::vector<Color> c;
+    for (const Vec2& p : outline) {
+        v.push_back({p.x, p.y, kSheet});
+        n.push_back({0, 0, -1});
+        uv.push_back(p / kTile);
+        const float across = (p.x - xMin) / std::max(xMax - xMin, 1e-4f);
+        c.push_back({across, 0, 0, 1});
+    }
+    std::vector<uint32_t> tris = MeshBuilder::triangulate(outline);
+    // Front faces towards -z, as the garment's own cap: each triangle's cross product points there.
+    for (size_t k = 0; k + 2 < tris.size(); k += 3) {
+        const Vec3 e = glm::cross(v[tris[k + 1]] - v[tris[k]], v[tris[k + 2]] - v[tris[k]]);
+        if (e.z > 0.0f) std::swap(tris[k + 1], tris[k + 2]);
+    }
+    auto mesh = std::make_shared<Mesh>(std::string("PrintLayer_") + band.name);
+    mesh->setVertices(std::move(v));
+    mesh->setNormals(std::move(n));
+    mesh->setUv(std::move(uv));
+    mesh->setColors(std::move(c));
+    mesh->setTriangles(std::move(tris));
+    return mesh;
+}
+
+std::shared_ptr<Mesh> arrowMesh() {
+    return std::make_shared<Mesh>(MeshBuilder::extrude({{-0.15f, -0.045f},
+                                                        {0.02f, -0.045f},
+                                                        {0.02f, -0.10f},
+                                                        {0.16f, 0.0f},
+                                                        {0.02f, 0.10f},
+                                                        {0.02f, 0.045f},
+                                                        {-0.15f, 0.045f}},
+                                                       0.03f, 0.008f));
+}
+
+/// A horizontal scrolling list at the foot of the screen; returns its content.
+GameObject* scrollingList(Scene& s, const std::string& name, GameObject* parent, GameObject** view) {
+    ui::Image* back =
+        uiImage(s, name, parent, Layout::at(0.5f, 0.0f, {0, 132}, {720, 200}), Color{1, 1, 1, 0.0f});
+    *view = &back->gameObject();
+    back->gameObject().addComponent<ui::RectMask>();
+    back->gameObject().addComponent<OverButton>();
+    auto* scroll = back->gameObject().addComponent<ui::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* content = uiObject(s, name + "Content", *view, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+    auto* row = content->addComponent<ui::LayoutGroup>();
+    row->spacing = 14;
+    row->padding = 18;
+    scroll->content = &ui::RectTransform::of(*content);
+    return content;
+}
+
+template <class Control>
+void onTap(ui::Button* button, Control* control) {
+    const Ref<Control> target(control);
+    button->onClick.add([target] {
+        if (target) target->OnClick();
+    });
+}
+
+void buildPatternList(Scene& s, GameObject* root, PatternsManager& station) {
+    GameObject* view = nullptr;
+    GameObject* content = scrollingList(s, "PatternList", root, &view);
+    for (int k = 0; k < kListSlots; ++k) {
+        const std::string name = "PatternButton" + std::to_string(k);
+        ui::Image* face = uiPanel(s, name, content, Layout::at(0, 0.5f, {0, 0}, {164, 164}), palette::white);
+        GameObject* o = &face->gameObject();
+        auto* icon = uiObject(s, name + "Icon", o, Layout::at(0.5f, 0.5f, {0, 0}, {150, 150}))
+                         ->addComponent<ui::RawImage>();
+        icon->raycastTarget = false;
+        auto* button = o->addComponent<PatternButton>();
+        button->image = icon;
+        auto* tap = o->addComponent<ui::Button>();
+        tap->targetGraphic = face;
+        o->addComponent<OverButton>();
+        onTap(tap, button);
+        station.patternButtons.emplace_back(button);
+        o->setActive(false);
+    }
+    station.VSSPatterns = view;
+}
+
+void buildColorList(Scene& s, GameObject* root, PatternsManager& station) {
+    GameObject* view = nullptr;
+    GameObject* content = scrollingList(s, "PatternColorList", root, &view);
+    auto trio = std::make_shared<Material>("UI/Trio");
+    const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
+    for (int k = 0; k < kListSlots; ++k) {
+        const std::string name = "PatternColor" + std::to_string(k);
+        ui::Image* face = uiPanel(s, name, content, Layout::at(0, 0.5f, {0, 0}, {150, 186}), palette::white);
+        GameObject* o = &face->gameObject();
+        // The pattern on a plain cloth, in the trio's colours, with the colour's name under it.
+        uiPanel(s, name + "Cloth", o, Layout::at(0.5f, 1.0f, {0, -70}, {130, 130}),
+                Color{0.97f, 0.95f, 0.91f, 1})
+            ->raycastTarget = false;
+        auto* swatch = uiObject(s, name + "Swatch", o, Layout::at(0.5f, 1.0f, {0, -70}, {124, 124}))
+                           ->addComponent<ui::RawImage>();
+        swatch->raycastTarget = false;
+        swatch->setSharedMaterial(trio);
+        uiText(s, name + "Name", o, Layout::at(0.5f, 0.0f, {0, 24}, {146, 34}),
+               static_cast<size_t>(k) < trios.size() ? trios[static_cast<size_t>(k)]->colorName : "", 21,
+               palette::ink)
+            ->raycastTarget = false;
+        auto* button = o->addComponent<PatternColorButton>();
+        button->image = swatch;
+        auto* tap = o->addComponent<ui::Button>();
+        tap->targetGraphic = face;
+        o->addComponent<OverButton>();
+        onTap(tap, button);
+        station.patternColorButtons.emplace_back(button);
+        o->setActive(false);
+    }
+    station.VSSPatternColors = view;
+}
+
+void buildHoldToApply(Scene& s, GameObject* root, PatternsManager& station, PatternApplier& applier) {
+    GameObject* hold = uiObject(s, "HoldToApply", root, Layout::fill());
+    // The bar: its fill rises while the finger holds; the window of a clean print is marked on it.
+    ui::Image* back =
+        uiPanel(s, "PrintBar", hold, Layout::at(0.5f, 0.0f, {-30, 334}, {440, 50}), Color{1, 1, 1, 0.95f});
+    back->raycastTarget = false;
+    GameObject* barObj = &back->gameObject();
+    ui::Image* fill = uiImage(s, "PrintBarFill", barObj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10}},
+                              palette::coral, sprites::rounded);
+    fill->type = ui::Image::Type::Filled;
+    fill->fillMethod = ui::Image::FillMethod::Horizontal;
+    fill->setFillAmount(0.0f);
+    fill->raycastTarget = false;
+    // Marked over the fill's own rect, so the window covers exactly the fill amounts it stands for.
+    const float from = PatternsManager::kPerfectFrom, to = PatternsManager::kTooLateFrom;
+    GameObject* fillObj = &fill->gameObject();
+    ui::Image* window =
+        uiImage(s, "PerfectWindow", fillObj, {{from, 0}, {to, 1}, {0.5f, 0.5f}, {0, 0}, {0, 20}},
+                Color{palette::green.r, palette::green.g, palette::green.b, 0.45f});
+    window->raycastTarget = false;
+    for (float at : {from, to})
+        uiImage(s, "PerfectEdge", fillObj, {{at, 0}, {at, 1}, {0.5f, 0.5f}, {0, 0}, {5, 28}}, palette::green)
+            ->raycastTarget = false;
+    uiText(s, "PerfectLabel", fillObj, {{from, 1}, {to, 1}, {0.5f, 0.0f}, {0, 15}, {80, 36}}, "Perfect!", 26,
+           palette::green)
+        ->raycastTarget = false;
+
+    UITools::FlexibleUIButton* press =
+        flexButton(s, "ButtonHoldToApply", hold, Layout::at(0.5f, 0.0f, {-30, 124}, {300, 150}), "Hold");
+    const Ref<PatternApplier> target(&applier);
+    press->OnPressEvent().add([target] {
+        if (target) target->OnPress();
+    });
+    press->OnReleaseEvent().add([target] {
+        if (target) target->OnRelease();
+    });
+    hold->setActive(false);
+    station.holdToApply = hold;
+    station.fillBar = fill;
+}
+
+}  // namespace
+
+PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* canvas) {
+    PatternStation out;
+    const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
+
+    // The layers over the garment, shown from the pattern phase on and printed one after another.
+    auto print = std::make_shared<Material>("Garment/Print");
+    print->setRenderQueue(renderqueue::Transparent);
+    GameObject* layers = s.createObject("PrintLayers", garment);
+    layers->setActive(false);
+    std::vector<PatternSprite*> sprites;
+    for (const Band& band : kBands) {
+        GameObject* o = s.createObject(std::string("PrintLayer_") + band.name, layers);
+        o->layer = kPrintLayer;
+        auto* r = o->addComponent<MeshRenderer>();
+        r->setSharedMesh(layerMesh(band));
+        r->setSharedMaterial(print);
+        auto* layer = o->addComponent<PatternSprite>();
+        layer->mr = r;
+        layer->color = trios.empty() ? nullptr : trios.front();
+        sprites.push_back(layer);
+        out.layers.push_back(o);
+    }
+    auto* shown = s.createObject("PrintLayersShown")->addComponent<ShowFromPhase>();
+    shown->phase = "Patterns";
+    shown->targets.emplace_back(layers);
+
+    // The pointers, one a layer: on the chest pointing up to the shoulders for the top one (above the
+    // collar the prompt would hide it), left of the body for the others.
+    const auto arrow = arrowMesh();
+    const struct {
+        Vec2 at;
+        float turn;
+    } pointers[] = {{{0.0f, 0.30f}, 90.0f}, {{-0.66f, -0.08f}, 0.0f}, {{-0.66f, -0.57f}, 0.0f}};
+
+    GameObject* root = uiObject(s, "PatternStation", canvas, Layout::fill());
+    auto* station = root->addComponent<PatternsManager>();
+    station->patternFillSpeed = kFillSpeed;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        station->patternSprites.emplace_back(sprites[i]);
+        GameObject* p = prop(s, std::string("PatternArrow_") + kBands[i].name, garment, arrow, palette::coral,
+                             {pointers[i].at.x, pointers[i].at.y, -0.07f}, {0, 0, pointers[i].turn});
+        p->setActive(false);
+        station->patternArrows.emplace_back(p);
+    }
+    auto* applier = root->addComponent<PatternApplier>();
+    buildPatternList(s, root, *station);
+    buildColorList(s, root, *station);
+    buildHoldToApply(s, root, *station, *applier);
+
+    UITools::FlexibleUIButton* skip =
+        flexButton(s, "ButtonSkipPattern", root, Layout::at(1.0f, 0.0f, {-84, 300}, {140, 76}), "Skip",
+                   UITools::FlexibleUIData::BUTTON_TYPES::Rectangle, UITools::ButtonMode::Cancel);
+    auto* skipper = skip->gameObject().addComponent<SkipPatternButton>();
+    const Ref<SkipPatternButton> skipRef(skipper);
+    skip->OnClickEvent().add([skipRef] {
+        if (skipRef) skipRef->OnClick();
+    });
+
+    root->setActive(false);
+    out.controls = root;
+    return out;
+}
+
+}  // namespace thimble::content

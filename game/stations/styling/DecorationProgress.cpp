@@ -1,0 +1,35 @@
+#include "game/stations/styling/DecorationProgress.h"
+
+#include <algorithm>
+
+#include "game/levelflow/GameManager.h"
+#include "game/stations/styling/ProjectOnMesh.h"
+
+namespace thimble {
+
+int DecorationProgress::placedCount() const {
+    const GameManager* gm = GameManager::instance();
+    const engine::GameObject* garment = gm ? gm->fixedCloth.get() : nullptr;
+    if (!garment) return 0;
+    int n = 0;
+    for (const engine::Transform* child : garment->transform().children()) {
+        const auto* deco = child->gameObject().getComponent<ProjectOnMesh>();
+        if (deco && deco->placed()) ++n;
+    }
+    return n;
+}
+
+void DecorationProgress::onUpdate() {
+    GameManager* gm = GameManager::instance();
+    if (!gm || PhasesName(gm->currentPhase) != phase) {
+        reported_ = -1;
+        return;
+    }
+    const int n = placedCount();
+    if (n == reported_) return;
+    reported_ = n;
+    if (PhaseController* pc = gm->currentPhaseController())
+        pc->FillTo(std::min(1.0f, perDecoration * static_cast<float>(n)));
+}
+
+}  // namespace thimble
