@@ -2,7 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
 #include "game/ui/flexible/FlexibleUIButton.h"
@@ -10,7 +10,8 @@
 namespace thimble {
 
 bool ButtonFeel::buttonInteractable() const {
-    if (const auto* selectable = getComponent<engine::ui::Selectable>()) return selectable->isInteractable();
+    // The button itself, not another control it shares its object with (a switch's slider).
+    if (const auto* button = getComponent<engine::ui::Button>()) return button->isInteractable();
     if (const auto* flexible = getComponent<UITools::FlexibleUIButton>())
         return flexible->interactable && engine::ui::CanvasGroup::interactableAt(gameObject());
     return false;
