@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/math/math.h"
 #include "engine/render/Mesh.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Event.h"
 #include "game/ui/ActionSound.h"
 #include "game/ui/ButtonFeel.h"
 #include "game/ui/OverButton.h"

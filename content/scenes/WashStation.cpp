@@ -104,7 +104,8 @@ WashStation buildWashStation(Scene& s) {
     ActionSound* splash = dragSound(*w.hanger, "Audio/water", 0.18f, move->OnInitDrag, move->OnEndDrag);
     const Ref<GameObject> hanger(w.hanger), surface(line);
     splash->when = [hanger, surface, hang] {
-        return hanger && surface && hanger->transform().position().y - hang < surface->transform().position().y;
+        return hanger && surface &&
+               hanger->transform().position().y - hang < surface->transform().position().y;
     };
 
     GameObject* drops = s.createObject("Drops", w.hanger);

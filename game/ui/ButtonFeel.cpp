@@ -1,8 +1,8 @@
 #include "game/ui/ButtonFeel.h"
 
 #include "engine/platform/platform.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
 #include "game/ui/flexible/FlexibleUIButton.h"

@@ -69,9 +69,9 @@ protected:
         }
     }
     int clicks() const {
-        return static_cast<int>(std::count_if(fakes.audio->calls().begin(), fakes.audio->calls().end(), [](auto& c) {
-            return c.kind == AudioCall::Kind::OneShot && c.clip == ButtonFeel::kClickClip;
-        }));
+        return static_cast<int>(std::count_if(
+            fakes.audio->calls().begin(), fakes.audio->calls().end(),
+            [](auto& c) { return c.kind == AudioCall::Kind::OneShot && c.clip == ButtonFeel::kClickClip; }));
     }
     int ticks() const {
         return static_cast<int>(std::count_if(fakes.haptics->calls().begin(), fakes.haptics->calls().end(),
@@ -109,9 +109,10 @@ TEST_F(ButtonFeelTest, EveryButtonOfEveryScreenSqueezesInThePressFrameClicksOnce
     for (engine::GameObject* o : all) names.insert(o->name);
     // One of each screen's, so that a screen left out of the scene's walk shows here.
     for (const char* expected :
-         {"ButtonStart", "ButtonCustomize", "ButtonSettings", "ButtonDone", "ButtonReplay", "ButtonHoldToApply",
-          "ButtonSkipPattern", "DecorationButton0", "PatternButton0", "PatternColor0", "ButtonCloseShop", "Tab0",
-          "Page0Slot0", "ButtonCloseSettings", "ButtonPrivacy", "ButtonNextCustomer"})
+         {"ButtonStart", "ButtonCustomize", "ButtonSettings", "ButtonDone", "ButtonReplay",
+          "ButtonHoldToApply", "ButtonSkipPattern", "DecorationButton0", "PatternButton0", "PatternColor0",
+          "ButtonCloseShop", "Tab0", "Page0Slot0", "ButtonCloseSettings", "ButtonPrivacy",
+          "ButtonNextCustomer"})
         EXPECT_TRUE(names.count(expected)) << expected;
 
     for (const bool vibration : {true, false}) {

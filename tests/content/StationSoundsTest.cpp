@@ -42,9 +42,9 @@ struct Station {
     int atLeast;     // plays the autoplayed phase asks for
 };
 const Station kStations[] = {
-    {"Sewing_", "Audio/needle", 0.0f, 3}, {"Cleaning", "Audio/water", 0.18f, 3},
+    {"Sewing_", "Audio/needle", 0.0f, 3},      {"Cleaning", "Audio/water", 0.18f, 3},
     {"StainRemoval", "Audio/scrub", 0.12f, 3}, {"Ironing", "Audio/steam", 0.2f, 3},
-    {"Patterns", "Audio/print", 0.0f, 2}, {"Decorate", "Audio/stick", 0.0f, 1},
+    {"Patterns", "Audio/print", 0.0f, 2},      {"Decorate", "Audio/stick", 0.0f, 1},
 };
 
 bool inPhase(Phases phase, const char* prefix) {
@@ -140,12 +140,13 @@ TEST_F(StationSoundsTest, AStationAtRestAndAToolHeldStillAreSilent) {
         Phases phase;
         const char* tool;  // held still under the finger; none: no touch at all
     } cases[] = {
-        {Phases::Sewing_5, nullptr},      {Phases::Cleaning, "WashGarment"}, {Phases::StainRemoval, "Sponge"},
-        {Phases::Ironing, "Iron"},        {Phases::Patterns, nullptr},  {Phases::Decorate, nullptr},
+        {Phases::Sewing_5, nullptr}, {Phases::Cleaning, "WashGarment"}, {Phases::StainRemoval, "Sponge"},
+        {Phases::Ironing, "Iron"},   {Phases::Patterns, nullptr},       {Phases::Decorate, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(PhasesName(c.phase));
-        for (int guard = 0; gm->currentPhase != c.phase && guard < kPhasesCount; ++guard) gm->CompleteCurrentPhase();
+        for (int guard = 0; gm->currentPhase != c.phase && guard < kPhasesCount; ++guard)
+            gm->CompleteCurrentPhase();
         ASSERT_EQ(gm->currentPhase, c.phase);
         OverButton::setIsOver(false);
         for (int i = 0; i < 120; ++i) step();  // the camera arrives
@@ -179,7 +180,8 @@ TEST_F(StationSoundsTest, AFullBarCelebratesOnceAPhaseHoweverLongItStaysFull) {
     int expected = 0;
     for (const Phases phase : {Phases::Sewing_5, Phases::StainRemoval}) {
         SCOPED_TRACE(PhasesName(phase));
-        for (int guard = 0; gm->currentPhase != phase && guard < kPhasesCount; ++guard) gm->CompleteCurrentPhase();
+        for (int guard = 0; gm->currentPhase != phase && guard < kPhasesCount; ++guard)
+            gm->CompleteCurrentPhase();
         ASSERT_EQ(gm->currentPhase, phase);
         for (int i = 0; i < 120; ++i) step();
         const engine::Vec3 rest = bar->transform().localScale();
