@@ -45,9 +45,15 @@ ui::Text* uiText(Scene& s, const std::string& name, GameObject* parent, const La
     t->alignment = alignment;
     t->raycastTarget = false;
     t->bestFit = true;
-    t->maxSize = size;
-    t->minSize = std::max(12, size / 2);
+    t->fontSize = std::max(kMinTextSize, size);
+    t->maxSize = t->fontSize;
+    t->minSize = std::max(kMinTextSize, size / 2);
     return t;
+}
+
+void outline(ui::Text& text, const Color& color, float width) {
+    text.outlineColor = color;
+    text.outlineWidth = width;
 }
 
 ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
@@ -57,8 +63,10 @@ ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, cons
     auto* button = o->addComponent<ui::Button>();
     o->addComponent<OverButton>();
     button->onClick.add([] { platform::audio().playOneShot("Audio/click"); });
-    uiText(s, name + "Caption", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -12}}, caption, captionSize,
-           palette::white);
+    // White words ringed in ink read on every button colour and skin.
+    outline(*uiText(s, name + "Caption", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -12}}, caption,
+                    captionSize, palette::white),
+            palette::ink);
     return button;
 }
 
