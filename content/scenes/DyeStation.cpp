@@ -41,7 +41,7 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
     GameObject* row = uiObject(s, "DyeButtons", canvas, Layout::at(0.5f, 0.0f, {0, 62}, {700, 120}));
     row->addComponent<ColorsManager>();
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
-    constexpr float kNameWidth = 200.0f;
+    constexpr float kNameWidth = 180.0f;
     ui::Image* nameCard =
         uiPanel(s, "DyeName", row, Layout::at(0.5f, 0.5f, {0, 46}, {kNameWidth, 40}), palette::cream);
     nameCard->raycastTarget = false;

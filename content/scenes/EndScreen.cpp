@@ -83,24 +83,24 @@ UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* 
     box->raycastTarget = false;
     GameObject* o = &box->gameObject();
     auto* setter = o->addComponent<UnlockItemSetter>();
-    uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -22}, {266, 34}),
+    uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -20}, {266, 34}),
            current ? "NEW GARMENT" : "COMING UP", 28, palette::ink, FontStyle::Normal);
     ui::Image* icon =
-        uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -78}, {72, 72}), palette::white);
+        uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -70}, {64, 64}), palette::white);
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     setter->icon = icon;
-    ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {34, -102}, {36, 36}),
+    ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {32, -92}, {36, 36}),
                               Color{0.45f, 0.38f, 0.36f, 0.9f}, sprites::lock);
     lock->raycastTarget = false;
     lock->gameObject().setActive(!current);
     setter->lockIcon = lock;
     setter->itemNameLabel =
-        uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -132}, {266, 34}), "", 32, palette::ink);
-    setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -166}, {266, 32}), "", 28,
+        uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -122}, {266, 34}), "", 32, palette::ink);
+    setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -154}, {266, 32}), "", 28,
                                  current ? palette::leaf : palette::berry);
     // "NEXT UNLOCK IN 3 LEVELS" takes two lines at a readable size.
-    setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 36}, {266, 68}), "", 28,
+    setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 36}, {266, 64}), "", 28,
                                      palette::ink, FontStyle::Normal);
     // Progress towards the element: full for the one just unlocked.
     ui::Image* track =
