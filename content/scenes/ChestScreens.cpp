@@ -107,7 +107,7 @@ ChestPanel* buildChestPanel(Scene& s, GameObject* canvas) {
                               Color{1, 0.93f, 0.75f, 1});
     best->raycastTarget = false;
     uiText(s, "ChestBestLabel", &best->gameObject(), Layout::at(0.0f, 0.5f, {96, 0}, {150, 40}), "BEST PRIZE",
-           24, palette::coral);
+           28, palette::berry);
     GameObject* bestItem =
         uiObject(s, "ChestBestItem", &best->gameObject(), Layout::at(1.0f, 0.5f, {-86, 0}, {90, 90}));
     ui::Image* bestIcon = uiImage(s, "ChestBestIcon", bestItem, Layout::fill(), palette::white);

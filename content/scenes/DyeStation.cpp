@@ -1,5 +1,7 @@
 #include "content/scenes/DyeStation.h"
 
+#include <algorithm>
+
 #include "content/scenes/DyeCanvas.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/WashStation.h"
@@ -33,11 +35,20 @@ constexpr float kGarmentScale = 3.25f;  // the hanging garment's, see WashStatio
 constexpr float kCameraBack = 6.0f;
 
 GameObject* buildButtons(Scene& s, GameObject* canvas) {
-    // Along the foot of the screen, under the thumb and clear of the tank and of Done; each colour's
-    // name above its button.
+    // Along the foot of the screen, under the thumb and clear of the tank and of Done. Seven names
+    // side by side would be too small to read, so only the picked colour's is shown, on a card above
+    // its button.
     GameObject* row = uiObject(s, "DyeButtons", canvas, Layout::at(0.5f, 0.0f, {0, 62}, {700, 120}));
     row->addComponent<ColorsManager>();
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
+    constexpr float kNameWidth = 180.0f;
+    ui::Image* nameCard =
+        uiPanel(s, "DyeName", row, Layout::at(0.5f, 0.5f, {0, 46}, {kNameWidth, 40}), palette::cream);
+    nameCard->raycastTarget = false;
+    ui::Text* nameText = uiText(s, "DyeNameText", &nameCard->gameObject(),
+                                {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, 0}}, "", 30, palette::ink);
+    const Ref<GameObject> card(&nameCard->gameObject());
+    const Ref<ui::Text> name(nameText);
     const float pitch =
         trios.size() > 1 ? std::min(100.0f, 660.0f / static_cast<float>(trios.size() - 1 + 1)) : 0.0f;
     for (size_t i = 0; i < trios.size(); ++i) {
@@ -53,12 +64,22 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
         colorButton->colorTrio = trios[i];
         auto* button = makeButton(*o);
         const Ref<ColorButton> pressed(colorButton);
-        button->onClick.add([pressed] {
+        // Over its button, kept inside the row.
+        const float cardX = std::clamp(x, -350.0f + kNameWidth / 2, 350.0f - kNameWidth / 2);
+        const std::string colorName = trios[i]->colorName;
+        button->onClick.add([pressed, card, name, cardX, colorName] {
             if (pressed) pressed->OnPress();
+            if (card && name && !colorName.empty()) {
+                name->text = colorName;
+                ui::RectTransform::of(*card).anchoredPosition.x = cardX;
+                card->setActive(true);
+            }
         });
-        uiText(s, "ColorName", o, Layout::at(0.5f, 0.5f, {0, 51}, {pitch, 22}), trios[i]->colorName, 17,
-               palette::ink, ui::FontStyle::Bold);
     }
+    // Last in the row, so it lies over the buttons' rims; shown once a colour is picked.
+    nameCard->transform().setParent(nullptr, false);
+    nameCard->transform().setParent(&row->transform(), false);
+    nameCard->gameObject().setActive(false);
     return row;
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/EndGamePanel.h"
 #include "game/ui/StarsSetter.h"
 #include "game/ui/UnlockItemSetter.h"
+#include "game/ui/WishesSetter.h"
 
 namespace thimble::content {
 
@@ -27,7 +28,7 @@ namespace {
 
 // Where things stand on the card, from the screen's centre (canvas units).
 constexpr Vec2 kCounterAt{228, 575};
-constexpr Vec2 kRewardCoinAt{-110, 40};
+constexpr Vec2 kRewardCoinAt{-110, 80};
 
 /// A skin-faced plain button (the screen's own buttons are toolkit buttons).
 ui::Button* faceButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
@@ -39,7 +40,7 @@ ui::Button* faceButton(Scene& s, const std::string& name, GameObject* parent, co
 }
 
 GameObject* buildStars(Scene& s, GameObject* card, EndGamePanel*, EndScreenFx* fx) {
-    GameObject* row = uiObject(s, "EndStars", card, Layout::at(0.5f, 0.5f, {0, 270}, {420, 150}));
+    GameObject* row = uiObject(s, "EndStars", card, Layout::at(0.5f, 0.5f, {0, 310}, {420, 150}));
     auto* setter = row->addComponent<StarsSetter>();
     for (int i = 0; i < 3; ++i) {
         const bool middle = i == 1;
@@ -77,32 +78,33 @@ GameObject* buildStars(Scene& s, GameObject* card, EndGamePanel*, EndScreenFx* f
 }
 
 UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* card, float x, bool current) {
-    ui::Image* box = uiPanel(s, name, card, Layout::at(0.5f, 0.5f, {x, -158}, {286, 250}),
+    ui::Image* box = uiPanel(s, name, card, Layout::at(0.5f, 0.5f, {x, -205}, {286, 264}),
                              current ? Color{0.86f, 0.96f, 0.90f, 1} : Color{0.99f, 0.90f, 0.83f, 1});
     box->raycastTarget = false;
     GameObject* o = &box->gameObject();
     auto* setter = o->addComponent<UnlockItemSetter>();
-    uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -22}, {260, 30}),
-           current ? "NEW GARMENT" : "COMING UP", 24, palette::ink, FontStyle::Normal);
+    uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -20}, {266, 34}),
+           current ? "NEW GARMENT" : "COMING UP", 28, palette::ink, FontStyle::Normal);
     ui::Image* icon =
-        uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -84}, {88, 88}), palette::white);
+        uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -70}, {64, 64}), palette::white);
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     setter->icon = icon;
-    ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {38, -112}, {40, 40}),
+    ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {32, -92}, {36, 36}),
                               Color{0.45f, 0.38f, 0.36f, 0.9f}, sprites::lock);
     lock->raycastTarget = false;
     lock->gameObject().setActive(!current);
     setter->lockIcon = lock;
     setter->itemNameLabel =
-        uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -147}, {260, 34}), "", 32, palette::ink);
-    setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -179}, {260, 24}), "", 22,
-                                 current ? palette::green : palette::coral);
-    setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 20}, {260, 22}), "", 19,
+        uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -122}, {266, 34}), "", 32, palette::ink);
+    setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -154}, {266, 32}), "", 28,
+                                 current ? palette::leaf : palette::berry);
+    // "NEXT UNLOCK IN 3 LEVELS" takes two lines at a readable size.
+    setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 36}, {266, 64}), "", 28,
                                      palette::ink, FontStyle::Normal);
     // Progress towards the element: full for the one just unlocked.
     ui::Image* track =
-        uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 45}, {220, 12}), Color{1, 1, 1, 0.9f});
+        uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 80}, {220, 12}), Color{1, 1, 1, 0.9f});
     track->raycastTarget = false;
     ui::Image* fill = uiImage(s, name + "Fill", &track->gameObject(), Layout::fill(),
                               current ? palette::green : palette::sun, sprites::rounded);
@@ -111,6 +113,32 @@ UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* 
     auto* progress = o->addComponent<UnlockProgress>();
     progress->fill = fill;
     return setter;
+}
+
+// Under the reward: the customer's two wishes, each a line with a tick or a cross.
+void buildWishes(Scene& s, GameObject* card) {
+    GameObject* list = uiObject(s, "EndWishes", card, Layout::at(0.5f, 0.5f, {0, -18}, {460, 88}));
+    auto* setter = list->addComponent<WishesSetter>();
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "EndWish" + std::to_string(i);
+        GameObject* row = uiObject(
+            s, name, list, Layout::at(0.5f, 1.0f, {0, -22.0f - 44.0f * static_cast<float>(i)}, {460, 40}));
+        WishesSetter::Row r;
+        for (const bool met : {true, false}) {
+            ui::Image* disc =
+                uiImage(s, name + (met ? "Tick" : "Cross"), row, Layout::at(0.0f, 0.5f, {20, 0}, {38, 38}),
+                        met ? palette::green : palette::berry, sprites::circle);
+            disc->raycastTarget = false;
+            uiImage(s, name + (met ? "TickMark" : "CrossMark"), &disc->gameObject(),
+                    {{0.18f, 0.18f}, {0.82f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white,
+                    met ? sprites::tick : sprites::close)
+                ->raycastTarget = false;
+            (met ? r.tick : r.cross) = &disc->gameObject();
+        }
+        r.label = uiText(s, name + "Text", row, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {26, 0}, {-52, 0}}, "", 30,
+                         palette::ink, FontStyle::Bold, ui::TextAnchor::MiddleLeft);
+        setter->rows.push_back(r);
+    }
 }
 
 }  // namespace
@@ -129,24 +157,24 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     bindings->fx = fx;
 
     ui::Image* cardImage =
-        uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, -20}, {640, 1010}), palette::cream);
+        uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, -20}, {640, 1090}), palette::cream);
     GameObject* card = &cardImage->gameObject();
 
-    panel->levelNameLabel = uiText(s, "EndLevelName", card, Layout::at(0.5f, 0.5f, {0, 440}, {400, 50}),
+    panel->levelNameLabel = uiText(s, "EndLevelName", card, Layout::at(0.5f, 0.5f, {0, 480}, {400, 50}),
                                    "Level 1", 40, palette::ink, FontStyle::Normal);
-    GameObject* complete = uiObject(s, "LevelComplete", card, Layout::at(0.5f, 0.5f, {0, 375}, {600, 90}));
+    GameObject* complete = uiObject(s, "LevelComplete", card, Layout::at(0.5f, 0.5f, {0, 415}, {600, 90}));
     flexText(s, "LevelCompleteTitle", complete, Layout::fill(), "Good as new!", TextType::Title);
     GameObject* completeCoins =
-        uiObject(s, "LevelCompleteCoins", card, Layout::at(0.5f, 0.5f, {0, 375}, {600, 90}));
+        uiObject(s, "LevelCompleteCoins", card, Layout::at(0.5f, 0.5f, {0, 415}, {600, 90}));
     flexText(s, "LevelCompleteCoinsTitle", completeCoins, Layout::fill(), "Coins earned!", TextType::Title);
     completeCoins->setActive(false);
     panel->levelComplete = complete;
     panel->levelCompleteCoins = completeCoins;
 
     buildStars(s, card, panel, fx);
-    panel->levelProgress = buildLevelStrip(s, card, Layout::at(0.5f, 0.5f, {0, 150}, {460, 100}));
+    panel->levelProgress = buildLevelStrip(s, card, Layout::at(0.5f, 0.5f, {0, 190}, {460, 100}));
 
-    GameObject* reward = uiObject(s, "EndReward", card, Layout::at(0.5f, 0.5f, {0, 40}, {520, 110}));
+    GameObject* reward = uiObject(s, "EndReward", card, Layout::at(0.5f, 0.5f, {0, 80}, {520, 110}));
     uiImage(s, "EndRewardCoin", reward, Layout::at(0.5f, 0.5f, {kRewardCoinAt.x, 0}, {84, 84}),
             palette::white, sprites::coin)
         ->raycastTarget = false;
@@ -156,14 +184,15 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
                                palette::sun, sprites::circle);
     badge->raycastTarget = false;
     panel->rewardMultiplierLabel =
-        uiText(s, "EndMultiplierLabel", &badge->gameObject(), Layout::fill(), "x2", 40, palette::white);
+        uiText(s, "EndMultiplierLabel", &badge->gameObject(), Layout::fill(), "x2", 40, palette::ink);
     fx->rewardRow = reward;
+    buildWishes(s, card);
 
     panel->currentUnlockItem = buildUnlockBox(s, "UnlockCurrent", card, -152, true);
     panel->nextUnlockItem = buildUnlockBox(s, "UnlockNext", card, 152, false);
     bindings->currentBox = &panel->currentUnlockItem->gameObject();
     bindings->nextBox = &panel->nextUnlockItem->gameObject();
-    GameObject* note = uiObject(s, "AllUnlocked", card, Layout::at(0.5f, 0.5f, {0, -165}, {560, 200}));
+    GameObject* note = uiObject(s, "AllUnlocked", card, Layout::at(0.5f, 0.5f, {0, -205}, {560, 200}));
     uiImage(s, "AllUnlockedIcon", note, Layout::at(0.5f, 0.5f, {0, 40}, {96, 96}), palette::white,
             sprites::tick)
         ->gameObject()
@@ -174,7 +203,7 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     bindings->allUnlockedNote = note;
 
     // The ways on.
-    ui::Button* claim = faceButton(s, "ButtonClaim", card, Layout::at(0.5f, 0.5f, {30, -355}, {330, 100}),
+    ui::Button* claim = faceButton(s, "ButtonClaim", card, Layout::at(0.5f, 0.5f, {30, -395}, {330, 100}),
                                    "Sprites/UI/button_special", "Claim x2", 40);
     uiImage(s, "ButtonClaimIcon", &claim->gameObject(), Layout::at(0.0f, 0.5f, {48, 2}, {56, 56}),
             palette::white, sprites::video)
@@ -188,21 +217,21 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     bindings->claimButton = claim;
     bindings->claimCaption = claim->gameObject().getComponentInChildren<ui::Text>();
     ui::Button* next =
-        faceButton(s, "ButtonNextCustomer", card, Layout::at(0.5f, 0.5f, {0, -462}, {440, 112}),
+        faceButton(s, "ButtonNextCustomer", card, Layout::at(0.5f, 0.5f, {0, -502}, {440, 112}),
                    "Sprites/UI/button_default", "Next customer", 46);
     panel->buttonNoThanks = next;
     bindings->nextButton = next;
 
     // The chest and gift screens' doors, shown on the levels that offer them.
     ui::Button* chests =
-        faceButton(s, "ButtonOpenChests", card, Layout::at(0.5f, 0.5f, {-240, -355}, {104, 104}),
+        faceButton(s, "ButtonOpenChests", card, Layout::at(0.5f, 0.5f, {-240, -395}, {104, 104}),
                    "Sprites/UI/round_free", "", 20);
     uiImage(s, "ButtonOpenChestsIcon", &chests->gameObject(), Layout::at(0.5f, 0.5f, {0, 4}, {70, 70}),
             palette::white, sprites::chestClosed)
         ->raycastTarget = false;
     chests->gameObject().setActive(false);
     bindings->chestButton = chests;
-    ui::Button* gift = faceButton(s, "ButtonOpenGift", card, Layout::at(0.5f, 0.5f, {248, -355}, {104, 104}),
+    ui::Button* gift = faceButton(s, "ButtonOpenGift", card, Layout::at(0.5f, 0.5f, {248, -395}, {104, 104}),
                                   "Sprites/UI/round_free", "", 20);
     uiImage(s, "ButtonOpenGiftIcon", &gift->gameObject(), Layout::at(0.5f, 0.5f, {0, 4}, {70, 70}),
             palette::white, sprites::gift)

@@ -1,7 +1,8 @@
 #pragma once
 // The end-of-level screen as authored: a card over the shaded shop with the level, the banner,
-// the stars, the sub-level strip, the reward with its multiplier, the element unlocked and the next
-// one with its progress, and the ways on; the coin counter above it.
+// the stars, the sub-level strip, the reward with its multiplier, the customer's wishes met and
+// missed, the element unlocked and the next one with its progress, and the ways on; the coin
+// counter above it.
 
 #include "engine/core/Scene.h"
 

@@ -45,6 +45,8 @@ FlexibleUIButton* flexButton(Scene& s, const std::string& name, GameObject* pare
     button->buttonText = flexText(s, name + "Caption", &button->gameObject(),
                                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-28, -16}}, caption,
                                   FlexibleUIData::TEXT_TYPES::Button);
+    // The caption style's white reads on the skins' colours when ringed in ink.
+    outline(*button->buttonText->textLabel, palette::ink);
     button->OnSkinUI();
     return button;
 }

@@ -43,8 +43,10 @@ namespace {
 InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent) {
     GameObject* o = uiObject(s, "InGamePanel", canvas, Layout::fill());
     auto* strip = o->addComponent<InGamePanel>();
+    // Over the scene itself: ringed in cream so it reads whatever the camera shows behind it.
     strip->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44,
                                    palette::ink);
+    outline(*strip->levelNameLabel, palette::cream, 4.0f);
     ui::Image* track = uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}),
                                Color{1, 1, 1, 0.85f});
     auto* slider = track->gameObject().addComponent<ui::Slider>();
@@ -80,7 +82,8 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     starMark->star = uiImage(s, "BarStar", barGroup, Layout::at(1.0f, 0.5f, {6, 0}, {70, 70}), palette::white,
                              sprites::star);
     starMark->star->raycastTarget = false;
-    ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -262}, {500, 64}), palette::ink);
+    // Under the prompt's place, clear of the order's reminders down the left edge.
+    ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -384}, {400, 64}), palette::ink);
     tipBack->raycastTarget = false;
     starMark->tip = uiText(s, "StarTipText", &tipBack->gameObject(), Layout::fill(), "", 36, palette::white);
     starMark->tipPanel = &tipBack->gameObject();
@@ -111,11 +114,15 @@ TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     auto* prompt = o->addComponent<TextDisplay>();
     // A backing card behind the words, so they read over whatever the station shows; it grows and
     // shrinks with them.
-    ui::Image* back = uiPanel(s, "PromptBack", o, Layout::at(0.5f, 0.79f, {0, 0}, {660, 92}),
-                              Color{1.0f, 0.97f, 0.92f, 0.94f});
+    // Just under the phase bar and its star (the bar's foot is 235 below the top), over the
+    // station's backdrop rather than its props; the words stay inside the card (one line, or two
+    // at the smallest size).
+    const Layout at = Layout::at(0.5f, 1.0f, {0, -292}, {660, 92});
+    ui::Image* back = uiPanel(s, "PromptBack", o, at, Color{1.0f, 0.97f, 0.92f, 0.94f});
     back->raycastTarget = false;
     back->transform().setLocalScale(Vec3(0.0f));
-    ui::Text* text = uiText(s, "PromptText", o, Layout::at(0.5f, 0.79f, {0, 0}, {640, 110}), "", 48, palette::ink);
+    ui::Text* text = uiText(s, "PromptText", o, {at.anchorMin, at.anchorMax, at.pivot, at.position, {630, 84}}, "",
+                            48, palette::ink);
     back->gameObject().addComponent<FollowScale>()->source = &text->gameObject();
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
@@ -173,7 +180,7 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
                                   Color{1.0f, 0.97f, 0.92f, 1.0f}, sprites::soft);
     backdrop->type = ui::Image::Type::Sliced;
     backdrop->raycastTarget = false;
-    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -180}, {620, 140}), "Thimble", 120, palette::coral);
+    uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -180}, {620, 140}), "Thimble", 120, palette::berry);
     uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -268}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
     menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -348}, {400, 70}), "Level 1", 52,

@@ -40,7 +40,7 @@ BubbleColor* colorBubble(Scene& s, GameObject* parent, const std::string& name, 
     GameObject* o = &shape->gameObject();
     auto* bubble = o->addComponent<BubbleColor>();
     const float swatch = big ? 112.0f : 56.0f;
-    const float lift = big ? 30.0f : 14.0f;
+    const float lift = big ? 30.0f : 34.0f;
     // A ring around the swatch, so that a pale colour stands out from the white bubble.
     ui::Image* ring = face(s, o, "SwatchRing", Layout::at(0.5f, 0.5f, {0, lift}, {swatch + 10, swatch + 10}),
                            sprites::circle);
@@ -49,8 +49,9 @@ BubbleColor* colorBubble(Scene& s, GameObject* parent, const std::string& name, 
         face(s, o, "Swatch", Layout::at(0.5f, 0.5f, {0, lift}, {swatch, swatch}), sprites::circle);
     bubble->colorLabel = uiText(
         s, "ColorName", o,
-        Layout::at(0.5f, 0.5f, {0, big ? -58.0f : -34.0f}, {big ? 210.0f : 112.0f, big ? 48.0f : 28.0f}), "",
-        big ? 30 : 19, palette::ink);
+        // The reminder's card is narrow: a two-word name takes two lines there.
+        Layout::at(0.5f, 0.5f, {0, big ? -58.0f : -33.0f}, {big ? 210.0f : 140.0f, big ? 48.0f : 70.0f}), "",
+        30, palette::ink);
     bubble->check =
         checkMark(s, o, {layout.size.x * 0.5f - 12, layout.size.y * 0.5f - 12}, big ? 56.0f : 40.0f);
     return bubble;
@@ -103,8 +104,8 @@ OrderManager* buildOrderBubbles(Scene& s, GameObject* canvas) {
                          true)};
     // From the washing on, down the left edge, clear of the bar, the prompt and the buttons.
     order->reminderBubbles = {
-        colorBubble(s, o, "ReminderColor", Layout::at(0.0f, 1.0f, {72, -410}, {124, 118}), false),
-        decorationBubble(s, o, "ReminderDecoration", Layout::at(0.0f, 1.0f, {72, -540}, {124, 118}), false)};
+        colorBubble(s, o, "ReminderColor", Layout::at(0.0f, 1.0f, {85, -428}, {150, 146}), false),
+        decorationBubble(s, o, "ReminderDecoration", Layout::at(0.0f, 1.0f, {85, -574}, {150, 118}), false)};
     for (const auto& reminder : order->reminderBubbles) reminder->gameObject().setActive(false);
     return order;
 }

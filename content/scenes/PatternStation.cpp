@@ -201,9 +201,10 @@ void buildHoldToApply(Scene& s, GameObject* root, PatternsManager& station, Patt
     for (float at : {from, to})
         uiImage(s, "PerfectEdge", fillObj, {{at, 0}, {at, 1}, {0.5f, 0.5f}, {0, 0}, {5, 28}}, palette::green)
             ->raycastTarget = false;
-    uiText(s, "PerfectLabel", fillObj, {{from, 1}, {to, 1}, {0.5f, 0.0f}, {0, 15}, {80, 36}}, "Perfect!", 26,
-           palette::green)
-        ->raycastTarget = false;
+    // Over the bar and the scene: white ringed in ink, not green on green.
+    outline(*uiText(s, "PerfectLabel", fillObj, {{from, 1}, {to, 1}, {0.5f, 0.0f}, {0, 15}, {110, 40}},
+                    "Perfect!", 30, palette::white),
+            palette::ink);
 
     UITools::FlexibleUIButton* press =
         flexButton(s, "ButtonHoldToApply", hold, Layout::at(0.5f, 0.0f, {-30, 124}, {300, 150}), "Hold");

@@ -43,9 +43,15 @@ ui::Text* uiText(Scene& s, const std::string& name, GameObject* parent, const La
     t->alignment = alignment;
     t->raycastTarget = false;
     t->bestFit = true;
-    t->maxSize = size;
-    t->minSize = std::max(12, size / 2);
+    t->fontSize = std::max(kMinTextSize, size);
+    t->maxSize = t->fontSize;
+    t->minSize = std::max(kMinTextSize, size / 2);
     return t;
+}
+
+void outline(ui::Text& text, const Color& color, float width) {
+    text.outlineColor = color;
+    text.outlineWidth = width;
 }
 
 ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
@@ -53,8 +59,10 @@ ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, cons
     ui::Image* face = uiPanel(s, name, parent, layout, color);
     GameObject* o = &face->gameObject();
     auto* button = makeButton(*o);
-    uiText(s, name + "Caption", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -12}}, caption, captionSize,
-           palette::white);
+    // White words ringed in ink read on every button colour and skin.
+    outline(*uiText(s, name + "Caption", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -12}}, caption,
+                    captionSize, palette::white),
+            palette::ink);
     return button;
 }
 

@@ -34,6 +34,9 @@ inline const engine::Color ink{0.30f, 0.20f, 0.18f, 1.0f};
 inline const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Color green{0.36f, 0.76f, 0.42f, 1.0f};
 inline const engine::Color shade{0.10f, 0.07f, 0.06f, 0.55f};
+// Deeper kin of coral and green, for words on the pale cards (they keep a readable contrast there).
+inline const engine::Color berry{0.72f, 0.20f, 0.20f, 1.0f};
+inline const engine::Color leaf{0.13f, 0.45f, 0.22f, 1.0f};
 }  // namespace palette
 
 /// Where an element sits in its parent: anchors, pivot, position and size in canvas units.
@@ -72,6 +75,11 @@ inline constexpr const char* hand = "Sprites/Icons/hand";
 inline constexpr const char* replay = "Sprites/Icons/replay";
 inline constexpr const char* star = "Sprites/Icons/star";
 }  // namespace sprites
+/// The smallest text a player reads at arm's length, in canvas units of the 720-wide layout; no
+/// label is made or best-fitted below it.
+inline constexpr int kMinTextSize = 28;
+
+/// A label; best fit shrinks it as far as half its size to fit its rect, never below kMinTextSize.
 engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                          const Layout& layout, const std::string& text, int size, const engine::Color& color,
                          engine::ui::FontStyle style = engine::ui::FontStyle::Bold,
@@ -86,6 +94,8 @@ B* makeButton(engine::GameObject& o) {
     return button;
 }
 
+/// Rings `text` with an outline so it reads over the scene behind it, wherever the camera looks.
+void outline(engine::ui::Text& text, const engine::Color& color, float width = 3.0f);
 /// A rounded button with a caption; it carries the touch guard, so stations ignore touches on it.
 engine::ui::Button* uiButton(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                              const Layout& layout, const engine::Color& color, const std::string& caption,

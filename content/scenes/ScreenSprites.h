@@ -10,5 +10,6 @@ inline constexpr const char* gift = "Sprites/Icons/gift";
 inline constexpr const char* video = "Sprites/Icons/video";
 inline constexpr const char* lock = "Sprites/Icons/lock";
 inline constexpr const char* ring = "Sprites/UI/ring";
+inline constexpr const char* close = "Sprites/Icons/close";
 
 }  // namespace thimble::content::sprites

@@ -64,7 +64,7 @@ SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* set
         &uiPanel(s, "SettingsCard", o, Layout::at(0.5f, 0.5f, {0, 40}, {600, 700}), palette::cream)
              ->gameObject();
     uiText(s, "SettingsTitle", card, Layout::at(0.5f, 1.0f, {0, -90}, {440, 100}), "Settings", 68,
-           palette::coral);
+           palette::berry);
     ui::Slider* sound = nullptr;
     ui::Slider* vibration = nullptr;
     buildRow(s, card, "Sound", 140, palette::sky, kSoundIcon, "Sound", &sound);

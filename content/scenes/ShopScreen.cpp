@@ -144,7 +144,7 @@ CategoryGroup* buildPage(Scene& s, GameObject* content, int p, int slots) {
     decal(s, name + "SoonIcon", &cover->gameObject(), Layout::at(0.5f, 0.5f, {0, 90}, {150, 150}),
           palette::sun, kClock);
     uiText(s, name + "SoonTitle", &cover->gameObject(), Layout::at(0.5f, 0.5f, {0, -40}, {520, 80}),
-           "Coming soon", 56, palette::coral);
+           "Coming soon", 56, palette::berry);
     uiText(s, name + "SoonText", &cover->gameObject(), Layout::at(0.5f, 0.5f, {0, -110}, {520, 60}),
            "New things are on their way", 34, palette::ink, ui::FontStyle::Normal);
     page->comingSoon = &cover->gameObject();
@@ -199,8 +199,9 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
     UITools::FlexibleUIButton* buy =
         flexButton(s, "ButtonRandomUnlock", random, Layout::at(0.5f, 0.5f, {-110, 0}, {420, 150}), "",
                    FlexibleUIData::BUTTON_TYPES::Rectangle, ButtonMode::Special);
-    uiText(s, "RandomUnlockCaption", &buy->gameObject(), Layout::at(0.5f, 0.5f, {0, 30}, {380, 56}),
-           "Unlock random", 40, palette::white);
+    outline(*uiText(s, "RandomUnlockCaption", &buy->gameObject(), Layout::at(0.5f, 0.5f, {0, 30}, {380, 56}),
+                    "Unlock random", 40, palette::white),
+            palette::ink);
     decal(s, "RandomUnlockCoin", &buy->gameObject(), Layout::at(0.5f, 0.5f, {-56, -30}, {52, 52}),
           palette::white, sprites::coin)
         ->gameObject()
@@ -208,6 +209,7 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
     header->priceRandomUnlockLabel =
         uiText(s, "RandomUnlockPrice", &buy->gameObject(), Layout::at(0.5f, 0.5f, {30, -30}, {130, 56}), "0",
                44, palette::white, ui::FontStyle::Bold, ui::TextAnchor::MiddleLeft);
+    outline(*header->priceRandomUnlockLabel, palette::ink);
     header->buttonRandomUnlock = buy;
     UITools::FlexibleUIButton* bonus =
         flexButton(s, "ButtonVideoReward", random, Layout::at(0.5f, 0.5f, {225, 0}, {220, 150}), "",
@@ -216,6 +218,7 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
           palette::white, kPlay);
     header->rewardAmountLabel = uiText(s, "VideoRewardAmount", &bonus->gameObject(),
                                        Layout::at(0.5f, 0.5f, {0, -32}, {190, 56}), "+0", 44, palette::white);
+    outline(*header->rewardAmountLabel, palette::ink);
     header->buttonVideoReward = bonus;
     header->unlockRandomVideoReward = random;
 

@@ -10,7 +10,7 @@ namespace thimble::content {
 using namespace engine;
 
 CoinsSetter* buildCoinCounter(Scene& s, const std::string& name, GameObject* parent, const Layout& layout) {
-    ui::Image* pill = uiPanel(s, name, parent, layout, Color{0.30f, 0.20f, 0.18f, 0.78f});
+    ui::Image* pill = uiPanel(s, name, parent, layout, Color{0.30f, 0.20f, 0.18f, 0.92f});
     pill->raycastTarget = false;
     GameObject* o = &pill->gameObject();
     const float h = layout.size.y;

@@ -1,5 +1,6 @@
 #pragma once
-// A label: text drawn in its rect with word wrap, optionally shrunk ("best fit") until it fits.
+// A label: text drawn in its rect with word wrap, optionally shrunk ("best fit") until it fits, and
+// optionally ringed by an outline so that it reads over a busy picture.
 
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ public:
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
+    /// A ring of `outlineColor` round every glyph, `outlineWidth` canvas units wide; 0 for none.
+    /// Its alpha is multiplied by the text's own, so the outline fades with the text.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;
+
+    bool hasOutline() const { return outlineWidth > 0.0f && outlineColor.a > 0.0f; }
 
     /// The size the text is drawn at: fontSize, or the best-fit size (minSize when even that overflows).
     int resolvedFontSize() const;

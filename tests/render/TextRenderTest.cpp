@@ -1,5 +1,5 @@
 // Text as drawn: glyphs where the alignment puts them, wrapped at the rect's width by the real font
-// metrics the window installs, best fit kept inside the rect.
+// metrics the window installs, best fit kept inside the rect, an outline ringing the glyphs.
 
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
@@ -89,6 +89,56 @@ TEST_F(TextRenderTest, AlignsWrapsAndFitsInItsRect) {
     EXPECT_GT(ink(cx - 250, cy - 440, cx + 250, cy - 360), 500);
     EXPECT_EQ(ink(cx - 320, cy - 440, cx - 252, cy - 360), 0);
     EXPECT_EQ(ink(cx + 252, cy - 440, cx + 320, cy - 360), 0);
+}
+
+// A white text with a dark outline, straight over a light background: the ring is drawn round the
+// glyphs (dark pixels beside the white ones) and under them (the glyphs stay white), and no ring
+// shows round the same text without one.
+TEST_F(TextRenderTest, AnOutlineRingsTheGlyphsUnderThem) {
+    const Color sky{0.75f, 0.85f, 0.95f, 1};
+    const Color ring{0.1f, 0.05f, 0.2f, 1};
+    rt->scenes().loadSceneNow("Outline", [&](Scene& s) {
+        auto* cam = s.createObject("Camera")->addComponent<Camera>();
+        cam->setClearFlags(ClearFlags::SolidColor);
+        cam->setBackgroundColor(sky);
+        GameObject* canvas = s.createObject("Canvas");
+        canvas->addComponent<ui::Canvas>();
+        ui::RectTransform::of(*canvas);
+        for (const float y : {200.0f, -200.0f}) {
+            GameObject* o = s.createObject(y > 0 ? "Ringed" : "Plain", canvas);
+            auto& r = ui::RectTransform::of(*o);
+            r.sizeDelta = {600, 160};
+            r.anchoredPosition = {0, y};
+            auto* t = o->addComponent<ui::Text>();
+            t->text = "Perfect!";
+            t->fontSize = 90;
+            t->fontStyle = ui::FontStyle::Bold;
+            t->alignment = ui::TextAnchor::MiddleCenter;
+            t->color = Color::white();
+            if (y > 0) {
+                t->outlineColor = ring;
+                t->outlineWidth = 4;
+            }
+        }
+    });
+    window->runFrames(2);
+    keepShot("outline");
+    const auto count = [&](int y0, int y1, auto&& test) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 60; x < 660; ++x) n += test(pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto dark = [](const Color& c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.4f; };
+    const auto white = [](const Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; };
+    // The ringed text is in the upper half of the 720 x 1280 window (y up), the plain one below.
+    const int ringedDark = count(760, 920, dark), ringedWhite = count(760, 920, white);
+    const int plainDark = count(360, 520, dark), plainWhite = count(360, 520, white);
+    EXPECT_GT(ringedDark, 1500) << "a ring round the glyphs";
+    EXPECT_EQ(plainDark, 0) << "no ring without an outline";
+    EXPECT_GT(ringedWhite, 2000) << "the glyphs drawn over their ring";
+    EXPECT_GT(plainWhite, 2000);
+    EXPECT_GT(ringedWhite, plainWhite / 2);
 }
 
 }  // namespace

@@ -265,7 +265,8 @@ bool UiDrawer::drawWithMaterial(const ui::Graphic& g, const Material& m, const u
     ShaderProperties own;
     ui::Rect uv{0, 0, 1, 1};
     if (const auto* raw = dynamic_cast<const ui::RawImage*>(&g)) {
-        own.setTexture("_MainTex", raw->renderTexture ? TextureRef{{}, raw->renderTexture} : TextureRef{raw->texture, {}});
+        own.setTexture("_MainTex", raw->renderTexture ? TextureRef{{}, raw->renderTexture}
+                                                      : TextureRef{raw->texture, {}});
         uv = raw->uvRect;
     } else if (const auto* img = dynamic_cast<const ui::Image*>(&g)) {
         own.setTexture("_MainTex", img->sprite);
@@ -276,7 +277,8 @@ bool UiDrawer::drawWithMaterial(const ui::Graphic& g, const Material& m, const u
         glUniform2f(loc, static_cast<float>(width_), static_cast<float>(height_));
     applyValues(*p, {&m, &own, nullptr, &shaderGlobals().values()}, textures_);
     const Vec2 ppu(glm::length(frame.toScreen.xAxis), glm::length(frame.toScreen.yAxis));
-    quad(frame.toScreen, frame.rect, uv, color, Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu}, false);
+    quad(frame.toScreen, frame.rect, uv, color, Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu},
+         false);
     if (clip_.on) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(clip_.x, clip_.y, clip_.w, clip_.h);
@@ -336,23 +338,49 @@ void UiDrawer::drawText(const ui::Text& text, const ui::RectFrame& frame, const 
     // Centre the ascent within the line so a single line sits in the middle of its step.
     const float lead = (lineStep - fonts_.lineHeight(text.font) * size) * 0.5f;
     const Shape noShape{};
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const float width = fonts_.lineWidth(lines[i], text.font, text.fontStyle) * size;
-        float pen = column == 0 ? r.x : column == 1 ? r.center().x - width * 0.5f : r.xMax() - width;
-        const float baseline = top - lead - ascent - static_cast<float>(i) * lineStep;
-        char32_t prev = 0;
-        for (const char32_t cp : decodeUtf8(lines[i])) {
-            const float plain = fonts_.advance(text.font, text.fontStyle, 0, cp) * size;
-            const float withKern = fonts_.advance(text.font, text.fontStyle, prev, cp) * size;
-            pen += withKern - plain;
-            prev = cp;
-            if (const GlyphBox* g = atlas.glyph(cp); g && g->visible) {
-                use(atlas.texture(), clip_);
-                quad(frame.toScreen,
-                     {pen + g->x0 * k, baseline + g->y0 * k, (g->x1 - g->x0) * k, (g->y1 - g->y0) * k},
-                     {g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0}, color, noShape, true);
+    // The outline: every glyph drawn in the outline colour at offsets round a circle, under the
+    // glyphs themselves. Eight offsets close the ring for widths up to a few pixels; wider rings
+    // take a second, inner circle so that no gaps show between the copies.
+    std::vector<Vec2> offsets;
+    if (text.hasOutline()) {
+        const float w = text.outlineWidth;
+        const int rings = w * ppu > 3.0f ? 2 : 1;
+        for (int ring = 1; ring <= rings; ++ring) {
+            const float radius = w * static_cast<float>(ring) / static_cast<float>(rings);
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * kPi / 4.0f;
+                offsets.emplace_back(radius * std::cos(a), radius * std::sin(a));
             }
-            pen += plain;
+        }
+    }
+    Color outline = text.outlineColor;
+    outline.a *= color.a;
+    for (int pass = offsets.empty() ? 1 : 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const float width = fonts_.lineWidth(lines[i], text.font, text.fontStyle) * size;
+            float pen = column == 0 ? r.x : column == 1 ? r.center().x - width * 0.5f : r.xMax() - width;
+            const float baseline = top - lead - ascent - static_cast<float>(i) * lineStep;
+            char32_t prev = 0;
+            for (const char32_t cp : decodeUtf8(lines[i])) {
+                const float plain = fonts_.advance(text.font, text.fontStyle, 0, cp) * size;
+                const float withKern = fonts_.advance(text.font, text.fontStyle, prev, cp) * size;
+                pen += withKern - plain;
+                prev = cp;
+                if (const GlyphBox* g = atlas.glyph(cp); g && g->visible) {
+                    use(atlas.texture(), clip_);
+                    const ui::Rect box{pen + g->x0 * k, baseline + g->y0 * k, (g->x1 - g->x0) * k,
+                                       (g->y1 - g->y0) * k};
+                    const ui::Rect uv{g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0};
+                    if (pass == 0) {
+                        for (const Vec2 d : offsets)
+                            quad(frame.toScreen, {box.x + d.x, box.y + d.y, box.width, box.height}, uv,
+                                 outline, noShape, true);
+                    } else {
+                        quad(frame.toScreen, box, uv, color, noShape, true);
+                    }
+                }
+                pen += plain;
+            }
         }
     }
 }

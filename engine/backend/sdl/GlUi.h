@@ -2,8 +2,8 @@
 // Draws the interface over the scene, in the toolkit's draw list order (ui::collectDrawList):
 // images (simple, sliced, filled horizontally, vertically or radially; a sprite without art is a
 // plain rounded rectangle so controls still read as controls), raw images, and text from glyph
-// atlases. Masks clip (scissor), canvas groups fade, selectables tint their target graphic by
-// state. A graphic with a material made for interface quads is drawn with that material's shader
+// atlases, ringed by their outlines. Masks clip (scissor), canvas groups fade, selectables tint
+// their target graphic by state. A graphic with a material made for interface quads is drawn with that material's shader
 // and values instead. Internal to the SDL backend.
 
 #include <unordered_map>
