@@ -234,6 +234,7 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
 
     for (GameObject* o : {garment, model}) o->setActive(false);
     st.phaseObjects = {garment, iron, model, projection};
+    st.framed = {garment, iron};
     return st;
 }
 
