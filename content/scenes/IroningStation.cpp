@@ -135,14 +135,14 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     IroningStation st;
     GameObject* root = s.createObject("IroningStation");
 
-    // The floor behind the board, planked; just wide enough to fill the view, so the laundry beside
-    // it stays out of the washing's.
-    GameObject* floor = prop(s, "IroningFloor", root, share(MeshBuilder::box({6.6f, 11.6f, 0.1f})), kFloor,
+    // The floor behind the board, planked; wide enough to fill the view on a tablet's wider screen
+    // and a tall phone's wider lens, and narrow enough that the laundry's view beside it misses it.
+    GameObject* floor = prop(s, "IroningFloor", root, share(MeshBuilder::box({12.2f, 16.0f, 0.1f})), kFloor,
                              {0.0f, 0.0f, 1.0f});
     floor->getComponent<MeshRenderer>()->material().setShader("unlit");
-    for (int i = 0; i < 6; ++i) {
-        GameObject* plank = prop(s, "Plank", floor, share(MeshBuilder::box({0.04f, 11.6f, 0.02f})), kPlank,
-                                 {-2.75f + 1.1f * static_cast<float>(i), 0.0f, -0.06f});
+    for (int i = 0; i < 11; ++i) {
+        GameObject* plank = prop(s, "Plank", floor, share(MeshBuilder::box({0.04f, 16.0f, 0.02f})), kPlank,
+                                 {-5.5f + 1.1f * static_cast<float>(i), 0.0f, -0.06f});
         plank->getComponent<MeshRenderer>()->material().setShader("unlit");
     }
     prop(s, "BoardEdge", root, share(MeshBuilder::extrude(boardOutline(2.15f, -7.0f, 5.6f), 0.14f, 0.05f)),
@@ -236,6 +236,7 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
 
     for (GameObject* o : {garment, model}) o->setActive(false);
     st.phaseObjects = {garment, iron, model, projection};
+    st.framed = {garment, iron};
     return st;
 }
 

@@ -19,6 +19,8 @@ struct IroningStation {
     /// Where the camera stands for Ironing, and the point it looks at.
     engine::Vec3 viewpoint{0.0f};
     engine::Vec3 lookAt{0.0f};
+    /// What that view keeps whole: the garment and the iron at rest.
+    std::vector<engine::GameObject*> framed;
     engine::GameObject* garment = nullptr;
     engine::GameObject* iron = nullptr;
     engine::GameObject* projection = nullptr;

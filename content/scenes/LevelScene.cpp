@@ -1,7 +1,6 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/autoplay/Playbook.h"
-#include "content/scenes/AspectFit.h"
 #include "content/scenes/Customers.h"
 #include "content/scenes/DecorationStation.h"
 #include "content/scenes/DecorationTemplates.h"
@@ -17,6 +16,7 @@
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/SkyView.h"
 #include "content/scenes/StainStation.h"
+#include "content/scenes/StationFraming.h"
 #include "content/scenes/StationLayers.h"
 #include "content/scenes/WashStation.h"
 #include "engine/assets/assets.h"
@@ -32,6 +32,7 @@
 #include "game/levelflow/MoveAlongPhase.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/PressInput.h"
+#include "game/levelflow/ViewpointFraming.h"
 #include "game/ui/MusicSetter.h"
 #include "game/ui/PanelsManager.h"
 #include "game/ui/VFXManager.h"
@@ -86,11 +87,62 @@ struct Stations {
     IroningStation ironing;
 };
 
-void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPass>& sewing) {
+// The lens every viewpoint is composed with, and the screen shape it is composed for.
+constexpr float kFieldOfView = 52.0f;
+constexpr float kDesignAspect = 9.0f / 16.0f;
+
+// What the counter's viewpoints frame: the garment on the counter, the customer at it.
+struct Counter {
+    GameObject* garment = nullptr;
+    std::vector<Vec3> customerHead;  // the asking customer's head
+    std::vector<Vec3> customerBust;  // and shoulders
+};
+
+Counter counterOf(const ShopSet& set, const Customers& customers) {
+    Counter c;
+    c.garment = set.garment;
+    if (customers.askingHead) {
+        const Vec3 head = customers.askingHead->transform().position() + Vec3(0.0f, 0.34f, 0.0f);
+        c.customerHead = boxCorners(head - Vec3(0.42f), head + Vec3(0.42f));
+        c.customerBust = boxCorners(head - Vec3(0.62f, 0.95f, 0.4f), head + Vec3(0.62f, 0.45f, 0.4f));
+    }
+    return c;
+}
+
+void append(std::vector<Vec3>& to, const std::vector<Vec3>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// Gives a viewpoint its framing: what it keeps whole, clear of the top row and of `bottomRow`.
+ViewpointFraming* frame(GameObject* point, std::vector<Vec3> bounds, float bottomRow,
+                        std::vector<Vec3> besideButtons = {}) {
+    auto* f = point->addComponent<ViewpointFraming>();
+    f->fieldOfView = kFieldOfView;
+    f->bounds = std::move(bounds);
+    f->boundsBesideButtons = std::move(besideButtons);
+    f->topBand = kTopRow;
+    f->bottomBand = bottomRow;
+    return f;
+}
+
+// Places a framed viewpoint looking at `lookAt` from along `direction`, as near as it can stand
+// while its framing still needs no more than the composed lens on the composed screen.
+void placeToFrame(ViewpointFraming& f, const Vec3& lookAt, const Vec3& direction) {
+    const Vec3 dir = glm::normalize(direction);
+    float nearest = 0.5f, farthest = 40.0f;
+    for (int i = 0; i < 40; ++i) {
+        const float d = 0.5f * (nearest + farthest);
+        f.transform().setPosition(lookAt + dir * d);
+        f.transform().lookAt(lookAt);
+        (f.fittedFieldOfView(kDesignAspect) > kFieldOfView + 0.01f ? nearest : farthest) = d;
+    }
+    f.transform().setPosition(lookAt + dir * farthest);
+    f.transform().lookAt(lookAt);
+}
+
+void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPass>& sewing, const Counter& counter) {
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
-    cam->setFieldOfView(52.0f);
+    cam->setFieldOfView(kFieldOfView);
     cam->setNearClipPlane(0.1f);
     cam->setFarClipPlane(60.0f);
     cam->setClearFlags(ClearFlags::SolidColor);
@@ -118,17 +170,39 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
             v.position += kShopOrigin;
             v.lookAt += kShopOrigin;
         }
-        // A sewing pass is seen from above its seam, a little in front.
+        GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
+        const std::vector<Vec3> garment = worldCorners(*counter.garment, false);
+        if (phase == "Cleaning") {
+            frame(p, worldCorners(stations.wash.framed), kDyeRow);
+        } else if (phase == "StainRemoval") {
+            frame(p, worldCorners(stations.stain.framed), kDoneRow, worldCorners(stations.stain.framedBesideButtons));
+        } else if (phase == "Ironing") {
+            frame(p, worldCorners(stations.ironing.framed), kDoneRow);
+        } else if (phase == "Intro" || phase == "End") {
+            std::vector<Vec3> shop = garment;
+            append(shop, counter.customerHead);
+            frame(p, shop, 0.0f);
+        } else if (phase == "Order") {
+            frame(p, counter.customerBust, 0.0f);
+        } else if (phase == "Patterns" || phase == "Decorate") {
+            frame(p, garment, kStylingRow);
+        } else {
+            frame(p, garment, kDoneRow);
+        }
+        // A sewing pass is seen from above the garment, leaning towards its seam, its needle in view.
         for (const SewingPass& pass : sewing)
             if (pass.phase == v.phase) {
-                v.lookAt = pass.seamCentre + Vec3(0.0f, 0.0f, 0.15f);
-                v.position = pass.seamCentre + Vec3(0.0f, 2.6f, -1.05f);
+                auto* f = p->getComponent<ViewpointFraming>();
+                append(f->bounds, worldCorners(*pass.phaseObjects.front()));  // the needle
+                const Vec3 middle = counter.garment->transform().position();
+                placeToFrame(*f, glm::mix(middle, pass.seamCentre, 0.35f), Vec3(0.0f, 2.6f, -1.05f));
             }
-        GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
-        p->addComponent<AspectFit>()->lookAt = v.lookAt;
         p->transform().setParent(&points->transform());
         staging->cameras.push_back({v.phase, p});
     }
+    // The menu shows the first viewpoint already framed for the screen.
+    if (const auto* first = staging->cameras.front().point->getComponent<ViewpointFraming>())
+        cam->setFieldOfView(first->fittedFieldOfView(cam->aspect()));
 }
 
 void buildEffects(Scene& s, const ShopSet& set) {
@@ -227,7 +301,7 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     stations.wash = buildWashStation(scene);
     stations.stain = buildStainStation(scene);
     stations.ironing = buildIroningStation(scene, stations.stain.garment, stations.stain.projection);
-    buildCamera(scene, stations, sewing);
+    buildCamera(scene, stations, sewing, counterOf(set, customers));
     gm->fixedCloth = set.garment;
     buildEffects(scene, set);
     buildInputs(scene, set);

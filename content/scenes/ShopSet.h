@@ -11,8 +11,10 @@
 
 namespace thimble::content {
 
-/// Where the shop's root stands; the counter's top is at its y, the garment near it.
-inline const engine::Vec3 kShopOrigin{0.0f, 0.0f, 30.0f};
+/// Where the shop's root stands; the counter's top is at its y, the garment near it. Well to the
+/// side of the ironing board: the camera's straight glide from the board's view to the counter's
+/// passes beside the board, not through it.
+inline const engine::Vec3 kShopOrigin{-40.0f, 0.0f, 30.0f};
 
 struct ShopSet {
     engine::GameObject* root = nullptr;

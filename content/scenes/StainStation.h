@@ -17,6 +17,10 @@ struct StainStation {
     /// Where the camera stands for StainRemoval, and the point it looks at.
     engine::Vec3 viewpoint{0.0f};
     engine::Vec3 lookAt{0.0f};
+    /// What that view keeps whole: the garment and the sponge at rest, clear of the buttons; and
+    /// the bowl and the soap, which may stand beside the Done button.
+    std::vector<engine::GameObject*> framed;
+    std::vector<engine::GameObject*> framedBesideButtons;
     engine::GameObject* garment = nullptr;
     engine::GameObject* projection = nullptr;
 };

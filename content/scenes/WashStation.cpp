@@ -67,13 +67,13 @@ WashStation buildWashStation(Scene& s) {
     tile->getComponent<MeshRenderer>()->material().setShader("unlit");
 
     // The tank: a base, glass edges, the water and its bright surface line.
-    prop(s, "TankBase", root, share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
-         palette::woodDark, {0.0f, kTankBottom - 0.25f, 0.0f});
+    w.framed.push_back(prop(s, "TankBase", root, share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
+         palette::woodDark, {0.0f, kTankBottom - 0.25f, 0.0f}));
     const float height = -kTankBottom + 0.6f;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            prop(s, "TankEdge", root, share(MeshBuilder::box({0.14f, height, 0.14f})), kGlassEdge,
-                 {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth});
+            w.framed.push_back(prop(s, "TankEdge", root, share(MeshBuilder::box({0.14f, height, 0.14f})),
+                                    kGlassEdge, {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth}));
     prop(s, "TankRim", root, share(MeshBuilder::box({2 * kTankHalfWidth + 0.14f, 0.14f, 0.14f})), kGlassEdge,
          {0.0f, 0.6f, -kTankHalfDepth});
     GameObject* water = prop(s, "Water", root, share(MeshBuilder::box({2 * kTankHalfWidth, -kTankBottom, 2 * kTankHalfDepth})),
@@ -93,6 +93,7 @@ WashStation buildWashStation(Scene& s) {
     GameObject* cloth = prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
                              palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
     addShirtLook(*cloth)->creasedUntilIroned = true;
+    w.framed.push_back(w.hanger);
     const float hang = kHang;
     w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f), Vec3(1.8f * kGarmentScale, hang, 0.8f));
     auto* move = w.hanger->addComponent<MoveTargetObject>();

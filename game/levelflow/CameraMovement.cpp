@@ -3,6 +3,7 @@
 #include "engine/math/math.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/PhaseText.h"
+#include "game/levelflow/ViewpointFraming.h"
 
 namespace thimble {
 
@@ -28,12 +29,25 @@ void CameraMovement::onDisable() {
     GameManager::OnInitPhase.remove(this, &CameraMovement::InitPhaseListener);
 }
 
+float CameraMovement::framedFieldOfView(const engine::GameObject* point, float otherwise) const {
+    const engine::Camera* lens = getComponent<engine::Camera>();
+    const ViewpointFraming* framing = point ? point->getComponent<ViewpointFraming>() : nullptr;
+    return lens && framing ? framing->fittedFieldOfView(lens->aspect()) : otherwise;
+}
+
+void CameraMovement::onLateUpdate() {
+    if (!arrivedAt_) return;
+    if (engine::Camera* lens = getComponent<engine::Camera>())
+        lens->setFieldOfView(framedFieldOfView(arrivedAt_.get(), lens->fieldOfView()));
+}
+
 void CameraMovement::InitPhaseListener(Phases phase) {
     if (auto_) SetCamera(phase);
 }
 
 void CameraMovement::SetCamera(Phases phase) {
     currentCam = phase;
+    arrivedAt_ = nullptr;
     if (co) stopTask(co);
     co = startTask(MoveToTransform());
 }
@@ -64,6 +78,10 @@ engine::Task CameraMovement::MoveToTransform() {
     const PhaseCameraPoint target = *found;
     const engine::Vec3 startPosition = transform().position();
     const engine::Quat startRotation = transform().rotation();
+    // The lens widens or narrows along the way, so that the glide ends exactly on the viewpoint's
+    // framing (read again on every frame, as the viewpoint is).
+    engine::Camera* lens = getComponent<engine::Camera>();
+    const float startFieldOfView = lens ? lens->fieldOfView() : 0.0f;
 
     co_await engine::seconds(kStartDelay);
 
@@ -72,12 +90,17 @@ engine::Task CameraMovement::MoveToTransform() {
         if (!target.point) co_return;  // the viewpoint was destroyed under way
         transform().setPosition(engine::lerp(startPosition, target.position(), t));
         transform().setRotation(engine::lerp(startRotation, target.rotation(), t));
+        if (lens)
+            lens->setFieldOfView(engine::lerp(startFieldOfView,
+                                              framedFieldOfView(target.point.get(), startFieldOfView), t));
         t += engine::time().deltaTime * speed;
         co_await engine::endOfFrame();
     }
     if (!target.point) co_return;
     transform().setPosition(target.position());
     transform().setRotation(target.rotation());
+    if (lens) lens->setFieldOfView(framedFieldOfView(target.point.get(), lens->fieldOfView()));
+    arrivedAt_ = target.point;
     NotifyCameraMovementEnded();
 }
 

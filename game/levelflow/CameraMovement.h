@@ -1,7 +1,7 @@
 #pragma once
 // The staging camera: glides to the viewpoint of every phase as the phase begins and announces its
 // arrival, the cue for the phase's prompt, for the HUD's bar and for objects that move with the
-// phase's progress.
+// phase's progress. A viewpoint with a ViewpointFraming gives the camera its field of view too.
 
 #include <functional>
 #include <string>
@@ -52,12 +52,21 @@ public:
     static void NotifyCameraMovementEnded();
 
     /// The glide: 0.1 s delay, then a constant-rate interpolation towards the viewpoint as it is
-    /// on each frame (linear position, normalised linear rotation), then exactly onto it.
+    /// on each frame (linear position, normalised linear rotation, and linear field of view to the
+    /// viewpoint's framing for the screen), then exactly onto it.
     engine::Task MoveToTransform();
 
 protected:
     void onEnable() override;
     void onDisable() override;
+    /// At the viewpoint it arrived at: keeps to that viewpoint's framing as the screen changes.
+    void onLateUpdate() override;
+
+private:
+    /// The field of view the framing of `point` gives the camera's screen; `otherwise` without one.
+    float framedFieldOfView(const engine::GameObject* point, float otherwise) const;
+    /// The viewpoint of the last arrival, until the next move starts.
+    engine::Ref<engine::GameObject> arrivedAt_;
 };
 
 using PhaseCameraPoint = CameraMovement::PhaseCameraPoint;

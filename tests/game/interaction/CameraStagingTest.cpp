@@ -3,7 +3,10 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/levelflow/MoveAlongPhase.h"
+#include "game/levelflow/ViewpointFraming.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -151,6 +154,36 @@ TEST_F(CameraStagingTest, ObjectMovesWithItsPhasesProgressFromThePoseCapturedAtT
     manager->CompleteCurrentPhase();  // Ironing, at progress 0: the object stays where it is
     frames(3);
     expectNear(moved->transform().position(), {2.0f, 0.0f, 0.0f});
+}
+
+TEST_F(CameraStagingTest, TheLensGlidesToTheViewpointsFramingAndKeepsToItWhenTheScreenChanges) {
+    auto& screen = runtime.addService(std::make_unique<engine::input::Input>(720, 1280));
+    engine::Camera* lens = nullptr;
+    ViewpointFraming* framing = nullptr;
+    CameraMovement* cam = startWithCamera(1.0f, [&](CameraMovement& c) {
+        lens = c.gameObject().addComponent<engine::Camera>();
+        lens->setFieldOfView(40.0f);
+        const engine::Transform& view = c.cameras[0].point->transform();
+        framing = c.cameras[0].point->addComponent<ViewpointFraming>();
+        framing->fieldOfView = 50.0f;
+        framing->margin = 0.0f;
+        // Off to the side: a 9:16 screen needs a wider lens than the authored one to show it.
+        framing->bounds = {view.position() + view.rotation() * engine::Vec3(1.5f, 0.0f, 4.0f)};
+    });
+    const float narrow = framing->fittedFieldOfView(720.0f / 1280.0f);
+    EXPECT_NEAR(std::tan(glm::radians(narrow) * 0.5f) * 720.0f / 1280.0f, 1.5f / 4.0f, 1e-4f);
+
+    frames(6 + 30);  // half way: the lens too
+    EXPECT_NEAR(lens->fieldOfView(), 0.5f * (40.0f + narrow), 1.0f);
+    ASSERT_TRUE(stepUntil([&] { return !arrivals.empty(); }, 200));
+    EXPECT_FLOAT_EQ(lens->fieldOfView(), narrow);
+    expectNear(cam->transform().position(), viewpointPosition(0));  // the camera itself never steps back
+
+    // A 3:4 screen needs less widening; standing still, the lens follows it.
+    screen.setScreenSize(1536, 2048);
+    frames(1);
+    EXPECT_NEAR(lens->fieldOfView(), glm::degrees(2.0f * std::atan(0.375f / 0.75f)), 1e-3f);
+    expectNear(cam->transform().position(), viewpointPosition(0));
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "game/levelflow/ViewpointFraming.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/math.h"
+
+namespace thimble {
+
+namespace {
+/// Wider than this is no longer a picture of anything: a viewpoint asking for more is misplaced.
+constexpr float kWidestDegrees = 120.0f;
+/// Nearer than this in front of the viewpoint a point is taken as beside it.
+constexpr float kNearest = 1e-3f;
+}  // namespace
+
+float ViewpointFraming::heightShare(float band, float aspect) const {
+    if (!(aspect > 0.0f) || referenceSize.x <= 0.0f || referenceSize.y <= 0.0f) return 0.0f;
+    // Kept whole, the layout scales by the smaller of the two ratios; in its own units the screen
+    // is then referenceSize.y tall, or taller when the screen is narrower than the reference.
+    const float height = std::max(referenceSize.y, referenceSize.x / aspect);
+    return band / height;
+}
+
+float ViewpointFraming::fittedFieldOfView(float aspect) const {
+    const float authored = std::clamp(fieldOfView, 1.0f, kWidestDegrees);
+    if (!(aspect > 0.0f)) return authored;
+    // Half the picture's height at unit distance: a point at view (x, y, z) falls at
+    // 0.5 + 0.5 * (y / z) / half up the picture and 0.5 + 0.5 * (x / z) / (half * aspect) across.
+    const float top = 1.0f - heightShare(topBand, aspect) - margin;
+    const float bottom = heightShare(bottomBand, aspect) + margin;
+    const float side = 1.0f - 2.0f * margin;
+    float half = std::tan(glm::radians(authored) * 0.5f);
+    const engine::Quat toView = glm::conjugate(transform().rotation());
+    const engine::Vec3 eye = transform().position();
+    auto fit = [&](const std::vector<engine::Vec3>& points, float lowest) {
+        for (const engine::Vec3& p : points) {
+            const engine::Vec3 v = toView * (p - eye);
+            if (v.z < kNearest) continue;
+            const float up = v.y / v.z;
+            if (up > 0.0f && top > 0.5f) half = std::max(half, up / (2.0f * top - 1.0f));
+            if (up < 0.0f && lowest < 0.5f) half = std::max(half, -up / (1.0f - 2.0f * lowest));
+            if (side > 0.0f) half = std::max(half, std::fabs(v.x / v.z) / (aspect * side));
+        }
+    };
+    fit(bounds, bottom);
+    fit(boundsBesideButtons, margin);
+    return std::min(glm::degrees(2.0f * std::atan(half)), kWidestDegrees);
+}
+
+engine::Vec3 ViewpointFraming::viewportPoint(const engine::Vec3& world, const engine::Vec3& position,
+                                             const engine::Quat& rotation, float degrees, float aspect) {
+    const engine::Vec3 v = glm::conjugate(rotation) * (world - position);
+    const float half = std::tan(glm::radians(degrees) * 0.5f);
+    const float z = std::fabs(v.z) < 1e-20f ? 1e-20f : v.z;
+    return {0.5f + 0.5f * v.x / (z * half * aspect), 0.5f + 0.5f * v.y / (z * half), v.z};
+}
+
+}  // namespace thimble

@@ -1,0 +1,251 @@
+// The shipped level's viewpoints on every screen shape: each frames its station whole, below the
+// interface's top row and above the buttons at the bottom, through the same camera the window and
+// the rasteriser draw with; and the straight glides between consecutive viewpoints of each garment
+// keep clear of the customers and the props, with the customer's face kept out from behind the
+// top row.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "content/scenes/GarmentByName.h"
+#include "content/scenes/LevelScene.h"
+#include "content/scenes/StationFraming.h"
+#include "engine/assets/assets.h"
+#include "engine/backend/headless/EngineServices.h"
+#include "engine/backend/headless/headless.h"
+#include "engine/input/Input.h"
+#include "engine/math/math.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/render.h"
+#include "engine/ui/ui.h"
+#include "game/levelflow/CameraMovement.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseController.h"
+#include "game/levelflow/ViewpointFraming.h"
+#include "tests/game/interaction/InteractionFixture.h"
+
+namespace thimble::testing {
+namespace {
+
+struct Screen {
+    int width, height;
+};
+// 9:21, 9:19.5, 9:16 and 3:4.
+const Screen kScreens[] = {{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}};
+
+class FramingTest : public ::testing::Test {
+protected:
+    FramingTest() {
+        clearGameStatics();
+        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
+        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
+        engine::platform::installRecordingServices(rt);
+        engine::installFrameServices(rt);
+    }
+    void TearDown() override { rt.scenes().unloadAll(); }
+    ~FramingTest() override {
+        clearGameStatics();
+        PhaseInfo::setPhases({});
+    }
+    void load(const char* garment) {
+        rt.scenes().unloadAll();
+        clearGameStatics();
+        std::string error;
+        content::LevelOptions options;
+        options.garment = content::findGarment(garment, error);
+        ASSERT_NE(options.garment, nullptr) << error;
+        content::registerScenes(rt.scenes(), options);
+        rt.scenes().loadSceneNow(content::kLevelScene);
+        runner.run(2);
+    }
+    void setScreen(const Screen& s) {
+        rt.service<engine::input::Input>()->setScreenSize(s.width, s.height);
+        runner.run(1);  // the interface lays itself out again
+    }
+    /// Shown or not.
+    engine::GameObject* object(const std::string& name) {
+        for (const auto& o : rt.scenes().activeScene().objects())
+            if (o->name == name) return o.get();
+        ADD_FAILURE() << "no object " << name;
+        return nullptr;
+    }
+    engine::ui::Rect rectOf(const char* name) {
+        engine::GameObject* o = object(name);
+        return o ? engine::ui::RectTransform::of(*o).screenRect() : engine::ui::Rect{};
+    }
+    std::vector<engine::Vec3> corners(const std::string& name, bool withChildren = true) {
+        engine::GameObject* o = object(name);
+        return o ? content::worldCorners(*o, withChildren) : std::vector<engine::Vec3>{};
+    }
+    std::vector<engine::Vec3> face() {
+        engine::GameObject* customer = object("Customer");
+        const engine::Transform* figure = customer ? customer->transform().find("Figure") : nullptr;
+        const engine::Transform* head = figure ? figure->find("Head") : nullptr;
+        if (!head) return {};
+        const engine::Vec3 c = head->position() + engine::Vec3(0.0f, 0.34f, 0.0f);
+        return content::boxCorners(c - engine::Vec3(0.3f), c + engine::Vec3(0.3f));
+    }
+    CameraMovement& staging() { return *engine::Camera::main()->getComponent<CameraMovement>(); }
+
+    engine::Runtime rt{5};
+    engine::headless::HeadlessRunner runner{rt};
+};
+
+TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheButtonsOnEveryShape) {
+    load("Clothes/02_Dress");
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    // What each viewpoint must show whole, and the buttons it must keep clear of at the bottom
+    // (nothing for the views without any); the bowl and the soap may stand beside the Done button.
+    struct Station {
+        std::vector<engine::Vec3> shown;
+        const char* buttons;
+        std::vector<engine::Vec3> besideButtons;
+    };
+    std::map<std::string, Station> stations;
+    const auto garment = corners("Garment", false);
+    std::vector<engine::Vec3> shop = garment;
+    for (const engine::Vec3& p : face()) shop.push_back(p);
+    stations["Intro"] = {shop, nullptr, {}};
+    stations["End"] = {shop, nullptr, {}};
+    stations["Order"] = {face(), nullptr, {}};
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        stations["IntroSewing_" + n] = {garment, "ButtonDone", {}};
+        std::vector<engine::Vec3> sewing = garment;
+        for (const engine::Vec3& p : corners("Needle_Sewing_" + n)) sewing.push_back(p);
+        stations["Sewing_" + n] = {sewing, "ButtonDone", {}};
+    }
+    std::vector<engine::Vec3> wash = corners("WashGarment");
+    for (const engine::Vec3& p : corners("TankBase")) wash.push_back(p);
+    stations["Cleaning"] = {wash, "DyeButtons", {}};
+    std::vector<engine::Vec3> stain = corners("StainGarment");
+    for (const engine::Vec3& p : corners("Sponge")) stain.push_back(p);
+    std::vector<engine::Vec3> stainProps = corners("SudsBowl");
+    for (const engine::Vec3& p : corners("Soap")) stainProps.push_back(p);
+    stations["StainRemoval"] = {stain, "ButtonDone", stainProps};
+    std::vector<engine::Vec3> ironing = corners("IronGarment");
+    for (const engine::Vec3& p : corners("IronModel")) ironing.push_back(p);
+    stations["Ironing"] = {ironing, "ButtonDone", {}};
+    stations["Patterns"] = {garment, "PatternList", {}};
+    stations["Decorate"] = {garment, "DecorationList", {}};
+
+    const float authored = cam->fieldOfView();
+    for (const Screen& screen : kScreens) {
+        setScreen(screen);
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        ASSERT_FLOAT_EQ(cam->aspect(), float(screen.width) / float(screen.height));
+        // The lowest edge of the top row, in pixels from the bottom.
+        float topRow = float(screen.height);
+        for (const char* name : {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay"})
+            topRow = std::min(topRow, rectOf(name).y);
+        ASSERT_LT(topRow, float(screen.height));
+        for (const CameraMovement::PhaseCameraPoint& view : staging().cameras) {
+            SCOPED_TRACE(view.phase);
+            ASSERT_TRUE(stations.count(view.phase));
+            const Station& station = stations[view.phase];
+            ASSERT_FALSE(station.shown.empty());
+            const auto* framing = view.point->getComponent<ViewpointFraming>();
+            ASSERT_NE(framing, nullptr);
+            const float fov = framing->fittedFieldOfView(cam->aspect());
+            EXPECT_GE(fov, authored - 1e-3f);
+            EXPECT_LT(fov, 75.0f) << "a lens this wide shows a viewpoint standing too near";
+            float bottom = 0.0f;
+            if (station.buttons) {
+                const engine::ui::Rect r = rectOf(station.buttons);
+                bottom = r.y + r.height;
+            }
+            // Through the camera itself, as the window and the rasteriser see it.
+            cam->transform().setPosition(view.position());
+            cam->transform().setRotation(view.rotation());
+            cam->setFieldOfView(fov);
+            auto expectInside = [&](const std::vector<engine::Vec3>& points, float lowest) {
+                for (const engine::Vec3& p : points) {
+                    const engine::Vec3 s = cam->worldToScreenPoint(p);
+                    EXPECT_GT(s.z, 0.0f);
+                    EXPECT_GE(s.x, 0.0f);
+                    EXPECT_LE(s.x, float(screen.width));
+                    EXPECT_GE(s.y, lowest);
+                    EXPECT_LE(s.y, topRow);
+                }
+            };
+            expectInside(station.shown, bottom);
+            expectInside(station.besideButtons, 0.0f);
+        }
+    }
+    cam->setFieldOfView(authored);
+}
+
+TEST_F(FramingTest, GlidesKeepClearOfTheCustomersAndThePropsAndTheFaceOutFromBehindTheTopRow) {
+    for (const char* garmentName : {"Clothes/00_Shirt", "Clothes/01_Jeans", "Clothes/02_Dress"}) {
+        SCOPED_TRACE(garmentName);
+        load(garmentName);
+        setScreen({720, 1280});
+        const float aspect = engine::Camera::main()->aspect();
+        // Every mesh of the scene but the ground and the garment's own marks, inflated a little.
+        std::vector<engine::Bounds> props;
+        for (const auto& o : rt.scenes().activeScene().objects()) {
+            const auto* r = o->getComponent<engine::MeshRenderer>();
+            if (!r || !r->sharedMesh() || o->name == "Floor") continue;
+            engine::Bounds b{engine::Vec3(1e9f), engine::Vec3(-1e9f)};
+            for (const engine::Vec3& p : content::worldCorners(*o, false)) {
+                b.min = glm::min(b.min, p);
+                b.max = glm::max(b.max, p);
+            }
+            b.min -= engine::Vec3(0.25f);
+            b.max += engine::Vec3(0.25f);
+            props.push_back(b);
+        }
+        ASSERT_GT(props.size(), 50u);
+        const std::vector<engine::Vec3> faceBox = face();
+        ASSERT_FALSE(faceBox.empty());
+        const engine::Vec3 faceCentre = (faceBox.front() + faceBox.back()) * 0.5f;
+
+        const CameraMovement& cams = staging();
+        const auto& phases = GameManager::instance()->phases;
+        ASSERT_GE(phases.size(), 8u);
+        for (size_t i = 1; i < phases.size(); ++i) {
+            const std::string from = phases[i - 1]->phase, to = phases[i]->phase;
+            SCOPED_TRACE(from + " to " + to);
+            const auto* a = cams.GetCamByPhase(TorvelUtils::ToPhase(from));
+            const auto* b = cams.GetCamByPhase(TorvelUtils::ToPhase(to));
+            ASSERT_TRUE(a && b);
+            const float fovA = a->point.get()->getComponent<ViewpointFraming>()->fittedFieldOfView(aspect);
+            const float fovB = b->point.get()->getComponent<ViewpointFraming>()->fittedFieldOfView(aspect);
+            // The customers are in view in these phases only.
+            const bool customers = to == "Intro" || to == "Order" || to == "End";
+            int behindTopRow = 0;
+            const int samples = 200;
+            for (int k = 0; k <= samples; ++k) {
+                const float t = float(k) / float(samples);
+                const engine::Vec3 eye = engine::lerp(a->position(), b->position(), t);
+                const engine::Quat turn = engine::lerp(a->rotation(), b->rotation(), t);
+                for (const engine::Bounds& box : props)
+                    if (box.contains(eye)) {
+                        ADD_FAILURE() << "at t " << t << " the camera passes within reach of a prop at "
+                                      << box.center().x << ", " << box.center().y << ", " << box.center().z;
+                        break;
+                    }
+                if (!customers) continue;
+                EXPECT_GT(glm::distance(eye, faceCentre), 3.0f) << "at t " << t << ": close past the customer";
+                const engine::Vec3 v = ViewpointFraming::viewportPoint(faceCentre, eye, turn,
+                                                                       engine::lerp(fovA, fovB, t), aspect);
+                // The top row covers the top 236 of 1280 here.
+                const bool behind = v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 1.0f - 236.0f / 1280.0f && v.y < 1.0f;
+                if (behind) ++behindTopRow;
+                if (k == samples) {
+                    EXPECT_FALSE(behind) << "the face ends behind the top row";
+                }
+            }
+            // Tilting up from the styling views, which look straight down, the face comes into the
+            // picture across the top: it may pass behind the row on the way in, but not linger.
+            EXPECT_LE(behindTopRow, samples * 3 / 10);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace thimble::testing
