@@ -36,6 +36,7 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
     // Along the foot of the screen, under the thumb and clear of the tank and of Done; each colour's
     // name above its button.
     GameObject* row = uiObject(s, "DyeButtons", canvas, Layout::at(0.5f, 0.0f, {0, 62}, {700, 120}));
+    keepToSafeArea(row);
     row->addComponent<ColorsManager>();
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
     const float pitch =

@@ -105,7 +105,10 @@ OrderManager* buildOrderBubbles(Scene& s, GameObject* canvas) {
     order->reminderBubbles = {
         colorBubble(s, o, "ReminderColor", Layout::at(0.0f, 1.0f, {72, -410}, {124, 118}), false),
         decorationBubble(s, o, "ReminderDecoration", Layout::at(0.0f, 1.0f, {72, -540}, {124, 118}), false)};
-    for (const auto& reminder : order->reminderBubbles) reminder->gameObject().setActive(false);
+    for (const auto& reminder : order->reminderBubbles) {
+        keepToSafeArea(&reminder->gameObject());
+        reminder->gameObject().setActive(false);
+    }
     return order;
 }
 
