@@ -253,8 +253,9 @@ int playWindow(const app::Options& o) {
     if (!o.contentDir.empty()) wo.resourceDir = o.contentDir;
     wo.width = o.width;
     wo.height = o.height;
-    // Beside the game on a wide window: the palette's dark wood, calm next to the bright column.
-    wo.barColour = content::palette::woodDark;
+    // Beside the game on a wide window: the palette's darkest brown, calm, and apart from the
+    // shop's wooden floor at the column's foot.
+    wo.barColour = content::palette::ink;
     // With software GL the drawing is CPU work done at presenting; waiting for it makes the
     // reported frame time the whole cost of a frame.
     wo.finishEachFrame = o.stats;
