@@ -63,8 +63,7 @@ ChestItem* buildChest(Scene& s, const std::string& name, GameObject* parent, con
     auto* chest = o->addComponent<ChestItem>();
     chest->id = id;
     chest->chestIcon = icon;
-    auto* button = icon->gameObject().addComponent<ui::Button>();
-    icon->gameObject().addComponent<OverButton>();
+    auto* button = makeButton(icon->gameObject());
     chest->openButton = button;
     chest->radial = &radial->gameObject();
 

@@ -49,9 +49,8 @@ void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
         icon->preserveAspect = true;
         auto* spawner = o->addComponent<InstantiateDecoration>();
         spawner->icon = icon;
-        auto* tap = o->addComponent<ui::Button>();
+        auto* tap = makeButton(*o);
         tap->targetGraphic = face;
-        o->addComponent<OverButton>();
         const Ref<InstantiateDecoration> target(spawner);
         tap->onClick.add([target] {
             if (target) target->NewDeco();

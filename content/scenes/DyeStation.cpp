@@ -52,11 +52,9 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
         auto* colorButton = o->addComponent<ColorButton>();
         colorButton->image = swatch;
         colorButton->colorTrio = trios[i];
-        auto* button = o->addComponent<ui::Button>();
-        o->addComponent<OverButton>();
+        auto* button = makeButton(*o);
         const Ref<ColorButton> pressed(colorButton);
         button->onClick.add([pressed] {
-            platform::audio().playOneShot("Audio/click");
             if (pressed) pressed->OnPress();
         });
         uiText(s, "ColorName", o, Layout::at(0.5f, 0.5f, {0, 51}, {pitch, 22}), trios[i]->colorName, 17,

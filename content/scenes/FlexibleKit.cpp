@@ -1,8 +1,5 @@
 #include "content/scenes/FlexibleKit.h"
 
-#include "engine/platform/platform.h"
-#include "game/ui/OverButton.h"
-
 namespace thimble::content {
 
 using namespace engine;
@@ -18,13 +15,11 @@ FlexibleUIButton* buttonOn(Scene& s, const std::string& name, GameObject* parent
     ui::Image* face = uiImage(s, name, parent, layout, palette::white, sprites::rounded);
     face->type = ui::Image::Type::Sliced;
     GameObject* o = &face->gameObject();
-    auto* button = o->addComponent<FlexibleUIButton>();
-    o->addComponent<OverButton>();
+    auto* button = makeButton<FlexibleUIButton>(*o);
     button->image = face;
     button->buttonTypes = type;
     button->buttonMode = mode;
     button->skinData = FlexibleUIData::Load();
-    button->OnClickEvent().add([] { platform::audio().playOneShot("Audio/click"); });
     return button;
 }
 

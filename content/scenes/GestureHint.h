@@ -1,6 +1,7 @@
 #pragma once
 // Shows a first-time player the gesture a station wants: a hand that holds on the seam, scrubs,
-// dips or drags along the way the playbook's own player would, until the player does it. Each kind
+// dips, holds the print button or drags a sticker on, the way the playbook's own player would,
+// until the player does it. Each kind
 // of station is learnt once; the save remembers it under "learnt_<Station>" (the sewing passes are
 // one station), so the hand never shows again for it.
 
@@ -37,9 +38,12 @@ private:
     void OnCameraMovementEnded();
     void hide();
     /// Where the hand's fingertip goes now, in screen pixels; false when the target is not there.
-    bool fingerAt(float t, engine::Vec2& out) const;
+    /// `pressed` says whether the finger is down (a drag) or pulses (a hold or a tap).
+    bool fingerAt(float t, engine::Vec2& out, bool& pressed) const;
+    bool onScreen(const engine::Vec3& world, engine::Vec2& out) const;
 
     const PlaybookStep* step_ = nullptr;  // the gesture being shown, or nullptr
+    const PlaybookStep* pick_ = nullptr;  // for a sticker drag: the step that picks one from its list
     Phases phase_ = Phases::Intro;
     bool arrived_ = false;
     float shownFor_ = 0.0f;

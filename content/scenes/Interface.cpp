@@ -19,6 +19,7 @@
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/TextDisplay.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/FullBarCelebration.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/InGamePanels.h"
 #include "game/ui/LevelItem.h"
@@ -87,6 +88,16 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     keepToSafeArea(&tipBack->gameObject());
     starMark->tip = uiText(s, "StarTipText", &tipBack->gameObject(), Layout::fill(), "", 36, palette::white);
     starMark->tipPanel = &tipBack->gameObject();
+    // When the bar fills: it swells, and stars fly out from its end.
+    auto* celebration = barGroup->addComponent<FullBarCelebration>();
+    celebration->bar = barGroup;
+    for (int k = 0; k < 8; ++k) {
+        ui::Image* spark = uiImage(s, "BarBurst" + std::to_string(k), barGroup,
+                                   Layout::at(1.0f, 0.5f, {6, 0}, {38, 38}), palette::sun, sprites::star);
+        spark->raycastTarget = false;
+        spark->gameObject().setActive(false);
+        celebration->burst.emplace_back(spark);
+    }
 
     ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
                                 "Done", 56);

@@ -213,6 +213,8 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     move->target = iron;
     move->limitPercent = kLimitPercent;
     iron->addComponent<IroningVibration>();
+    // Steam puffs from the sole as it glides; a resting iron is quiet.
+    dragSound(*iron, "Audio/steam", 0.2f, move->OnInitDrag, move->OnEndDrag);
     st.iron = iron;
 
     GameObject* lookPoint = s.createObject("IronLookPoint", root);

@@ -137,9 +137,8 @@ void buildPatternList(Scene& s, GameObject* root, PatternsManager& station) {
         icon->raycastTarget = false;
         auto* button = o->addComponent<PatternButton>();
         button->image = icon;
-        auto* tap = o->addComponent<ui::Button>();
+        auto* tap = makeButton(*o);
         tap->targetGraphic = face;
-        o->addComponent<OverButton>();
         onTap(tap, button);
         station.patternButtons.emplace_back(button);
         o->setActive(false);
@@ -170,9 +169,8 @@ void buildColorList(Scene& s, GameObject* root, PatternsManager& station) {
             ->raycastTarget = false;
         auto* button = o->addComponent<PatternColorButton>();
         button->image = swatch;
-        auto* tap = o->addComponent<ui::Button>();
+        auto* tap = makeButton(*o);
         tap->targetGraphic = face;
-        o->addComponent<OverButton>();
         onTap(tap, button);
         station.patternColorButtons.emplace_back(button);
         o->setActive(false);

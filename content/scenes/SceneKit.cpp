@@ -1,8 +1,6 @@
 #include "content/scenes/SceneKit.h"
 
-#include "engine/platform/platform.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ui/OverButton.h"
 
 namespace thimble::content {
 
@@ -58,9 +56,7 @@ ui::Button* uiButton(Scene& s, const std::string& name, GameObject* parent, cons
                      const Color& color, const std::string& caption, int captionSize) {
     ui::Image* face = uiPanel(s, name, parent, layout, color);
     GameObject* o = &face->gameObject();
-    auto* button = o->addComponent<ui::Button>();
-    o->addComponent<OverButton>();
-    button->onClick.add([] { platform::audio().playOneShot("Audio/click"); });
+    auto* button = makeButton(*o);
     uiText(s, name + "Caption", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -12}}, caption, captionSize,
            palette::white);
     return button;
@@ -70,13 +66,27 @@ ui::Button* uiIconButton(Scene& s, const std::string& name, GameObject* parent, 
                          const Color& color, const std::string& icon) {
     ui::Image* face = uiImage(s, name, parent, layout, color, sprites::circle);
     GameObject* o = &face->gameObject();
-    auto* button = o->addComponent<ui::Button>();
-    o->addComponent<OverButton>();
-    button->onClick.add([] { platform::audio().playOneShot("Audio/click"); });
+    auto* button = makeButton(*o);
     ui::Image* glyph = uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                                palette::white, icon);
     glyph->raycastTarget = false;
     return button;
+}
+
+ActionSound* dragSound(GameObject& tool, const std::string& clip, float interval, Event<>& initDrag,
+                       Event<>& endDrag) {
+    auto* sound = tool.addComponent<ActionSound>();
+    sound->clip = clip;
+    sound->interval = interval;
+    sound->mover = &tool;
+    const Ref<ActionSound> heard(sound);
+    initDrag.add([heard] {
+        if (heard) heard->setActing(true);
+    });
+    endDrag.add([heard] {
+        if (heard) heard->setActing(false);
+    });
+    return sound;
 }
 
 GameObject* prop(Scene& s, const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/math/math.h"
 #include "engine/render/Mesh.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ActionSound.h"
+#include "game/ui/ButtonFeel.h"
+#include "game/ui/OverButton.h"
 
 namespace thimble::content {
 
@@ -75,6 +79,16 @@ engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::Game
                          const Layout& layout, const std::string& text, int size, const engine::Color& color,
                          engine::ui::FontStyle style = engine::ui::FontStyle::Bold,
                          engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+/// Makes `o` something the player presses: the control (an engine button unless told), the touch
+/// guard, so stations ignore touches on it, and the feel every button answers a press with.
+template <class B = engine::ui::Button>
+B* makeButton(engine::GameObject& o) {
+    auto* button = o.addComponent<B>();
+    o.addComponent<OverButton>();
+    o.addComponent<ButtonFeel>();
+    return button;
+}
+
 /// A rounded button with a caption; it carries the touch guard, so stations ignore touches on it.
 engine::ui::Button* uiButton(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                              const Layout& layout, const engine::Color& color, const std::string& caption,
@@ -82,6 +96,11 @@ engine::ui::Button* uiButton(engine::Scene& s, const std::string& name, engine::
 /// A round button showing an icon.
 engine::ui::Button* uiIconButton(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                                  const Layout& layout, const engine::Color& color, const std::string& icon);
+
+/// Gives a dragged tool its action's sound: heard in throttled one-shots while the drag moves it,
+/// from `initDrag` to `endDrag`.
+ActionSound* dragSound(engine::GameObject& tool, const std::string& clip, float interval,
+                       engine::Event<>& initDrag, engine::Event<>& endDrag);
 
 /// A modelled prop: a mesh with a lit material of one colour.
 engine::GameObject* prop(engine::Scene& s, const std::string& name, engine::GameObject* parent,

@@ -33,12 +33,8 @@ ui::Slider* buildSwitch(Scene& s, const std::string& name, GameObject* parent, c
                               palette::white, sprites::circle);
     knob->raycastTarget = false;
     slider->handleRect = &ui::RectTransform::of(knob->gameObject());
-    auto* tap = o->addComponent<ui::Button>();
-    o->addComponent<OverButton>();
-    tap->onClick.add([slider] {
-        platform::audio().playOneShot("Audio/click");
-        slider->setValue(slider->value() > 0.0f ? 0.0f : 1.0f);
-    });
+    auto* tap = makeButton(*o);
+    tap->onClick.add([slider] { slider->setValue(slider->value() > 0.0f ? 0.0f : 1.0f); });
     return slider;
 }
 

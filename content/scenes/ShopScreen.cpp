@@ -94,9 +94,7 @@ ItemElement* buildSlot(Scene& s, GameObject* page, const std::string& name, int 
     GameObject* o = &back->gameObject();
     auto* slot = o->addComponent<ItemElement>();
     slot->background = back;
-    slot->button = o->addComponent<ui::Button>();
-    o->addComponent<OverButton>();
-    slot->button->onClick.add([] { platform::audio().playOneShot("Audio/click"); });
+    slot->button = makeButton(*o);
     // The picture leaves a strip along the bottom for a video item's count and bar.
     const Layout picture = inset(24, 24, 14, 40);
     slot->icon = decal(s, name + "Icon", o, picture, palette::white, "");

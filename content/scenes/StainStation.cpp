@@ -207,7 +207,9 @@ StainStation buildStainStation(Scene& s) {
     sponge->transform().setPosition(kSpongeRest);
     sponge->transform().setRotation(euler(slope));
     sponge->addComponent<BoxCollider>(Vec3(0.0f, 0.03f, 0.0f), Vec3(1.0f, 0.45f, 0.72f));
-    sponge->addComponent<Stain_MoveObject>();
+    auto* scrubbing = sponge->addComponent<Stain_MoveObject>();
+    // A soft brush as the sponge goes over the cloth; held still it is quiet.
+    dragSound(*sponge, "Audio/scrub", 0.12f, scrubbing->OnInitDrag, scrubbing->OnEndDrag);
     GameObject* body =
         prop(s, "SpongeBody", sponge, share(MeshBuilder::roundedBox({0.9f, 0.27f, 0.62f}, 0.1f)), kSponge,
              {0.0f, 0.05f, 0.0f});

@@ -100,6 +100,13 @@ WashStation buildWashStation(Scene& s) {
     move->target = w.hanger;
     move->blockX = true;
     move->recover = true;
+    // Splashes and bloops while the garment moves in the water (the dye bath is the same tank).
+    ActionSound* splash = dragSound(*w.hanger, "Audio/water", 0.18f, move->OnInitDrag, move->OnEndDrag);
+    const Ref<GameObject> hanger(w.hanger), surface(line);
+    splash->when = [hanger, surface, hang] {
+        return hanger && surface &&
+               hanger->transform().position().y - hang < surface->transform().position().y;
+    };
 
     GameObject* drops = s.createObject("Drops", w.hanger);
     drops->transform().setLocalPosition({0.0f, -hang, 0.0f});

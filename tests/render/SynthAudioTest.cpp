@@ -42,8 +42,45 @@ TEST(SynthAudioTest, ClipsAreAudibleAndShapedLikeTheirNames) {
     } cases[] = {{"Audio/ButtonClick", SynthMixer::Sound::Click},
                  {"tap", SynthMixer::Sound::Click},
                  {"Audio/Coins", SynthMixer::Sound::Chime},
+                 {"Audio/click", SynthMixer::Sound::Click},
                  {"", SynthMixer::Sound::Chime}};
     for (const Case& c : cases) EXPECT_EQ(SynthMixer::soundFor(c.clip), c.sound) << c.clip;
+}
+
+TEST(SynthAudioTest, EachActionClipHasItsOwnAudibleUnclippedSoundAndAllTogetherStayInRange) {
+    const struct {
+        const char* clip;
+        SynthMixer::Sound sound;
+    } actions[] = {{"Audio/scrub", SynthMixer::Sound::Scrub},    {"Audio/steam", SynthMixer::Sound::Steam},
+                   {"Audio/water", SynthMixer::Sound::Water},    {"Audio/needle", SynthMixer::Sound::Needle},
+                   {"Audio/print", SynthMixer::Sound::Print},    {"Audio/stick", SynthMixer::Sound::Stick},
+                   {"Audio/fanfare", SynthMixer::Sound::Fanfare}};
+    SynthMixer m;
+    std::vector<const std::vector<float>*> distinct;
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.clip);
+        EXPECT_EQ(SynthMixer::soundFor(a.clip), a.sound);
+        const auto& samples = m.clip(a.sound).samples;
+        ASSERT_FALSE(samples.empty());
+        EXPECT_LT(samples.size(), static_cast<size_t>(1.5f * SynthMixer::kSampleRate)) << "a short sound";
+        double energy = 0.0;
+        for (const float v : samples) energy += static_cast<double>(v) * v;
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.02) << "audible";
+        EXPECT_LE(peak(samples), 0.6f) << "room left for the others";
+        EXPECT_LT(std::abs(samples.front()), 0.01f) << "starts without a jump";
+        EXPECT_LT(std::abs(samples.back()), 0.01f) << "and ends without one";
+        for (const auto* other : distinct) EXPECT_NE(*other, samples) << "a sound of its own";
+        distinct.push_back(&samples);
+    }
+
+    // Every sound at once, several times over (a busy moment, and then some): the mix bends towards
+    // full scale and never beyond it; repeats of one sound replace each other instead of piling up.
+    for (int round = 0; round < 4; ++round)
+        for (const auto& a : actions) m.playOneShot(a.clip);
+    EXPECT_LE(m.voiceCount(), std::size(actions) * SynthMixer::kVoicesPerSound);
+    const auto out = render(m, SynthMixer::kSampleRate / 2);
+    EXPECT_LE(peak(out), 1.0f);
+    EXPECT_GT(peak(out), 0.3f);
 }
 
 TEST(SynthAudioTest, MusicLoopJoinsWithoutAJump) {

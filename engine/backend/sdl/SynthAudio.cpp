@@ -51,6 +51,154 @@ SynthMixer::Clip makeChime() {
     return c;
 }
 
+/// A small white-noise generator (linear congruential), so every run makes the same sounds.
+struct Noise {
+    uint32_t state;
+    float next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
+    }
+};
+
+SynthMixer::Clip sized(float seconds) {
+    SynthMixer::Clip c;
+    c.samples.assign(static_cast<size_t>(seconds * kRate), 0.0f);
+    return c;
+}
+
+/// Scales a clip to the given peak and softens its first and last milliseconds, so that no sound
+/// starts or stops with a jump and each sits at its own level in the mix.
+SynthMixer::Clip finished(SynthMixer::Clip c, float peakWanted) {
+    float peak = 0.0f;
+    for (const float s : c.samples) peak = std::max(peak, std::abs(s));
+    if (peak > 0.0f)
+        for (float& s : c.samples) s *= peakWanted / peak;
+    const size_t ramp = std::min(c.samples.size() / 2, static_cast<size_t>(0.002f * kRate));
+    for (size_t i = 0; i < ramp; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(ramp);
+        c.samples[i] *= g;
+        c.samples[c.samples.size() - 1 - i] *= g;
+    }
+    return c;
+}
+
+/// A brush across cloth: noise in the middle of the band, swelling and falling away.
+SynthMixer::Clip makeScrub() {
+    SynthMixer::Clip c = sized(0.16f);
+    Noise noise{0x51ab1u};
+    float low = 0.0f, lower = 0.0f;
+    const size_t n = c.samples.size();
+    for (size_t i = 0; i < n; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(n);
+        low += 0.35f * (noise.next() - low);  // takes off the hiss
+        lower += 0.04f * (low - lower);       // and this the rumble
+        const float bristles = 0.75f + 0.25f * std::sin(kTwoPi * 38.0f * u);
+        c.samples[i] = (low - lower) * std::sin(3.14159265f * u) * bristles;
+    }
+    return finished(std::move(c), 0.32f);
+}
+
+/// A puff of steam: bright hiss, quick to come, slower to go.
+SynthMixer::Clip makeSteam() {
+    SynthMixer::Clip c = sized(0.32f);
+    Noise noise{0x5713au};
+    float previous = 0.0f, smooth = 0.0f;
+    for (size_t i = 0; i < c.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float white = noise.next();
+        const float high = white - previous;  // the hiss: only the top of the band
+        previous = white;
+        smooth += 0.5f * (high - smooth);
+        const float env = std::min(1.0f, t / 0.03f) * std::exp(-t / 0.09f);
+        c.samples[i] = smooth * env;
+    }
+    return finished(std::move(c), 0.26f);
+}
+
+/// A bloop in water: a rising sine bubble over a short splash of noise.
+SynthMixer::Clip makeWater() {
+    SynthMixer::Clip c = sized(0.26f);
+    Noise noise{0x3a7e4u};
+    float phase = 0.0f, low = 0.0f;
+    for (size_t i = 0; i < c.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float hz = 260.0f + 900.0f * (1.0f - std::exp(-t / 0.05f));
+        phase += kTwoPi * hz / kRate;
+        const float bubble = std::sin(phase) * std::min(1.0f, t / 0.006f) * std::exp(-t / 0.06f);
+        low += 0.2f * (noise.next() - low);
+        const float splash = low * std::exp(-t / 0.035f);
+        c.samples[i] = 0.8f * bubble + 0.6f * splash;
+    }
+    return finished(std::move(c), 0.42f);
+}
+
+/// The needle through cloth: a tiny, bright metallic tick.
+SynthMixer::Clip makeNeedle() {
+    SynthMixer::Clip c = sized(0.06f);
+    for (size_t i = 0; i < c.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float ring = std::sin(kTwoPi * 3100.0f * t) + 0.5f * std::sin(kTwoPi * 4750.0f * t);
+        const float thread = std::sin(kTwoPi * 520.0f * t) * std::exp(-t / 0.012f);
+        c.samples[i] = ring * std::exp(-t / 0.006f) + 0.5f * thread;
+    }
+    return finished(std::move(c), 0.3f);
+}
+
+/// A soft stamp: a low thump whose pitch drops, with a breath of felt at the start.
+SynthMixer::Clip makePrint() {
+    SynthMixer::Clip c = sized(0.2f);
+    Noise noise{0x9417u};
+    float phase = 0.0f, low = 0.0f;
+    for (size_t i = 0; i < c.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        phase += kTwoPi * (90.0f + 110.0f * std::exp(-t / 0.03f)) / kRate;
+        low += 0.08f * (noise.next() - low);
+        c.samples[i] = std::sin(phase) * std::min(1.0f, t / 0.003f) * std::exp(-t / 0.05f) +
+                       1.5f * low * std::exp(-t / 0.015f);
+    }
+    return finished(std::move(c), 0.5f);
+}
+
+/// A sticker pressed on: a round pop falling in pitch.
+SynthMixer::Clip makeStick() {
+    SynthMixer::Clip c = sized(0.12f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < c.samples.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        phase += kTwoPi * (320.0f + 700.0f * std::exp(-t / 0.012f)) / kRate;
+        c.samples[i] = std::sin(phase) * std::min(1.0f, t / 0.002f) * std::exp(-t / 0.025f);
+    }
+    return finished(std::move(c), 0.42f);
+}
+
+/// A bright little arpeggio up to the octave, the last note left to ring.
+SynthMixer::Clip makeFanfare() {
+    SynthMixer::Clip c = sized(1.1f);
+    const int notes[] = {72, 76, 79, 84};
+    for (int k = 0; k < 4; ++k) {
+        const float start = 0.085f * static_cast<float>(k);
+        const float hz = midiToHz(notes[k]);
+        const float fade = k == 3 ? 0.35f : 0.14f;
+        for (size_t i = static_cast<size_t>(start * kRate); i < c.samples.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate - start;
+            const float env = std::min(1.0f, t / 0.004f) * std::exp(-t / fade);
+            c.samples[i] += env * (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(2.0f * kTwoPi * hz * t) +
+                                   0.12f * std::sin(3.0f * kTwoPi * hz * t));
+        }
+    }
+    return finished(std::move(c), 0.5f);
+}
+
+/// Above the knee the sum bends smoothly towards full scale instead of being cut off, so a few
+/// sounds together never crackle.
+float softLimit(float x) {
+    constexpr float kKnee = 0.8f;
+    const float a = std::abs(x);
+    if (a <= kKnee) return x;
+    const float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
+    return x < 0.0f ? -bent : bent;
+}
+
 /// Adds a plucked note (sine with a little second harmonic, soft attack, exponential fade) into a
 /// loop buffer, wrapping its tail round to the start so the loop joins without a click.
 void addNote(std::vector<float>& buf, float startSeconds, int midi, float seconds, float amp) {
@@ -90,7 +238,9 @@ SynthMixer::Clip makeMusicLoop() {
     return c;
 }
 
-SynthMixer::SynthMixer() : click_(makeClick()), chime_(makeChime()) {}
+SynthMixer::SynthMixer()
+    : clips_{makeClick(),  makeChime(), makeScrub(), makeSteam(),  makeWater(),
+             makeNeedle(), makePrint(), makeStick(), makeFanfare()} {}
 
 SynthMixer::~SynthMixer() {
     if (worker_.joinable()) worker_.join();
@@ -99,14 +249,27 @@ SynthMixer::~SynthMixer() {
 SynthMixer::Sound SynthMixer::soundFor(std::string_view clip) {
     std::string lower(clip);
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const struct {
+        const char* name;
+        Sound sound;
+    } named[] = {{"audio/scrub", Sound::Scrub},    {"audio/steam", Sound::Steam},
+                 {"audio/water", Sound::Water},    {"audio/needle", Sound::Needle},
+                 {"audio/print", Sound::Print},    {"audio/stick", Sound::Stick},
+                 {"audio/fanfare", Sound::Fanfare}};
+    for (const auto& n : named)
+        if (lower == n.name) return n.sound;
     for (const char* word : {"click", "tap", "button", "pop", "tick"})
         if (lower.find(word) != std::string::npos) return Sound::Click;
     return Sound::Chime;
 }
 
 void SynthMixer::playOneShot(std::string_view clipName) {
+    const Sound sound = soundFor(clipName);
+    const auto same = [sound](const Voice& v) { return v.sound == sound; };
+    if (static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(), same)) >= kVoicesPerSound)
+        voices_.erase(std::find_if(voices_.begin(), voices_.end(), same));
     if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());  // the oldest is nearly over
-    voices_.push_back({&clip(soundFor(clipName)), 0});
+    voices_.push_back({sound, 0});
 }
 
 void SynthMixer::prepareMusicInBackground() {
@@ -154,15 +317,16 @@ void SynthMixer::mix(float* out, int frames) {
     const auto n = static_cast<size_t>(frames);
     std::fill(out, out + 2 * n, 0.0f);
     for (Voice& v : voices_) {
-        const auto& s = v.clip->samples;
+        const auto& s = clip(v.sound).samples;
         for (size_t i = 0; i < n && v.position < s.size(); ++i, ++v.position) {
             out[2 * i] += kEffectsVolume * s[v.position];
             out[2 * i + 1] += kEffectsVolume * s[v.position];
         }
     }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const Voice& v) { return v.position >= v.clip->samples.size(); }),
-                  voices_.end());
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(),
+                       [this](const Voice& v) { return v.position >= clip(v.sound).samples.size(); }),
+        voices_.end());
     adoptMusic();
     if (musicOn_ && music_ && !music_->samples.empty()) {
         const auto& s = music_->samples;
@@ -179,7 +343,7 @@ void SynthMixer::mix(float* out, int frames) {
             out[2 * i + 1] += m;
         }
     }
-    for (size_t i = 0; i < 2 * n; ++i) out[i] = muted_ ? 0.0f : std::clamp(out[i], -1.0f, 1.0f);
+    for (size_t i = 0; i < 2 * n; ++i) out[i] = muted_ ? 0.0f : softLimit(out[i]);
 }
 
 }  // namespace engine::sdl

@@ -1,8 +1,10 @@
 #pragma once
-// The game's sounds, made at start-up rather than loaded: a short click, a soft chime and a gentle
-// music loop, mixed into interleaved stereo floats. No device here: the SDL audio output feeds the
+// The game's sounds, made at start-up rather than loaded: a short click, a soft chime, one sound for
+// each station's action, a little fanfare and a gentle music loop, mixed into interleaved stereo
+// floats. No device here: the SDL audio output feeds the
 // device from mix(), and tests call it directly. Internal to the SDL backend.
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -19,15 +21,20 @@ public:
     struct Clip {
         std::vector<float> samples;  // mono, kSampleRate
     };
-    enum class Sound { Click, Chime };
+    enum class Sound { Click, Chime, Scrub, Steam, Water, Needle, Print, Stick, Fanfare };
+    static constexpr int kSoundCount = 9;
+    /// Highest voices of one sound at once: a throttled action sound replaces its oldest voice
+    /// rather than piling up.
+    static constexpr size_t kVoicesPerSound = 2;
 
     SynthMixer();
     ~SynthMixer();
     SynthMixer(const SynthMixer&) = delete;
     SynthMixer& operator=(const SynthMixer&) = delete;
 
-    /// Which synthesised sound stands for a clip's resource path: clicks for taps and buttons,
-    /// the chime for everything else.
+    /// Which synthesised sound stands for a clip's resource path: each action's own clip
+    /// ("Audio/scrub", "Audio/steam", "Audio/water", "Audio/needle", "Audio/print", "Audio/stick",
+    /// "Audio/fanfare"), clicks for taps and buttons, the chime for everything else.
     static Sound soundFor(std::string_view clip);
 
     void playOneShot(std::string_view clip);
@@ -53,20 +60,19 @@ public:
     /// Writes `frames` stereo frames (2 × frames floats) of the mix over what `out` held.
     void mix(float* out, int frames);
 
-    const Clip& clip(Sound s) const { return s == Sound::Click ? click_ : chime_; }
+    const Clip& clip(Sound s) const { return clips_[static_cast<size_t>(s)]; }
     /// The music loop; call prepareMusic() first.
     const Clip& music() const { return *music_; }
 
 private:
     struct Voice {
-        const Clip* clip;
+        Sound sound;
         size_t position;
     };
     /// Takes the background-made loop over once the worker has finished (without waiting for it).
     void adoptMusic();
 
-    Clip click_;
-    Clip chime_;
+    std::array<Clip, kSoundCount> clips_;
     std::shared_ptr<Clip> music_;
     // The background making: the worker fills made_, then sets madeReady_; the mixing side reads
     // made_ only after seeing madeReady_.

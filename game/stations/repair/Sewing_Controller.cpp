@@ -26,6 +26,7 @@ void Sewing_Controller::setUpDir(bool value) {
     const bool was = upDirR;
     upDirR = value;
     if (was || !value) return;
+    engine::platform::audio().playOneShot(kNeedleClip);
     const SetupInfo* setup = ResourcesManager::setup();
     if (setup && setup->vibration()) engine::platform::haptics().transient(0.02f, 0.02f);
 }

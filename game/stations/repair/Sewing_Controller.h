@@ -13,6 +13,8 @@ namespace thimble {
 
 class Sewing_Controller : public engine::Component {
 public:
+    /// The sound of each downward stroke.
+    static constexpr const char* kNeedleClip = "Audio/needle";
     /// The garment piece whose skinned mesh has the two blend shapes driven here (0 and 1).
     engine::Ref<engine::GameObject> cloth;
     /// Parent of the laid stitches.
@@ -58,7 +60,7 @@ public:
     float lastNeddlePos = 0.0f;
 
     /// True when the needle went down during the last sewing frame. Turning true plays the stroke's
-    /// tick (when the player's vibration switch is on).
+    /// sound and its tick (the tick when the player's vibration switch is on).
     bool upDir() const { return upDirR; }
     void setUpDir(bool value);
 

@@ -31,6 +31,7 @@ engine::GameObject* InstantiateDecoration::NewDeco() {
                             "\" has no template \"" + decoration.name + "\" to spawn");
         return nullptr;
     }
+    engine::platform::audio().playOneShot(kStickClip);
     if (auto* placed = deco->getComponent<ProjectOnMesh>()) placed->cam = gm ? gm->currentCam.get() : nullptr;
     if (PanelsManager* panels = PanelsManager::instance())
         if (OrderManager* order = panels->orderManager.get())

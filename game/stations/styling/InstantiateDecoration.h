@@ -10,6 +10,8 @@ namespace thimble {
 
 class InstantiateDecoration : public engine::Component {
 public:
+    /// The pop heard as a decoration goes on.
+    static constexpr const char* kStickClip = "Audio/stick";
     /// The template spawned.
     engine::PrefabRef decoration;
     /// The button's picture; its texture tells the order which decoration was chosen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/platform.h"
 #include "game/economy/ColorTrio.h"
 #include "game/economy/ItemInfo.h"
 #include "game/levelflow/GameManager.h"
@@ -167,6 +168,7 @@ engine::Task PatternsManager::FillPattern() {
 
 void PatternsManager::StopFilling() {
     if (!co) return;
+    engine::platform::audio().playOneShot(kPrintClip);  // the layer goes on, whatever the judgement
     const float f = fillBar ? fillBar->fillAmount() : 0.0f;
     if (f < kPerfectFrom) {
         playPrompt("Too soon!");

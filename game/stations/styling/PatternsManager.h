@@ -25,6 +25,8 @@ public:
     /// Fill amounts that judge a release: below kPerfectFrom too soon, from kTooLateFrom too late.
     static constexpr float kPerfectFrom = 0.7f;
     static constexpr float kTooLateFrom = 0.9f;
+    /// The stamp heard as a layer is printed.
+    static constexpr const char* kPrintClip = "Audio/print";
 
     /// The garment's layers in the order they are printed; the second is called the middle one and
     /// the third the bottom one.
