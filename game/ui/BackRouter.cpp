@@ -1,6 +1,8 @@
 #include "game/ui/BackRouter.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 
 namespace thimble {
 
@@ -16,7 +18,14 @@ bool BackRouter::back() {
     engine::ui::Button* close = screen->close.get();
     // A control that a tap would not reach does not close the screen on Back either.
     if (!close || !close->gameObject().activeInHierarchy() || !close->isInteractable()) return false;
-    close->onClick.raise();
+    // As a tap on it: its press (the button's feel, its click and tick), its release, its click.
+    engine::GameObject& o = close->gameObject();
+    engine::ui::PointerEventData tap;
+    tap.position = tap.pressPosition = engine::ui::RectTransform::of(o).screenRect().center();
+    tap.pointerCurrent = tap.pointerPress = &o;
+    for (auto* h : o.getComponents<engine::ui::PointerDownHandler>()) h->onPointerDown(tap);
+    for (auto* h : o.getComponents<engine::ui::PointerUpHandler>()) h->onPointerUp(tap);
+    for (auto* h : o.getComponents<engine::ui::PointerClickHandler>()) h->onPointerClick(tap);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Back (Escape on a desktop, the phone's back button) closes the screen in front exactly as its
-// own close control would, by raising that control's click: the shop's close, the chest and gift
+// Back (Escape on a desktop, the phone's back button) closes the screen in front exactly as a tap
+// on its own close control would, feel and sound included: the shop's close, the chest and gift
 // screens' no-thanks, the settings' close. Nothing else answers Back: on the menu, on the end
 // screen and during a level it does nothing, so it never quits a level unasked.
 
