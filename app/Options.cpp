@@ -1,8 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -102,8 +102,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("the safe edges T,R,B,L in pixels, such as 132,0,102,0");
             if (!v) return std::nullopt;
             if (!parseInsets(*v, o.safeInsets)) {
-                error = "option --safe-insets needs four numbers of pixels T,R,B,L (top, right, bottom, left), "
-                        "each 0 or more (such as 132,0,102,0), got '" + *v + "'";
+                error =
+                    "option --safe-insets needs four numbers of pixels T,R,B,L (top, right, bottom, left), "
+                    "each 0 or more (such as 132,0,102,0), got '" +
+                    *v + "'";
                 return std::nullopt;
             }
             insetsText = *v;
@@ -203,8 +205,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (in.top + in.bottom > h * 0.5f || in.left + in.right > w * 0.5f) {
             error = "option --safe-insets " + insetsText + " leaves less than half of the " +
                     std::to_string(screen.width) + "x" + std::to_string(screen.height) +
-                    " screen: top and bottom may take " + pixels(h * 0.5f) + " pixels together at most, left and "
-                    "right " + pixels(w * 0.5f);
+                    " screen: top and bottom may take " + pixels(h * 0.5f) +
+                    " pixels together at most, left and right " + pixels(w * 0.5f);
             return std::nullopt;
         }
     }

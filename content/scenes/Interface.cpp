@@ -244,11 +244,10 @@ Interface buildInterface(Scene& s) {
 
     // Back closes the screen in front; they are listed in the order they are drawn.
     auto* back = ui.canvas->addComponent<BackRouter>();
-    back->screens = {
-        {&settings->gameObject(), settings->closeButton},
-        {&shop->gameObject(), shop->buttonClose},
-        {&rewards.chests->gameObject(), rewards.chests->noThanksButton},
-        {&rewards.gift->gameObject(), rewards.gift->buttonNoThanks}};
+    back->screens = {{&settings->gameObject(), settings->closeButton},
+                     {&shop->gameObject(), shop->buttonClose},
+                     {&rewards.chests->gameObject(), rewards.chests->noThanksButton},
+                     {&rewards.gift->gameObject(), rewards.gift->buttonNoThanks}};
     return ui;
 }
 

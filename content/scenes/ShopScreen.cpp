@@ -268,8 +268,8 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
 
     flexText(s, "ShopTitle", rows, Layout::at(0.5f, 1.0f, {10, -82}, {330, 96}), "Customize",
              FlexibleUIData::TEXT_TYPES::Title);
-    panel->buttonClose = uiIconButton(s, "ButtonCloseShop", rows, Layout::at(1.0f, 1.0f, {-72, -82}, {100, 100}),
-                                      palette::coral, kClose);
+    panel->buttonClose = uiIconButton(s, "ButtonCloseShop", rows,
+                                      Layout::at(1.0f, 1.0f, {-72, -82}, {100, 100}), palette::coral, kClose);
     ui::Image* purse =
         uiPanel(s, "ShopCoins", rows, Layout::at(0.0f, 1.0f, {100, -82}, {172, 72}), palette::white);
     purse->raycastTarget = false;

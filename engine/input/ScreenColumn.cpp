@@ -14,8 +14,8 @@ ScreenColumn ScreenColumn::of(int windowWidth, int windowHeight) {
 }
 
 bool ScreenColumn::contains(glm::vec2 p) const {
-    return p.x >= static_cast<float>(x) && p.x < static_cast<float>(x + width) && p.y >= static_cast<float>(y) &&
-           p.y < static_cast<float>(y + height);
+    return p.x >= static_cast<float>(x) && p.x < static_cast<float>(x + width) &&
+           p.y >= static_cast<float>(y) && p.y < static_cast<float>(y + height);
 }
 
 glm::vec2 ScreenColumn::toColumn(glm::vec2 p) const {

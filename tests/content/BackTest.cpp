@@ -167,7 +167,8 @@ TEST(Back, ClosesTheScreenInFrontAsItsCloseControlWouldAndElsewhereDoesNothing) 
             afterBack = g.snapshot();
         }
         if (!c.closes) {
-            EXPECT_TRUE(afterBack == before) << "before: " << describe(before) << "\nafter:  " << describe(afterBack);
+            EXPECT_TRUE(afterBack == before)
+                << "before: " << describe(before) << "\nafter:  " << describe(afterBack);
             continue;
         }
         {
@@ -179,7 +180,8 @@ TEST(Back, ClosesTheScreenInFrontAsItsCloseControlWouldAndElsewhereDoesNothing) 
         }
         EXPECT_EQ(std::find(afterBack.shown.begin(), afterBack.shown.end(), c.closes), afterBack.shown.end())
             << describe(afterBack);
-        EXPECT_TRUE(afterBack == afterTap) << "Back:  " << describe(afterBack) << "\ntap:   " << describe(afterTap);
+        EXPECT_TRUE(afterBack == afterTap)
+            << "Back:  " << describe(afterBack) << "\ntap:   " << describe(afterTap);
         EXPECT_EQ(afterBack.coins, before.coins) << "nothing bought, nothing paid";
         EXPECT_EQ(afterBack.level, before.level);
         EXPECT_EQ(afterBack.phase, before.phase);

@@ -115,7 +115,8 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--safe-insets 1x,0,0,0", "--safe-insets needs four numbers of pixels"},
         {"--safe-insets nan,0,0,0", "--safe-insets needs four numbers of pixels"},
         // Half the 720 x 1280 screen at most: 640 pixels of height, 360 of width.
-        {"--safe-insets 400,0,241,0", "--safe-insets 400,0,241,0 leaves less than half of the 720x1280 screen"},
+        {"--safe-insets 400,0,241,0",
+         "--safe-insets 400,0,241,0 leaves less than half of the 720x1280 screen"},
         {"--safe-insets 0,200,0,161", "leaves less than half of the 720x1280 screen"},
         // Against the game's column on a landscape window, not the whole window.
         {"--size 1280x720 --safe-insets 0,150,0,100", "leaves less than half of the 405x720 screen"},

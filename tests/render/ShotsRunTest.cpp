@@ -69,8 +69,8 @@ TEST(ShotsRun, ALandscapeScreenshotIsTheWholeWindowWithTheGamesColumnBetweenBars
     const fs::path base = fs::temp_directory_path() / ("thimble-landscape-" + std::to_string(::getpid()));
     fs::remove_all(base);
     const fs::path shot = base / "menu.png";
-    const Result r = run("--screenshot " + shot.string() + " --frames 10 --size 1280x720 --quiet --data-dir " +
-                         (base / "data").string());
+    const Result r = run("--screenshot " + shot.string() +
+                         " --frames 10 --size 1280x720 --quiet --data-dir " + (base / "data").string());
     if (r.exitCode == 2 && r.output.find("--screenshot") == std::string::npos) {
         fs::remove_all(base);
         GTEST_SKIP() << "no window here: " << r.output;
@@ -82,7 +82,8 @@ TEST(ShotsRun, ALandscapeScreenshotIsTheWholeWindowWithTheGamesColumnBetweenBars
     EXPECT_EQ(img.width, 1280);
     EXPECT_EQ(img.height, 720);
     const auto at = [&](int x, int y) {  // rows from the bottom
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
         return std::array<int, 3>{img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
     };
     const auto near = [](std::array<int, 3> a, std::array<int, 3> b) {

@@ -410,7 +410,8 @@ void SceneDrawer::drawItem(const Item& item, const Mat4& viewProj, const Vec3& c
     ++drawCalls_;
 }
 
-void SceneDrawer::drawDecals(const Item* begin, const Item* end, const Mat4& viewProj, const Vec3& cameraPos) {
+void SceneDrawer::drawDecals(const Item* begin, const Item* end, const Mat4& viewProj,
+                             const Vec3& cameraPos) {
     const std::vector<Projector*>& projectors = renderWorld().projectors();
     if (projectors.empty()) return;
     // Drawn again over what the opaque meshes left, a hair nearer so the picture wins the depth test.

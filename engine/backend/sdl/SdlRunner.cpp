@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/backend/sdl/Fonts.h"
@@ -241,7 +241,8 @@ struct SdlRunner::Impl {
                     break;
                 case SDL_KEYDOWN:
                     // Held down, a key repeats; Back is one press however long it is held.
-                    if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    if (!e.key.repeat &&
+                        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                         in.pressBack();
                     break;
                 default:

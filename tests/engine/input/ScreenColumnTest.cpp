@@ -20,10 +20,8 @@ TEST(ScreenColumn, PortraitWindowsUpTo3By4AreWholeAndWiderOnesGetACentredNineByS
         {1080, 2340, {0, 0, 1080, 2340}},    // 9:19.5
         {1536, 2048, {0, 0, 1536, 2048}},    // 3:4 exactly: still the whole window
         {1537, 2048, {192, 0, 1152, 2048}},  // a hair wider than 3:4
-        {1280, 720, {437, 0, 405, 720}},
-        {1920, 1080, {656, 0, 608, 1080}},   // 607.5 wide, rounded
-        {1000, 1000, {218, 0, 563, 1000}},
-        {0, 0, {0, 0, 0, 0}},                // a minimised window
+        {1280, 720, {437, 0, 405, 720}},    {1920, 1080, {656, 0, 608, 1080}},  // 607.5 wide, rounded
+        {1000, 1000, {218, 0, 563, 1000}},  {0, 0, {0, 0, 0, 0}},               // a minimised window
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -47,10 +45,10 @@ TEST(ScreenColumn, WindowPointsMapIntoTheColumnAndPointsOnTheBarsAreOutside) {
         {{437.5f, 10.5f}, true, {0.5f, 10.5f}},      // the column's first pixel
         {{841.5f, 719.5f}, true, {404.5f, 719.5f}},  // its last
         {{640.0f, 360.0f}, true, {203.0f, 360.0f}},
-        {{436.5f, 360.0f}, false, {0.5f, 360.0f}},   // the left bar's last pixel
-        {{842.5f, 360.0f}, false, {404.5f, 360.0f}}, // the right bar's first
+        {{436.5f, 360.0f}, false, {0.5f, 360.0f}},    // the left bar's last pixel
+        {{842.5f, 360.0f}, false, {404.5f, 360.0f}},  // the right bar's first
         {{5.0f, 700.0f}, false, {0.5f, 700.0f}},
-        {{1279.5f, -3.0f}, false, {404.5f, 0.5f}},   // off the window too
+        {{1279.5f, -3.0f}, false, {404.5f, 0.5f}},  // off the window too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.window.x) + ", " + std::to_string(c.window.y));
