@@ -1,8 +1,12 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <sstream>
+
+#include "engine/input/ScreenColumn.h"
 
 namespace thimble::app {
 
@@ -24,10 +28,41 @@ bool parseSeconds(const std::string& s, float& out) {
     return true;
 }
 
+// Pixels: a finite number, 0 or more.
+bool parsePixels(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const double d = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(d) || d < 0.0 || d > 1e6) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// T,R,B,L as four numbers of pixels.
+bool parseInsets(const std::string& s, engine::input::SafeInsets& out) {
+    float v[4] = {};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? s.find(',', start) : s.size();
+        if (comma == std::string::npos || !parsePixels(s.substr(start, comma - start), v[i])) return false;
+        start = comma + 1;
+    }
+    if (start != s.size() + 1) return false;  // a fifth number
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+std::string pixels(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
+    std::string insetsText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -63,6 +98,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (a == "--safe-insets") {
+            const std::string* v = value("the safe edges T,R,B,L in pixels, such as 132,0,102,0");
+            if (!v) return std::nullopt;
+            if (!parseInsets(*v, o.safeInsets)) {
+                error =
+                    "option --safe-insets needs four numbers of pixels T,R,B,L (top, right, bottom, left), "
+                    "each 0 or more (such as 132,0,102,0), got '" +
+                    *v + "'";
+                return std::nullopt;
+            }
+            insetsText = *v;
         } else if (a == "--shots") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -151,6 +197,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--screen opens a screen in the window; it cannot be combined with --headless";
         return std::nullopt;
     }
+    if (!insetsText.empty()) {
+        // Against the game's screen at this size (the column, on a landscape window).
+        const auto screen = engine::input::ScreenColumn::of(o.width, o.height);
+        const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+        const engine::input::SafeInsets& in = o.safeInsets;
+        if (in.top + in.bottom > h * 0.5f || in.left + in.right > w * 0.5f) {
+            error = "option --safe-insets " + insetsText + " leaves less than half of the " +
+                    std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                    " screen: top and bottom may take " + pixels(h * 0.5f) +
+                    " pixels together at most, left and right " + pixels(w * 0.5f);
+            return std::nullopt;
+        }
+    }
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 30;
     return o;
 }
@@ -183,7 +242,13 @@ or a touch screen.
                       SDL_VIDEODRIVER=offscreen.
   --frames N          Frames to run before the screenshot.
   --size WxH          The window's size in screen points (default 720x1280); with
-                      --screenshot and --shots it is the pictures' size.
+                      --screenshot and --shots it is the pictures' size. A window
+                      wider than 3:4 shows the game in a 9:16 column of its height.
+  --safe-insets T,R,B,L
+                      Keep the interface's edge rows this many pixels in from the top,
+                      right, bottom and left edges of the game's screen, as on a phone
+                      with a notch or a gesture bar (default 0,0,0,0); they must leave
+                      at least half of the screen.
   --shots DIR         Let the autoplay play one level in the window at a fixed frame time
                       and write DIR/NN_<Phase>_begin.png (camera arrived, prompt shown)
                       and DIR/NN_<Phase>_end.png (the last frame of the phase) for every

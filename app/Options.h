@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 namespace thimble::app {
 
 struct Options {
@@ -26,6 +28,7 @@ struct Options {
     std::string garment;        // play this garment of "Clothes" instead of the level's own choice
     std::string screen;         // in a window: open "shop" or "settings" from the menu at once
     int levels = 0;             // headless: play this many levels in a row (0: one level, traced)
+    engine::input::SafeInsets safeInsets;  // --safe-insets T,R,B,L: a notched phone's safe edges, in pixels
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

@@ -17,6 +17,7 @@
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/sdl/SdlRunner.h"
@@ -74,6 +75,7 @@ std::string setUp(engine::Runtime& rt, const app::Options& o) {
     rt.addService(std::make_unique<engine::assets::AssetDatabase>(content));
     engine::platform::installDesktopServices(rt);
     engine::installFrameServices(rt);
+    rt.service<engine::input::Input>()->setSafeInsets(o.safeInsets);
     return {};
 }
 
@@ -251,6 +253,9 @@ int playWindow(const app::Options& o) {
     if (!o.contentDir.empty()) wo.resourceDir = o.contentDir;
     wo.width = o.width;
     wo.height = o.height;
+    // Beside the game on a wide window: the palette's darkest brown, calm, and apart from the
+    // shop's wooden floor at the column's foot.
+    wo.barColour = content::palette::ink;
     // With software GL the drawing is CPU work done at presenting; waiting for it makes the
     // reported frame time the whole cost of a frame.
     wo.finishEachFrame = o.stats;

@@ -8,6 +8,7 @@
 #include "content/scenes/Wallet.h"
 #include "game/ui/ChestItem.h"
 #include "game/ui/ChestPanel.h"
+#include "game/ui/CoinsSetter.h"
 #include "game/ui/GiftPanel.h"
 #include "game/ui/OverButton.h"
 
@@ -27,6 +28,7 @@ GameObject* screenCard(Scene& s, const std::string& name, GameObject* canvas, Ga
     *root = &shade->gameObject();
     ui::Image* card =
         uiPanel(s, name + "Card", *root, Layout::at(0.5f, 0.5f, {0, -10}, {640, height}), palette::cream);
+    keepToSafeArea(&card->gameObject());  // centred in what the notch leaves, under the full-screen shade
     return &card->gameObject();
 }
 
@@ -133,7 +135,9 @@ ChestPanel* buildChestPanel(Scene& s, GameObject* canvas) {
     }
     panel->videoRewardButton = videoButton(s, "ButtonGetKeys", card, -355, "Get 3 keys");
     panel->noThanksButton = noThanks(s, "ChestNoThanks", card, -470);
-    buildCoinCounter(s, "ChestCoins", root, Layout::at(0.5f, 0.5f, {268, 575}, {200, 64}));
+    CoinsSetter* coins =
+        buildCoinCounter(s, "ChestCoins", root, Layout::at(0.5f, 0.5f, {268, 575}, {200, 64}));
+    keepToSafeArea(&coins->transform().parent()->gameObject());  // the counter's pill, with the card
     root->setActive(false);
     return panel;
 }
@@ -149,7 +153,9 @@ GiftPanel* buildGiftPanel(Scene& s, GameObject* canvas) {
     panel->chest = buildChest(s, "GiftChest", card, Layout::at(0.5f, 0.5f, {0, 40}, {260, 260}), -1);
     panel->buttonVideoReward = videoButton(s, "ButtonOpenGiftVideo", card, -200, "Open it");
     panel->buttonNoThanks = noThanks(s, "GiftNoThanks", card, -325);
-    buildCoinCounter(s, "GiftCoins", root, Layout::at(0.5f, 0.5f, {268, 575}, {200, 64}));
+    CoinsSetter* coins =
+        buildCoinCounter(s, "GiftCoins", root, Layout::at(0.5f, 0.5f, {268, 575}, {200, 64}));
+    keepToSafeArea(&coins->transform().parent()->gameObject());  // the counter's pill, with the card
     root->setActive(false);
     return panel;
 }

@@ -124,6 +124,7 @@ DecorationStation buildDecorationStation(Scene& s, GameObject* garment, GameObje
     out.surface = buildSurface(s, garment);
 
     GameObject* root = uiObject(s, "DecorationStation", canvas, Layout::fill());
+    keepToSafeArea(root);  // its list, slider and trash sit at the screen's edges
     auto* manager = root->addComponent<DecorationManager>();
     buildButtons(s, root, *manager);
     manager->sizeSlider = buildSizeSlider(s, root, *manager);

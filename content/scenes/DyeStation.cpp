@@ -39,6 +39,7 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
     // side by side would be too small to read, so only the picked colour's is shown, on a card above
     // its button.
     GameObject* row = uiObject(s, "DyeButtons", canvas, Layout::at(0.5f, 0.0f, {0, 62}, {700, 120}));
+    keepToSafeArea(row);
     row->addComponent<ColorsManager>();
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
     constexpr float kNameWidth = 180.0f;

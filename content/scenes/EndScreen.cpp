@@ -159,6 +159,9 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     ui::Image* cardImage =
         uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, -20}, {640, 1090}), palette::cream);
     GameObject* card = &cardImage->gameObject();
+    // The card, its counter and the coins flying between them keep to the safe area together,
+    // under the shade that fills the screen.
+    keepToSafeArea(card);
 
     panel->levelNameLabel = uiText(s, "EndLevelName", card, Layout::at(0.5f, 0.5f, {0, 480}, {400, 50}),
                                    "Level 1", 40, palette::ink, FontStyle::Normal);
@@ -244,12 +247,14 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
         s, "EndCoins", end, Layout::at(0.5f, 0.5f, {kCounterAt.x + 40, kCounterAt.y}, {200, 64}));
     fx->counter = counter->label;
     fx->counterPill = &counter->transform().parent()->gameObject();
+    keepToSafeArea(fx->counterPill.get());
     fx->from = kRewardCoinAt + Vec2(0, 20);
     fx->to = kCounterAt;
     for (int i = 0; i < 8; ++i) {
         ui::Image* coin = uiImage(s, "FlyingCoin" + std::to_string(i), end,
                                   Layout::at(0.5f, 0.5f, fx->from, {56, 56}), palette::white, sprites::coin);
         coin->raycastTarget = false;
+        keepToSafeArea(&coin->gameObject());
         coin->gameObject().setActive(false);
         fx->coins.emplace_back(coin);
     }

@@ -24,6 +24,7 @@
 #include "game/ui/InGamePanels.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/LevelProgressSetter.h"
+#include "game/ui/BackRouter.h"
 #include "game/ui/ChestPanel.h"
 #include "game/ui/EndGamePanel.h"
 #include "game/ui/GiftPanel.h"
@@ -42,6 +43,7 @@ namespace {
 
 InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent) {
     GameObject* o = uiObject(s, "InGamePanel", canvas, Layout::fill());
+    keepToSafeArea(o);  // the level's top row: nothing on it fills the screen
     auto* strip = o->addComponent<InGamePanel>();
     // Over the scene itself: ringed in cream so it reads whatever the camera shows behind it.
     strip->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44,
@@ -66,6 +68,7 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     auto* hud = o->addComponent<InGamePanels>();
 
     GameObject* barGroup = uiObject(s, "FillBarGroup", o, Layout::at(0.5f, 1.0f, {0, -200}, {520, 46}));
+    keepToSafeArea(barGroup);  // the rows, not the end screen's shade beside them
     auto* group = barGroup->addComponent<ui::CanvasGroup>();
     group->blocksRaycasts = false;
     uiPanel(s, "FillBarBack", barGroup, Layout::fill(), Color{1, 1, 1, 0.92f})->raycastTarget = false;
@@ -85,6 +88,7 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     // Under the prompt's place, clear of the order's reminders down the left edge.
     ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -384}, {400, 64}), palette::ink);
     tipBack->raycastTarget = false;
+    keepToSafeArea(&tipBack->gameObject());
     starMark->tip = uiText(s, "StarTipText", &tipBack->gameObject(), Layout::fill(), "", 36, palette::white);
     starMark->tipPanel = &tipBack->gameObject();
     // When the bar fills: it swells, and stars fly out from its end.
@@ -101,6 +105,7 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
                                 "Done", 56);
     done->gameObject().setActive(false);
+    keepToSafeArea(&done->gameObject());
     hud->buttonDone = done;
     hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
                                      Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
@@ -174,6 +179,7 @@ namespace {
 
 MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     GameObject* o = uiObject(s, "MainPanel", canvas, Layout::fill());
+    keepToSafeArea(o);  // the card and the buttons; the menu has no background of its own
     auto* menu = o->addComponent<MainPanel>();
     // An opaque card the size of what it holds, below the coin counter, on every screen shape.
     ui::Image* backdrop = uiImage(s, "Backdrop", o, Layout::at(0.5f, 1.0f, {0, -302}, {650, 410}),
@@ -242,6 +248,13 @@ Interface buildInterface(Scene& s) {
     registry->chestPanel = rewards.chests;
     registry->giftPanel = rewards.gift;
     registry->orderManager = order;
+
+    // Back closes the screen in front; they are listed in the order they are drawn.
+    auto* back = ui.canvas->addComponent<BackRouter>();
+    back->screens = {{&settings->gameObject(), settings->closeButton},
+                     {&shop->gameObject(), shop->buttonClose},
+                     {&rewards.chests->gameObject(), rewards.chests->noThanksButton},
+                     {&rewards.gift->gameObject(), rewards.gift->buttonNoThanks}};
     return ui;
 }
 

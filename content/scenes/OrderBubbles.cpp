@@ -106,7 +106,10 @@ OrderManager* buildOrderBubbles(Scene& s, GameObject* canvas) {
     order->reminderBubbles = {
         colorBubble(s, o, "ReminderColor", Layout::at(0.0f, 1.0f, {85, -428}, {150, 146}), false),
         decorationBubble(s, o, "ReminderDecoration", Layout::at(0.0f, 1.0f, {85, -574}, {150, 118}), false)};
-    for (const auto& reminder : order->reminderBubbles) reminder->gameObject().setActive(false);
+    for (const auto& reminder : order->reminderBubbles) {
+        keepToSafeArea(&reminder->gameObject());
+        reminder->gameObject().setActive(false);
+    }
     return order;
 }
 

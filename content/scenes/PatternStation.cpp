@@ -257,6 +257,7 @@ PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* ca
     } pointers[] = {{{0.0f, 0.30f}, 90.0f}, {{-0.66f, -0.08f}, 0.0f}, {{-0.66f, -0.57f}, 0.0f}};
 
     GameObject* root = uiObject(s, "PatternStation", canvas, Layout::fill());
+    keepToSafeArea(root);  // its lists and buttons sit at the screen's edges
     auto* station = root->addComponent<PatternsManager>();
     station->patternFillSpeed = kFillSpeed;
     for (size_t i = 0; i < sprites.size(); ++i) {

@@ -25,6 +25,10 @@ ui::Image* uiImage(Scene& s, const std::string& name, GameObject* parent, const 
     return image;
 }
 
+void keepToSafeArea(GameObject* element) {
+    if (element) ui::RectTransform::of(*element).setKeepsToSafeArea(true);
+}
+
 ui::Image* uiPanel(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
                    const Color& color) {
     ui::Image* image = uiImage(s, name, parent, layout, color, sprites::rounded);

@@ -59,6 +59,9 @@ engine::GameObject* uiObject(engine::Scene& s, const std::string& name, engine::
                              const Layout& layout);
 engine::ui::Image* uiImage(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                            const Layout& layout, const engine::Color& color, const std::string& sprite = {});
+/// Lays an element out in the part of its parent clear of the screen's notch, rounded corners and
+/// gesture bar: for rows at the screen's edges, never for backgrounds that fill the screen.
+void keepToSafeArea(engine::GameObject* element);
 /// A panel with rounded corners (a sliced white sprite tinted by `color`).
 engine::ui::Image* uiPanel(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                            const Layout& layout, const engine::Color& color);

@@ -63,6 +63,7 @@ SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* set
     GameObject* card =
         &uiPanel(s, "SettingsCard", o, Layout::at(0.5f, 0.5f, {0, 40}, {600, 700}), palette::cream)
              ->gameObject();
+    keepToSafeArea(card);  // centred in what the notch leaves, under the full-screen shade
     uiText(s, "SettingsTitle", card, Layout::at(0.5f, 1.0f, {0, -90}, {440, 100}), "Settings", 68,
            palette::berry);
     ui::Slider* sound = nullptr;
@@ -85,6 +86,7 @@ SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* set
         uiIconButton(s, "ButtonCloseSettings", card, Layout::at(1.0f, 1.0f, {-20, -20}, {96, 96}),
                      palette::coral, kCloseIcon);
     close->onClick.add([o] { o->setActive(false); });
+    panel->closeButton = close;
 
     o->setActive(false);
     return panel;

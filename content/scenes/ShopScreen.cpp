@@ -265,13 +265,16 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
     ui::Image* back = uiImage(s, "ItemsPanel", canvas, Layout::fill(), palette::cream);
     GameObject* o = &back->gameObject();
     auto* panel = o->addComponent<ItemsPanel>();
+    // The screen's rows, in what the notch and the gesture bar leave of it.
+    GameObject* rows = uiObject(s, "ShopRows", o, Layout::fill());
+    keepToSafeArea(rows);
 
-    flexText(s, "ShopTitle", o, Layout::at(0.5f, 1.0f, {10, -82}, {330, 96}), "Customize",
+    flexText(s, "ShopTitle", rows, Layout::at(0.5f, 1.0f, {10, -82}, {330, 96}), "Customize",
              FlexibleUIData::TEXT_TYPES::Title);
-    panel->buttonClose = uiIconButton(s, "ButtonCloseShop", o, Layout::at(1.0f, 1.0f, {-72, -82}, {100, 100}),
-                                      palette::coral, kClose);
+    panel->buttonClose = uiIconButton(s, "ButtonCloseShop", rows,
+                                      Layout::at(1.0f, 1.0f, {-72, -82}, {100, 100}), palette::coral, kClose);
     ui::Image* purse =
-        uiPanel(s, "ShopCoins", o, Layout::at(0.0f, 1.0f, {100, -82}, {172, 72}), palette::white);
+        uiPanel(s, "ShopCoins", rows, Layout::at(0.0f, 1.0f, {100, -82}, {172, 72}), palette::white);
     purse->raycastTarget = false;
     decal(s, "ShopCoinsIcon", &purse->gameObject(), Layout::at(0.0f, 0.5f, {36, 0}, {52, 52}), palette::white,
           sprites::coin)
@@ -282,11 +285,11 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
         ->gameObject()
         .addComponent<CoinsSetter>();
 
-    buildTabs(s, o, panel, n.tabs);
-    buildCategoryRow(s, o, panel, n.pages);
+    buildTabs(s, rows, panel, n.tabs);
+    buildCategoryRow(s, rows, panel, n.pages);
 
     // The pages: a masked viewport that pages sideways under a swipe.
-    ui::Image* viewport = uiImage(s, "ShopPages", o, inset(0, 0, 392, 282), Color{1, 1, 1, 0});
+    ui::Image* viewport = uiImage(s, "ShopPages", rows, inset(0, 0, 392, 282), Color{1, 1, 1, 0});
     viewport->gameObject().addComponent<ui::RectMask>();
     auto* view = viewport->gameObject().addComponent<ui::ScrollSnap>();
     GameObject* content = uiObject(s, "ShopPagesContent", &viewport->gameObject(), Layout::fill());
@@ -294,7 +297,7 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
     for (int p = 0; p < n.pages; ++p) panel->categoryGroups.emplace_back(buildPage(s, content, p, n.slots));
     panel->HSS = view;
 
-    panel->unlockModeHeader = buildHeader(s, o);
+    panel->unlockModeHeader = buildHeader(s, rows);
     o->setActive(false);
     return panel;
 }

@@ -19,6 +19,8 @@ void Input::beginFrame() {
     }
     queue_.clear();
     pointer_.delta = pointer_.position - before;
+    backPressed_ = backQueued_;
+    backQueued_ = false;
 }
 
 }  // namespace engine::input

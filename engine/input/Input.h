@@ -1,7 +1,8 @@
 #pragma once
 // The one pointer (a finger or the mouse) and the screen it is on. Runners feed events in; they
 // take effect at the start of the next frame, so a whole frame sees one consistent pointer.
-// Screen coordinates are pixels with the origin at the bottom-left corner, y up.
+// Screen coordinates are pixels with the origin at the bottom-left corner, y up. The screen also has
+// safe edges (what a notch, rounded corners or a gesture bar leave free) and the Back press.
 
 #include <glm/vec2.hpp>
 #include <vector>
@@ -22,6 +23,14 @@ struct Pointer {
     bool wentUp = false;
 };
 
+/// How far in from each edge of the screen the safe area starts, in screen pixels.
+struct SafeInsets {
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float left = 0.0f;
+};
+
 class Input : public Service {
 public:
     Input(int screenWidth = 720, int screenHeight = 1280) : width_(screenWidth), height_(screenHeight) {}
@@ -34,11 +43,18 @@ public:
     void press(glm::vec2 position) { queue_.push_back({Kind::Down, position}); }
     void move(glm::vec2 position) { queue_.push_back({Kind::Move, position}); }
     void release(glm::vec2 position) { queue_.push_back({Kind::Up, position}); }
+    /// Back (Escape on a desktop, the phone's back button); seen by the game in the next frame.
+    void pressBack() { backQueued_ = true; }
+    /// The platform's safe edges (none on a desktop window).
+    void setSafeInsets(const SafeInsets& insets) { insets_ = insets; }
 
     // ---- game side -------------------------------------------------------------------------
     const Pointer& pointer() const { return pointer_; }
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
+    const SafeInsets& safeInsets() const { return insets_; }
+    /// True in the frame after Back was pressed (once, however often it was pressed).
+    bool backPressed() const { return backPressed_; }
 
     void beginFrame() override;
 
@@ -51,6 +67,9 @@ private:
     std::vector<Event> queue_;
     Pointer pointer_;
     int width_, height_;
+    SafeInsets insets_;
+    bool backQueued_ = false;
+    bool backPressed_ = false;
 };
 
 }  // namespace engine::input

@@ -17,6 +17,19 @@ Vec2 Canvas::screenSize() {
     return {720.0f, 1280.0f};
 }
 
+Rect Canvas::safeScreenRect() {
+    const Vec2 screen = screenSize();
+    input::SafeInsets in;
+    if (Runtime::exists())
+        if (const auto* input = Runtime::current().service<input::Input>()) in = input->safeInsets();
+    // Insets that overlap (a window shrunk below them) leave a line rather than a turned-over rect.
+    const float x0 = std::clamp(in.left, 0.0f, screen.x);
+    const float y0 = std::clamp(in.bottom, 0.0f, screen.y);
+    const float x1 = std::max(x0, screen.x - std::max(0.0f, in.right));
+    const float y1 = std::max(y0, screen.y - std::max(0.0f, in.top));
+    return Rect::minMax({x0, y0}, {x1, y1});
+}
+
 float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize)
         return constantScaleFactor > 0 ? constantScaleFactor : 1.0f;

@@ -34,6 +34,9 @@ public:
     float scaleFactor() const;
     /// The screen in pixels, from the Input service (the reference resolution when there is none).
     static Vec2 screenSize();
+    /// The part of the screen clear of notches, rounded corners and gesture bars (the Input
+    /// service's safe insets), in screen pixels; the whole screen when there are none.
+    static Rect safeScreenRect();
     /// The whole screen in canvas units, centred on the canvas's pivot, and its map to screen pixels.
     RectFrame frame() const;
 

@@ -21,8 +21,21 @@ void RectTransform::stretchToParent() {
     anchoredPosition = {0.0f, 0.0f};
 }
 
+namespace {
+
+/// The part of a parent's local rect that lies inside the screen's safe area.
+Rect safePart(const RectFrame& parent) {
+    const Rect safe = Canvas::safeScreenRect();
+    const std::optional<Vec2> a = parent.toScreen.inverseApply(safe.min());
+    const std::optional<Vec2> b = parent.toScreen.inverseApply(safe.max());
+    if (!a || !b) return parent.rect;  // a parent scaled to nothing has no inside to keep to
+    return intersect(parent.rect, Rect::minMax(glm::min(*a, *b), glm::max(*a, *b)));
+}
+
+}  // namespace
+
 RectFrame RectTransform::frameIn(const RectFrame& parent) const {
-    const Rect& p = parent.rect;
+    const Rect p = keepsToSafeArea_ ? safePart(parent) : parent.rect;
     const Vec2 aMin = p.min() + anchorMin * p.size();
     const Vec2 aMax = p.min() + anchorMax * p.size();
     const Vec2 size = aMax - aMin + sizeDelta;

@@ -1,7 +1,9 @@
 #pragma once
 // The rectangle of an interface element, placed inside its parent's rectangle by anchors (fractions of
 // the parent), a pivot (fraction of itself) and offsets in canvas units. Scale and rotation come from
-// the object's Transform (rotation about z only); the Transform's position is not used.
+// the object's Transform (rotation about z only); the Transform's position is not used. An element
+// that keeps to the safe area is placed in the part of its parent that is clear of the screen's
+// notches and gesture bars, so rows at the screen's edges stay in reach while backgrounds fill it.
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
@@ -26,6 +28,10 @@ public:
     Vec2 sizeDelta{100.0f, 100.0f};
     /// Pivot position relative to the anchor reference point, in canvas units.
     Vec2 anchoredPosition{0.0f, 0.0f};
+
+    /// Whether the parent's rect is first cut to the screen's safe area (Canvas::safeScreenRect).
+    bool keepsToSafeArea() const { return keepsToSafeArea_; }
+    void setKeepsToSafeArea(bool keeps) { keepsToSafeArea_ = keeps; }
 
     /// The object's RectTransform, added when it has none; use it rather than addComponent when unsure.
     static RectTransform& of(GameObject& object);
@@ -54,6 +60,9 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    bool keepsToSafeArea_ = false;
 };
 
 }  // namespace engine::ui

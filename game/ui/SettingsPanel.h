@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::ui::Slider> vibrationSlider;
     engine::Ref<engine::ui::Slider> soundSlider;
     engine::Ref<engine::ui::Button> privacySettingsButton;
+    /// The screen's close control (what Back presses too).
+    engine::Ref<engine::ui::Button> closeButton;
 
     /// Hides the Settings button and moves each slider to its stored switch (a slider out of step
     /// writes that same value again, and the switch's change event follows).

@@ -107,11 +107,33 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--size 100x9000", "--size needs WIDTHxHEIGHT, each from 240 to 8192"},
         {"--screen garage", "--screen needs 'shop' or 'settings', got 'garage'"},
         {"--headless --screen shop", "cannot be combined with --headless"},
+        {"--safe-insets", "--safe-insets needs the safe edges T,R,B,L"},
+        {"--safe-insets 132,0,102", "--safe-insets needs four numbers of pixels T,R,B,L"},
+        {"--safe-insets 132,0,102,0,5", "--safe-insets needs four numbers of pixels"},
+        {"--safe-insets 132,-1,102,0", "--safe-insets needs four numbers of pixels"},
+        {"--safe-insets 132,,102,0", "--safe-insets needs four numbers of pixels"},
+        {"--safe-insets 1x,0,0,0", "--safe-insets needs four numbers of pixels"},
+        {"--safe-insets nan,0,0,0", "--safe-insets needs four numbers of pixels"},
+        // Half the 720 x 1280 screen at most: 640 pixels of height, 360 of width.
+        {"--safe-insets 400,0,241,0",
+         "--safe-insets 400,0,241,0 leaves less than half of the 720x1280 screen"},
+        {"--safe-insets 0,200,0,161", "leaves less than half of the 720x1280 screen"},
+        // Against the game's column on a landscape window, not the whole window.
+        {"--size 1280x720 --safe-insets 0,150,0,100", "leaves less than half of the 405x720 screen"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(HeadlessRun, SafeInsetsThatLeaveHalfTheScreenAreTaken) {
+    for (const char* args : {"--safe-insets 132,0,102,0", "--safe-insets 400,0,240,0 --size 720x1280",
+                             "--safe-insets 0.5,12.25,0,180", "--size 1080x2520 --safe-insets 132,0,102,0"}) {
+        const Result r = run(std::string(args) + " --help");  // parsed whole, then the help
+        EXPECT_EQ(r.exitCode, 0) << args << "\n" << r.output;
+        EXPECT_NE(r.output.find("--safe-insets T,R,B,L"), std::string::npos) << args;
     }
 }
 

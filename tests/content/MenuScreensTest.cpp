@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/headless/headless.h"
+#include "engine/input/Input.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui.h"
@@ -157,6 +158,34 @@ TEST_F(MenuScreensTest, SettingsOpenOverTheMenuAndTheirSwitchesFlipPersistAndMut
     tap("ButtonCloseSettings");
     EXPECT_FALSE(shown("SettingsPanel"));
     EXPECT_TRUE(shown("ButtonSettings"));
+}
+
+TEST_F(MenuScreensTest, EdgeRowsKeepInsideTheSafeInsetsWhileTheScreensBackgroundsStillFillTheScreen) {
+    auto& in = *rt.service<engine::input::Input>();
+    in.setScreenSize(1080, 2520);  // a 9:21 phone, 1.5 pixels a canvas unit
+    runner.run(2);
+    const auto rect = [&](const char* name) {
+        engine::GameObject* o = rt.scenes().findObject(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? engine::ui::RectTransform::of(*o).screenRect() : engine::ui::Rect{};
+    };
+    const engine::ui::Rect title = rect("Title"), coins = rect("MenuCoins"), start = rect("ButtonStart");
+    in.setSafeInsets({132, 0, 102, 0});  // a notch above, a gesture bar below
+    runner.run(2);
+    EXPECT_FLOAT_EQ(rect("Title").yMax(), title.yMax() - 132) << "the menu's top row comes down by the notch";
+    EXPECT_FLOAT_EQ(rect("MenuCoins").yMax(), coins.yMax() - 132);
+    EXPECT_FLOAT_EQ(rect("ButtonStart").y, start.y + 102) << "and its bottom buttons up by the bar";
+    EXPECT_FLOAT_EQ(rect("ButtonStart").x, start.x);
+
+    const engine::ui::Rect screen{0, 0, 1080, 2520};
+    tap("ButtonCustomize");
+    EXPECT_EQ(rect("ItemsPanel"), screen) << "the shop's background still fills the screen";
+    EXPECT_LE(rect("ButtonCloseShop").yMax(), 2520.0f - 132.0f);
+    EXPECT_GE(rect("ButtonVideoReward").y, 102.0f);
+    tap("ButtonCloseShop");
+    tap("ButtonSettings");
+    EXPECT_EQ(rect("SettingsPanel"), screen) << "and so does the settings' shade";
+    EXPECT_LE(rect("SettingsCard").yMax(), 2520.0f - 132.0f);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// The window hands the pointer to the engine in drawable pixels with y up, pauses the game while
-// it is in the background, and refuses to open without its pieces, saying which one is missing.
+// The window hands the pointer to the engine in drawable pixels with y up (in the game's column on
+// a landscape window), pauses the game while it is in the background, and refuses to open without
+// its pieces, saying which one is missing.
 
 #include <SDL.h>
 
 #include "WindowFixture.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScreenColumn.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ui.h"
 
 namespace thimble::rendertest {
 namespace {
@@ -93,6 +97,107 @@ TEST_F(InputMappingTest, FocusLossPausesAndFocusRestoresTheTimeScale) {
     window->runFrames(1);
     EXPECT_TRUE(window->quitRequested());
     EXPECT_FALSE(window->frame());
+}
+
+TEST_F(InputMappingTest, ALandscapeWindowDrawsTheGameInAColumnBetweenBarsAndMapsThePointerIntoIt) {
+    const Color bar{0.9f, 0.2f, 0.2f, 1.0f}, sky{0.1f, 0.8f, 0.3f, 1.0f}, corner{0.2f, 0.3f, 0.9f, 1.0f};
+    window.reset();
+    window = std::make_unique<sdl::SdlRunner>(*rt);
+    sdl::WindowOptions o;
+    o.audio = false;
+    o.vsync = false;
+    o.width = 1280;
+    o.height = 720;
+    o.barColour = bar;
+    ASSERT_TRUE(window->open(o)) << window->error();
+    rt->scenes().loadSceneNow("Column", [&](Scene& s) {
+        GameObject* camObj = s.createObject("Camera");
+        camObj->tag = "MainCamera";
+        auto* cam = camObj->addComponent<Camera>();
+        cam->setClearFlags(ClearFlags::SolidColor);
+        cam->setBackgroundColor(sky);
+        GameObject* canvas = s.createObject("Canvas");
+        canvas->addComponent<ui::Canvas>();
+        GameObject* box = s.createObject("Corner", canvas);
+        auto& r = ui::RectTransform::of(*box);
+        r.anchorMin = r.anchorMax = r.pivot = {1, 1};
+        r.sizeDelta = {80, 80};  // 45 pixels at the column's 0.5625 pixels a unit
+        box->addComponent<ui::Image>()->color = corner;
+    });
+    window->runFrames(2);
+
+    const input::ScreenColumn column = window->screenColumn();
+    EXPECT_EQ(column.x, 437);
+    EXPECT_EQ(column.width, 405);
+    EXPECT_EQ(column.height, 720);
+    const auto& in = *rt->service<input::Input>();
+    EXPECT_EQ(in.screenWidth(), 405) << "the game's screen is the column";
+    EXPECT_EQ(in.screenHeight(), 720);
+    EXPECT_FLOAT_EQ(Camera::main()->aspect(), 405.0f / 720.0f);
+
+    // The bars, the camera's picture inside the column only, the interface at the column's corner.
+    refresh();
+    for (int x : {5, 436, 842, 1275}) EXPECT_TRUE(near(pixel(x, 360), bar)) << "bar at x " << x;
+    for (int x : {437, 640, 841}) EXPECT_TRUE(near(pixel(x, 20), sky)) << "column at x " << x;
+    EXPECT_TRUE(near(pixel(820, 700), corner));
+    EXPECT_TRUE(near(pixel(860, 700), bar)) << "nothing of the interface spills onto a bar";
+    keepShot("landscape_column");
+
+    // A press on a bar is not the game's; one in the column arrives in its pixels.
+    const auto& p = in.pointer();
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 200, 100));
+    window->runFrames(1);
+    EXPECT_FALSE(p.wentDown);
+    push(mouseButton(SDL_MOUSEBUTTONUP, 200, 100));
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 100));
+    window->runFrames(1);
+    EXPECT_FALSE(p.wentUp) << "the release of an ignored press is ignored too";
+    EXPECT_TRUE(p.wentDown);
+    EXPECT_FLOAT_EQ(p.position.x, 640.5f - 437.0f);
+    EXPECT_FLOAT_EQ(p.position.y, 720.0f - 100.5f);
+    // A drag out onto the right bar stays on the column's edge, and lets go there.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 1200;
+    motion.motion.y = 100;
+    push(motion);
+    window->runFrames(1);
+    EXPECT_TRUE(p.pressed);
+    EXPECT_FLOAT_EQ(p.position.x, 404.5f);
+    push(mouseButton(SDL_MOUSEBUTTONUP, 1200, 100));
+    window->runFrames(1);
+    EXPECT_TRUE(p.wentUp);
+    EXPECT_FLOAT_EQ(p.position.x, 404.5f);
+    // A finger on a bar is ignored as well.
+    push(finger(SDL_FINGERDOWN, 3, 0.05f, 0.5f));
+    window->runFrames(1);
+    EXPECT_FALSE(p.pressed);
+}
+
+TEST_F(InputMappingTest, EscapeAndThePhonesBackButtonPressBackOncePerPress) {
+    const auto& in = *rt->service<input::Input>();
+    const auto key = [](SDL_Keycode sym, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    };
+    const struct {
+        SDL_Keycode sym;
+        bool repeat;
+        bool back;
+    } cases[] = {{SDLK_ESCAPE, false, true},
+                 {SDLK_AC_BACK, false, true},
+                 {SDLK_ESCAPE, true, false},  // held down: the key's repeats are not new presses
+                 {SDLK_SPACE, false, false}};
+    for (const auto& c : cases) {
+        push(key(c.sym, c.repeat));
+        window->runFrames(1);
+        EXPECT_EQ(in.backPressed(), c.back) << SDL_GetKeyName(c.sym) << (c.repeat ? " repeated" : "");
+        window->runFrames(1);
+        EXPECT_FALSE(in.backPressed());
+    }
 }
 
 TEST_F(WindowOpenTest, WithAMissingPieceFailsWithOneLineNamingIt) {

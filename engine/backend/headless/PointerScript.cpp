@@ -40,6 +40,10 @@ PointerScript& PointerScript::drag(Vec2 from, Vec2 to, int frames, int frame) {
     return release(to, frame + frames + 1);
 }
 
+PointerScript& PointerScript::back(int frame) {
+    return add(Kind::Back, {}, frame);
+}
+
 int PointerScript::framesLeft() const {
     return events_.empty() ? 0 : int(std::max<int64_t>(0, events_.back().frame - now_ + 1));
 }
@@ -57,6 +61,9 @@ void PointerScript::feed(int64_t frame, input::Input& input) {
                 break;
             case Kind::Release:
                 input.release(e.at);
+                break;
+            case Kind::Back:
+                input.pressBack();
                 break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted pointer for headless runs: presses, moves and releases at screen points (pixels,
-// origin bottom-left), each on a chosen frame counted from the next frame the runner steps.
+// origin bottom-left), and presses of Back, each on a chosen frame counted from the next frame the
+// runner steps.
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     /// Down at `from` on `frame`, then one move a frame for `frames` frames ending at `to`,
     /// then up at `to` on the frame after the last move.
     PointerScript& drag(Vec2 from, Vec2 to, int frames, int frame = 0);
+    /// Back (Escape, the phone's back button) on `frame`; the pointer stays where it is.
+    PointerScript& back(int frame = 0);
 
     /// Frames to step until every scheduled event has been fed (0 when none is left).
     int framesLeft() const;
@@ -40,7 +43,7 @@ public:
     void feed(int64_t frame, input::Input& input);
 
 private:
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Back };
     struct Event {
         int64_t frame;
         uint64_t order;

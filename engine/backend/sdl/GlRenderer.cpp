@@ -35,13 +35,25 @@ void GlRenderer::simulate(float dt) {
 }
 
 void GlRenderer::draw(int width, int height) {
+    draw(width, height, {0, 0, width, height}, Color{0.16f, 0.15f, 0.18f, 1.0f});
+}
+
+void GlRenderer::draw(int width, int height, const input::ScreenColumn& column, const Color& barColour) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0.16f, 0.15f, 0.18f, 1.0f);  // what shows where no camera draws
+    glClearColor(barColour.r, barColour.g, barColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_->draw(width, height);
-    ui_->draw(width, height);
+    if (column.pillarboxed(width)) {
+        // Inside the column, what shows where no camera draws.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(column.x, column.y, column.width, column.height);
+        glClearColor(0.16f, 0.15f, 0.18f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    scene_->draw(column);
+    ui_->draw(column);
     textures_.endFrame();
 }
 

@@ -14,6 +14,8 @@
 #include "engine/backend/sdl/GlText.h"
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/backend/sdl/GlUi.h"
+#include "engine/input/ScreenColumn.h"
+#include "engine/math/Color.h"
 
 namespace engine::sdl {
 
@@ -35,6 +37,9 @@ public:
     void simulate(float dt);
     /// Draws the frame into the default framebuffer of `width` × `height` pixels.
     void draw(int width, int height);
+    /// Draws the frame into `column` of a default framebuffer of `width` × `height` pixels, the rest
+    /// of it in `barColour` (the game on a window wider than it is laid out for).
+    void draw(int width, int height, const input::ScreenColumn& column, const Color& barColour);
 
     TextureCache& textures() { return textures_; }
     ShaderLibrary& shaders() { return shaders_; }

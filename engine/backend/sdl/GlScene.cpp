@@ -207,12 +207,13 @@ SceneDrawer::GpuBlend* SceneDrawer::blendedBuffers(MeshRenderer& r, const std::s
     return &b;
 }
 
-bool SceneDrawer::draw(int width, int height) {
+bool SceneDrawer::draw(const input::ScreenColumn& area) {
     drawCalls_ = 0;
+    area_ = area;
     bool any = false;
     for (Camera* cam : Camera::allCameras()) {
         if (!cam || cam->targetsTexture()) continue;  // the software rasteriser's
-        drawCamera(*cam, width, height);
+        drawCamera(*cam);
         any = true;
     }
     sweep();
@@ -239,8 +240,8 @@ void SceneDrawer::drawSky(const Mat4& viewProj) {
     glDepthMask(GL_TRUE);
 }
 
-void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
-    glViewport(0, 0, width, height);
+void SceneDrawer::drawCamera(const Camera& cam) {
+    glViewport(area_.x, area_.y, area_.width, area_.height);
     const Mat4 view = cam.worldToCameraMatrix();
     const Mat4 viewProj = cam.projectionMatrix() * view;
     const Vec3 camPos = cam.transform().position();
@@ -248,6 +249,9 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    // A clear ignores the viewport: kept to the game's screen, it leaves the window's bars alone.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area_.x, area_.y, area_.width, area_.height);
     switch (cam.clearFlags()) {
         case ClearFlags::SolidColor: {
             const Color& bg = cam.backgroundColor();
@@ -265,6 +269,7 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
         case ClearFlags::Nothing:
             break;
     }
+    glDisable(GL_SCISSOR_TEST);
 
     std::vector<Item> items;
     const int mask = cam.cullingMask();
@@ -359,7 +364,7 @@ void SceneDrawer::drawCamera(const Camera& cam, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (auto it = opaqueEnd; it != items.end(); ++it) drawItem(*it, viewProj, camPos);
-    drawDecals(items.data(), items.data() + (opaqueEnd - items.begin()), viewProj, camPos, width, height);
+    drawDecals(items.data(), items.data() + (opaqueEnd - items.begin()), viewProj, camPos);
     drawParticles(cam, viewProj);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -405,8 +410,8 @@ void SceneDrawer::drawItem(const Item& item, const Mat4& viewProj, const Vec3& c
     ++drawCalls_;
 }
 
-void SceneDrawer::drawDecals(const Item* begin, const Item* end, const Mat4& viewProj, const Vec3& cameraPos,
-                             int width, int height) {
+void SceneDrawer::drawDecals(const Item* begin, const Item* end, const Mat4& viewProj,
+                             const Vec3& cameraPos) {
     const std::vector<Projector*>& projectors = renderWorld().projectors();
     if (projectors.empty()) return;
     // Drawn again over what the opaque meshes left, a hair nearer so the picture wins the depth test.
@@ -419,7 +424,7 @@ void SceneDrawer::drawDecals(const Item* begin, const Item* end, const Mat4& vie
         if (!prog || prog->location("u_projector") < 0) prog = shaders_.get("projector_decal");
         if (!prog) continue;
         const Mat4 toBox = pr->worldToProjectorMatrix();
-        if (!scissorToBox(toBox, viewProj, width, height)) continue;
+        if (!scissorToBox(toBox, viewProj)) continue;
         const Vec3 dir = pr->transform().forward();
         for (const Item* it = begin; it != end; ++it) {
             if (it->sprite || !pr->projectsOn(it->renderer->gameObject().layer)) continue;
@@ -438,7 +443,8 @@ void SceneDrawer::drawDecals(const Item* begin, const Item* end, const Mat4& vie
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-bool SceneDrawer::scissorToBox(const Mat4& worldToBox, const Mat4& viewProj, int width, int height) {
+bool SceneDrawer::scissorToBox(const Mat4& worldToBox, const Mat4& viewProj) const {
+    const int width = area_.width, height = area_.height;
     // The picture covers only the screen bounds of its box: the mesh drawn again is cut to them.
     const Mat4 boxToClip = viewProj * glm::inverse(worldToBox);
     Vec2 lo(1e30f), hi(-1e30f);
@@ -458,7 +464,7 @@ bool SceneDrawer::scissorToBox(const Mat4& worldToBox, const Mat4& viewProj, int
     const int y1 = std::min(height, int(std::ceil((hi.y * 0.5f + 0.5f) * float(height))) + 1);
     if (x1 <= x0 || y1 <= y0) return false;  // off the screen
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glScissor(area_.x + x0, area_.y + y0, x1 - x0, y1 - y0);
     return true;
 }
 

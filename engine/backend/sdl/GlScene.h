@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/backend/sdl/Particles.h"
 #include "engine/core/Object.h"
+#include "engine/input/ScreenColumn.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -36,9 +37,9 @@ public:
 
     /// Moves the particles on by `dt` seconds of game time.
     void simulate(float dt);
-    /// Draws every screen camera into the current framebuffer of `width` × `height` pixels; false
+    /// Draws every screen camera into `area` of the current framebuffer (the game's screen); false
     /// when there was no camera to draw (the caller clears the screen then).
-    bool draw(int width, int height);
+    bool draw(const input::ScreenColumn& area);
 
     /// Draw calls issued by the last draw().
     int drawCalls() const { return drawCalls_; }
@@ -63,16 +64,15 @@ private:
     };
     struct Item;
 
-    void drawCamera(const Camera& cam, int width, int height);
+    void drawCamera(const Camera& cam);
     void drawSky(const Mat4& viewProj);
     GpuMesh* meshBuffers(const std::shared_ptr<Mesh>& mesh);
     GpuBlend* blendedBuffers(MeshRenderer& r, const std::shared_ptr<Mesh>& mesh);
     void drawItem(const Item& item, const Mat4& viewProj, const Vec3& cameraPos);
     /// The projectors' pictures on the opaque items [begin, end).
-    void drawDecals(const Item* begin, const Item* end, const Mat4& viewProj, const Vec3& cameraPos,
-                    int width, int height);
+    void drawDecals(const Item* begin, const Item* end, const Mat4& viewProj, const Vec3& cameraPos);
     /// Limits drawing to the screen bounds of a projector's box; false when the box is off the screen.
-    static bool scissorToBox(const Mat4& worldToBox, const Mat4& viewProj, int width, int height);
+    bool scissorToBox(const Mat4& worldToBox, const Mat4& viewProj) const;
     void drawParticles(const Camera& cam, const Mat4& viewProj);
     void sweep();
 
@@ -92,6 +92,7 @@ private:
     Material defaultDecal_{"Projector/Decal"};
     int drawCalls_ = 0;
     float time_ = 0.0f;
+    input::ScreenColumn area_;  // of this draw()
 };
 
 /// False when `box`, taken by `clipFromLocal` (view-projection times model) into clip space, lies

@@ -83,10 +83,13 @@ UiDrawer::~UiDrawer() {
     glDeleteBuffers(1, &ibo_);
 }
 
-void UiDrawer::draw(int width, int height) {
+void UiDrawer::draw(const input::ScreenColumn& area) {
     drawCalls_ = 0;
+    const int width = area.width, height = area.height;
     width_ = width;
     height_ = height;
+    originX_ = area.x;
+    originY_ = area.y;
     // The toolkit's own walk: the same order and clipping the pointer routing uses.
     const std::vector<ui::DrawItem> list = ui::collectDrawList();
     if (list.empty()) return;
@@ -106,7 +109,7 @@ void UiDrawer::draw(int width, int height) {
     if (const GLint loc = p->location("u_screenSize"); loc >= 0)
         glUniform2f(loc, static_cast<float>(width), static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(std::max(0, p->unit("u_texture"))));
-    glViewport(0, 0, width, height);
+    glViewport(area.x, area.y, width, height);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -281,7 +284,7 @@ bool UiDrawer::drawWithMaterial(const ui::Graphic& g, const Material& m, const u
          false);
     if (clip_.on) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(clip_.x, clip_.y, clip_.w, clip_.h);
+        glScissor(originX_ + clip_.x, originY_ + clip_.y, clip_.w, clip_.h);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -418,7 +421,7 @@ void UiDrawer::flush() {
     if (idx_.empty()) return;
     if (currentClip_.on) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(currentClip_.x, currentClip_.y, currentClip_.w, currentClip_.h);
+        glScissor(originX_ + currentClip_.x, originY_ + currentClip_.y, currentClip_.w, currentClip_.h);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

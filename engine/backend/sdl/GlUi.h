@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/GlShaders.h"
 #include "engine/backend/sdl/GlText.h"
 #include "engine/backend/sdl/GlTextures.h"
+#include "engine/input/ScreenColumn.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Geometry.h"
@@ -33,7 +34,8 @@ public:
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
 
-    void draw(int width, int height);
+    /// Draws into `area` of the current framebuffer (the game's screen).
+    void draw(const input::ScreenColumn& area);
     int drawCalls() const { return drawCalls_; }
 
     /// Corner radius of art-less sprites, in canvas units (capped at 0.3 of the shorter side).
@@ -82,6 +84,7 @@ private:
     GlProgram* program_ = nullptr;  // the interface's own
     Clip clip_, currentClip_;
     int width_ = 0, height_ = 0;
+    int originX_ = 0, originY_ = 0;  // of the screen in the framebuffer, for the scissor
     int drawCalls_ = 0;
     std::unordered_map<const ui::Graphic*, int> states_;  // Selectable::State of target graphics
     std::unordered_map<const ui::Graphic*, bool> buttons_;

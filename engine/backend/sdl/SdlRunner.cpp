@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/backend/sdl/Fonts.h"
@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScreenColumn.h"
 #include "engine/platform/AudioOutput.h"
 
 #ifndef THIMBLE_SHADER_DIR
@@ -80,6 +81,7 @@ struct SdlRunner::Impl {
     std::shared_ptr<FontLibrary> fonts;
     std::unique_ptr<GlRenderer> renderer;
     int drawW = 0, drawH = 0;
+    input::ScreenColumn column;  // the game's screen in the drawable
     bool quit = false;
     // Pointer: the mouse, or the first finger down (one pointer, as the game is played).
     bool mouseDown = false;
@@ -102,7 +104,7 @@ struct SdlRunner::Impl {
 
     input::Input& input() {
         if (auto* in = rt.service<input::Input>()) return *in;
-        return rt.addService(std::make_unique<input::Input>(drawW, drawH));
+        return rt.addService(std::make_unique<input::Input>(column.width, column.height));
     }
 
     bool fail(std::string message) {
@@ -124,8 +126,20 @@ struct SdlRunner::Impl {
     void updateSize() {
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
         if (drawW <= 0 || drawH <= 0) SDL_GetWindowSize(window, &drawW, &drawH);
-        input().setScreenSize(drawW, drawH);
+        column = input::ScreenColumn::of(drawW, drawH);
+        input().setScreenSize(column.width, column.height);
     }
+
+    void draw() { renderer->draw(drawW, drawH, column, options.barColour); }
+
+    /// A press at a drawable point: on the game's screen, or ignored (false) on a bar beside it.
+    bool pressAt(input::Input& in, glm::vec2 drawable) {
+        if (!column.contains(drawable)) return false;
+        in.press(column.toColumn(drawable));
+        return true;
+    }
+    /// Where a held pointer is on the game's screen: a drag onto a bar stays at the column's edge.
+    glm::vec2 heldAt(glm::vec2 drawable) const { return column.clamp(column.toColumn(drawable)); }
 
     /// Window coordinates (points, y down) to drawable pixels (y up).
     glm::vec2 fromWindow(int x, int y) const {
@@ -190,35 +204,46 @@ struct SdlRunner::Impl {
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
                         fingerDown)
                         break;
-                    mouseDown = true;
-                    in.press(fromWindow(e.button.x, e.button.y));
+                    mouseDown = pressAt(in, fromWindow(e.button.x, e.button.y));
                     break;
-                case SDL_MOUSEMOTION:
+                case SDL_MOUSEMOTION: {
                     if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
-                    in.move(fromWindow(e.motion.x, e.motion.y));
+                    // A mouse hovering over a bar is not over the game.
+                    const glm::vec2 at = fromWindow(e.motion.x, e.motion.y);
+                    if (mouseDown)
+                        in.move(heldAt(at));
+                    else if (column.contains(at))
+                        in.move(column.toColumn(at));
                     break;
+                }
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
                         !mouseDown)
                         break;
                     mouseDown = false;
-                    in.release(fromWindow(e.button.x, e.button.y));
+                    in.release(heldAt(fromWindow(e.button.x, e.button.y)));
                     break;
                 case SDL_FINGERDOWN:
                     if (fingerDown || mouseDown) break;
+                    if (!pressAt(in, fromTouch(e.tfinger.x, e.tfinger.y))) break;
                     fingerDown = true;
                     finger = e.tfinger.fingerId;
-                    in.press(fromTouch(e.tfinger.x, e.tfinger.y));
                     break;
                 case SDL_FINGERMOTION:
                     if (fingerDown && e.tfinger.fingerId == finger)
-                        in.move(fromTouch(e.tfinger.x, e.tfinger.y));
+                        in.move(heldAt(fromTouch(e.tfinger.x, e.tfinger.y)));
                     break;
                 case SDL_FINGERUP:
                     if (fingerDown && e.tfinger.fingerId == finger) {
                         fingerDown = false;
-                        in.release(fromTouch(e.tfinger.x, e.tfinger.y));
+                        in.release(heldAt(fromTouch(e.tfinger.x, e.tfinger.y)));
                     }
+                    break;
+                case SDL_KEYDOWN:
+                    // Held down, a key repeats; Back is one press however long it is held.
+                    if (!e.key.repeat &&
+                        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                        in.pressBack();
                     break;
                 default:
                     break;
@@ -231,7 +256,7 @@ struct SdlRunner::Impl {
         pumpEvents();
         rt.step(dt);
         renderer->simulate(rt.time().deltaTime);
-        renderer->draw(drawW, drawH);
+        draw();
         if (options.finishEachFrame) glFinish();
         stats.add(msSince(cpuStart));
         if (frameDrawn) frameDrawn();
@@ -325,8 +350,11 @@ bool SdlRunner::open(const WindowOptions& options) {
     m.stats.clear();
     m.processStats.clear();
     m.frames = 0;
-    log.info("window: " + std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels, " +
-             glDescription());
+    std::string shape = std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels";
+    if (m.column.pillarboxed(m.drawW))
+        shape += " (the game in a " + std::to_string(m.column.width) + "x" + std::to_string(m.column.height) +
+                 " column)";
+    log.info("window: " + shape + ", " + glDescription());
     m.lastProcessCpu = processCpuMs();
     return true;
 }
@@ -374,7 +402,7 @@ std::vector<uint8_t> SdlRunner::readPixels(int& width, int& height) {
     Impl& m = *impl_;
     width = height = 0;
     if (!isOpen()) return {};
-    m.renderer->draw(m.drawW, m.drawH);
+    m.draw();
     width = m.drawW;
     height = m.drawH;
     std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
@@ -430,6 +458,9 @@ int SdlRunner::drawableWidth() const {
 }
 int SdlRunner::drawableHeight() const {
     return impl_->drawH;
+}
+input::ScreenColumn SdlRunner::screenColumn() const {
+    return impl_->column;
 }
 
 std::string SdlRunner::glDescription() const {

@@ -9,9 +9,15 @@
 //   // or: window.runFrames(120); window.screenshot("shot.png");
 //   puts(window.statsReport().c_str());
 //
-// Each frame: events (the pointer goes to the Input service in drawable pixels, origin bottom-left;
-// focus lost pauses the game through Time::timeScale), Runtime::step with the measured frame time
-// (at most maxFrameSeconds), then the scene and the interface are drawn and presented.
+// Each frame: events (the pointer goes to the Input service in the game screen's pixels, origin
+// bottom-left; Escape and the phone's back button press Back; focus lost pauses the game through
+// Time::timeScale), Runtime::step with the measured frame time (at most maxFrameSeconds), then the
+// scene and the interface are drawn and presented.
+//
+// The game's screen is the whole window for portrait shapes up to 3:4; a wider window shows it in
+// a centred 9:16 column (input::ScreenColumn) between bars of `barColour`. Everything the game
+// sees (the Input service's screen size, the cameras, the canvas, the pointer) is the column: a
+// press that starts on a bar is ignored, and a drag that wanders onto one stays on the column's edge.
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 class Runtime;
+}
+
+namespace engine::input {
+struct ScreenColumn;
 }
 
 namespace engine::sdl {
@@ -48,6 +60,8 @@ struct WindowOptions {
     /// Waits for the GL to finish drawing before a frame's CPU time is taken, so the figure includes
     /// the drawing itself (benchmarks; with software GL the drawing is CPU work done later otherwise).
     bool finishEachFrame = false;
+    /// The bars beside the game's column on a window wider than 3:4.
+    Color barColour{0.16f, 0.15f, 0.18f, 1.0f};
     /// Frame time handed to the runtime is clamped to this, so a stall does not leap the game ahead.
     float maxFrameSeconds = 0.1f;
 };
@@ -88,9 +102,11 @@ public:
     static bool writePicture(const std::string& path, std::vector<uint8_t> rgba, int width, int height,
                              std::string& error);
 
-    /// Size of the drawable in pixels (what the Input service and the cameras use).
+    /// Size of the drawable in pixels (the whole window's picture).
     int drawableWidth() const;
     int drawableHeight() const;
+    /// Where the game's screen lies in the drawable (what the Input service and the cameras use).
+    input::ScreenColumn screenColumn() const;
     /// The GL renderer's name and version, e.g. "llvmpipe (LLVM 15.0.6, 256 bits), OpenGL ES 3.2 Mesa".
     std::string glDescription() const;
 

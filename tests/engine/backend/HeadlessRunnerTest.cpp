@@ -76,6 +76,21 @@ TEST(HeadlessRunner, ScriptedEventsArriveOnTheirFramesCountedFromNow) {
     EXPECT_EQ(watch->seen, expected);
 }
 
+TEST(HeadlessRunner, ScriptedBackIsSeenForOneFrameOnItsFrame) {
+    Runtime rt;
+    HeadlessRunner runner(rt);
+    runner.pointer().back(1).back(1).tap({10, 10}, 1);
+    runner.run(1);
+    ASSERT_NE(rt.service<input::Input>(), nullptr);
+    const input::Input& in = *rt.service<input::Input>();
+    EXPECT_FALSE(in.backPressed());
+    runner.run(1);
+    EXPECT_TRUE(in.backPressed()) << "twice in one frame is still one press";
+    EXPECT_TRUE(in.pointer().wentDown) << "the pointer goes on beside it";
+    runner.run(1);
+    EXPECT_FALSE(in.backPressed()) << "a press is seen in one frame only";
+}
+
 TEST(HeadlessRunner, DragHelperMovesEveryFrameThenReleasesAtTheEnd) {
     Runtime rt;
     HeadlessRunner runner(rt);

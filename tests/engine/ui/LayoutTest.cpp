@@ -209,3 +209,40 @@ TEST_F(UiFixture, AnExpandingCanvasKeepsTheWholeReferenceLayoutOnEveryShape) {
         EXPECT_GE(r.height / c->scaleFactor() + 1e-3f, 1280.0f);
     }
 }
+
+TEST_F(UiFixture, RowsThatKeepToTheSafeAreaMoveInByTheInsetsWhileBackgroundsFillTheScreen) {
+    auto* c = canvas->getComponent<Canvas>();
+    c->expand = true;
+    input.setScreenSize(1080, 2520);  // 1.5 pixels a canvas unit
+    GameObject* background = scene->createObject("background", canvas);
+    RectTransform::of(*background).stretchToParent();
+    GameObject* rows = scene->createObject("rows", canvas);
+    RectTransform::of(*rows).stretchToParent();
+    RectTransform::of(*rows).setKeepsToSafeArea(true);
+    GameObject* top = box("top", rows, 0, 0, 400, 64, false);
+    auto& t = RectTransform::of(*top);
+    t.anchorMin = t.anchorMax = {0.5f, 1.0f};
+    t.pivot = {0.5f, 1.0f};
+    t.anchoredPosition = {0, -10};
+    // A bottom button flagged on its own, straight under the canvas.
+    GameObject* button = box("button", nullptr, 0, 0, 300, 100, false);
+    auto& b = RectTransform::of(*button);
+    b.anchorMin = b.anchorMax = {0.5f, 0.0f};
+    b.pivot = {0.5f, 0.0f};
+    b.anchoredPosition = {0, 20};
+    b.setKeepsToSafeArea(true);
+
+    expectRect(t.screenRect(), {240, 2520 - 15 - 96, 600, 96});
+    expectRect(b.screenRect(), {315, 30, 450, 150});
+
+    input.setSafeInsets({132, 30, 102, 60});  // top, right, bottom, left in pixels
+    // The top row is 132 pixels (88 canvas units) lower, centred between the side insets.
+    expectRect(t.screenRect(), {240 + 15, 2520 - 132 - 15 - 96, 600, 96});
+    expectRect(RectTransform::of(*rows).screenRect(), {60, 102, 1080 - 90, 2520 - 234});
+    expectRect(b.screenRect(), {315 + 15, 102 + 30, 450, 150});
+    // Full-screen backgrounds are not moved.
+    expectRect(RectTransform::of(*background).screenRect(), {0, 0, 1080, 2520});
+    // Insets larger than the screen leave a line, never a rect turned inside out.
+    input.setSafeInsets({2000, 0, 2000, 0});
+    EXPECT_GE(RectTransform::of(*rows).screenRect().height, 0.0f);
+}
