@@ -201,8 +201,10 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
         staging->cameras.push_back({v.phase, p});
     }
     // The menu shows the first viewpoint already framed for the screen.
-    if (const auto* first = staging->cameras.front().point->getComponent<ViewpointFraming>())
-        cam->setFieldOfView(first->fittedFieldOfView(cam->aspect()));
+    if (const auto* first = staging->cameras.front().point->getComponent<ViewpointFraming>()) {
+        const Vec2 insets = ViewpointFraming::screenInsetShares();
+        cam->setFieldOfView(first->fittedFieldOfView(cam->aspect(), insets.x, insets.y));
+    }
 }
 
 void buildEffects(Scene& s, const ShopSet& set) {

@@ -32,7 +32,9 @@ void CameraMovement::onDisable() {
 float CameraMovement::framedFieldOfView(const engine::GameObject* point, float otherwise) const {
     const engine::Camera* lens = getComponent<engine::Camera>();
     const ViewpointFraming* framing = point ? point->getComponent<ViewpointFraming>() : nullptr;
-    return lens && framing ? framing->fittedFieldOfView(lens->aspect()) : otherwise;
+    if (!lens || !framing) return otherwise;
+    const engine::Vec2 insets = ViewpointFraming::screenInsetShares();
+    return framing->fittedFieldOfView(lens->aspect(), insets.x, insets.y);
 }
 
 void CameraMovement::onLateUpdate() {

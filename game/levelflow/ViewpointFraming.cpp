@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/math/math.h"
 
 namespace thimble {
@@ -22,13 +24,21 @@ float ViewpointFraming::heightShare(float band, float aspect) const {
     return band / height;
 }
 
-float ViewpointFraming::fittedFieldOfView(float aspect) const {
+engine::Vec2 ViewpointFraming::screenInsetShares() {
+    const auto* in = engine::Runtime::current().service<engine::input::Input>();
+    if (!in || in->screenHeight() <= 0) return engine::Vec2(0.0f);
+    const float h = static_cast<float>(in->screenHeight());
+    const engine::input::SafeInsets& e = in->safeInsets();
+    return {std::clamp(e.top / h, 0.0f, 0.5f), std::clamp(e.bottom / h, 0.0f, 0.5f)};
+}
+
+float ViewpointFraming::fittedFieldOfView(float aspect, float topInset, float bottomInset) const {
     const float authored = std::clamp(fieldOfView, 1.0f, kWidestDegrees);
     if (!(aspect > 0.0f)) return authored;
     // Half the picture's height at unit distance: a point at view (x, y, z) falls at
     // 0.5 + 0.5 * (y / z) / half up the picture and 0.5 + 0.5 * (x / z) / (half * aspect) across.
-    const float top = 1.0f - heightShare(topBand, aspect) - margin;
-    const float bottom = heightShare(bottomBand, aspect) + margin;
+    const float top = 1.0f - std::clamp(topInset, 0.0f, 0.5f) - heightShare(topBand, aspect) - margin;
+    const float bottom = std::clamp(bottomInset, 0.0f, 0.5f) + heightShare(bottomBand, aspect) + margin;
     const float side = 1.0f - 2.0f * margin;
     float half = std::tan(glm::radians(authored) * 0.5f);
     const engine::Quat toView = glm::conjugate(transform().rotation());
@@ -44,7 +54,7 @@ float ViewpointFraming::fittedFieldOfView(float aspect) const {
         }
     };
     fit(bounds, bottom);
-    fit(boundsBesideButtons, margin);
+    fit(boundsBesideButtons, std::clamp(bottomInset, 0.0f, 0.5f) + margin);
     return std::min(glm::degrees(2.0f * std::atan(half)), kWidestDegrees);
 }
 

@@ -31,8 +31,11 @@ public:
 
     /// The vertical field of view in degrees that frames `bounds` from this object's pose on a
     /// screen of `aspect` (width over height). Points behind the viewpoint cannot be framed and
-    /// are left out.
-    float fittedFieldOfView(float aspect) const;
+    /// are left out. `topInset` and `bottomInset` are the shares of the screen's height outside its
+    /// safe edges (a notch, a gesture bar): the rows sit inside them, so the bands move in by them.
+    float fittedFieldOfView(float aspect, float topInset = 0.0f, float bottomInset = 0.0f) const;
+    /// The running screen's safe insets as shares of its height: top, bottom (0 without a screen).
+    static engine::Vec2 screenInsetShares();
     /// Share of a screen's height of `aspect` that `band` interface units take.
     float heightShare(float band, float aspect) const;
 

@@ -32,9 +32,10 @@ namespace {
 
 struct Screen {
     int width, height;
+    float notch = 0.0f, gestureBar = 0.0f;  // safe insets at the top and the bottom, in pixels
 };
-// 9:21, 9:19.5, 9:16 and 3:4.
-const Screen kScreens[] = {{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}};
+// 9:21, 9:19.5, 9:16 and 3:4, and a tall phone with a notch and a gesture bar.
+const Screen kScreens[] = {{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}, {1080, 2400, 132.0f, 102.0f}};
 
 class FramingTest : public ::testing::Test {
 protected:
@@ -63,6 +64,7 @@ protected:
     }
     void setScreen(const Screen& s) {
         rt.service<engine::input::Input>()->setScreenSize(s.width, s.height);
+        rt.service<engine::input::Input>()->setSafeInsets({s.notch, 0.0f, s.gestureBar, 0.0f});
         runner.run(1);  // the interface lays itself out again
     }
     /// Shown or not.
@@ -136,7 +138,8 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
     const float authored = cam->fieldOfView();
     for (const Screen& screen : kScreens) {
         setScreen(screen);
-        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " notch " +
+                     std::to_string(screen.notch));
         ASSERT_FLOAT_EQ(cam->aspect(), float(screen.width) / float(screen.height));
         // The lowest edge of the top row, in pixels from the bottom.
         float topRow = float(screen.height);
@@ -150,7 +153,8 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
             ASSERT_FALSE(station.shown.empty());
             const auto* framing = view.point->getComponent<ViewpointFraming>();
             ASSERT_NE(framing, nullptr);
-            const float fov = framing->fittedFieldOfView(cam->aspect());
+            const engine::Vec2 insets = ViewpointFraming::screenInsetShares();
+            const float fov = framing->fittedFieldOfView(cam->aspect(), insets.x, insets.y);
             EXPECT_GE(fov, authored - 1e-3f);
             EXPECT_LT(fov, 75.0f) << "a lens this wide shows a viewpoint standing too near";
             float bottom = 0.0f;
