@@ -2,6 +2,7 @@
 
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/Customers.h"
+#include "content/scenes/CustomersReturn.h"
 #include "content/scenes/DecorationStation.h"
 #include "content/scenes/DecorationTemplates.h"
 #include "content/scenes/DyeStation.h"
@@ -245,8 +246,11 @@ void buildPhaseObjects(Scene& s, const Stations& stations, const Customers& cust
         active->phaseActiveObjects.push_back(std::move(g));
     };
     for (const SewingPass& pass : sewing) group(pass.phase.c_str(), pass.phaseObjects);
-    // The customers wait out of the way while the work is done, and come back for the end.
-    for (const char* phase : {"Intro", "Order", "End"}) group(phase, customers.figures);
+    // The customers wait out of the way while the work is done, and come back for the end once the
+    // camera is there.
+    for (const char* phase : {"Intro", "Order"}) group(phase, customers.figures);
+    auto* back = s.createObject("CustomersReturn")->addComponent<CustomersReturn>();
+    for (GameObject* o : customers.figures) back->figures.emplace_back(o);
     // The garment is dyed as it is washed.
     group("Cleaning", {dye.camera, dye.buttons});
     // The stations' own objects; the iron among them, so that it stops buzzing with the phase.

@@ -219,8 +219,10 @@ TEST_F(FramingTest, GlidesKeepClearOfTheCustomersAndThePropsAndTheFaceOutFromBeh
             ASSERT_TRUE(a && b);
             const float fovA = a->point.get()->getComponent<ViewpointFraming>()->fittedFieldOfView(aspect);
             const float fovB = b->point.get()->getComponent<ViewpointFraming>()->fittedFieldOfView(aspect);
-            // The customers are in view in these phases only.
+            // The customers are in view in these glides only; at the end they come back once the
+            // camera has arrived, so there only where the glide ends counts.
             const bool customers = to == "Intro" || to == "Order" || to == "End";
+            const bool seenOnTheWay = to != "End";
             int behindTopRow = 0;
             const int samples = 200;
             for (int k = 0; k <= samples; ++k) {
@@ -239,14 +241,12 @@ TEST_F(FramingTest, GlidesKeepClearOfTheCustomersAndThePropsAndTheFaceOutFromBeh
                                                                        engine::lerp(fovA, fovB, t), aspect);
                 // The top row covers the top 236 of 1280 here.
                 const bool behind = v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 1.0f - 236.0f / 1280.0f && v.y < 1.0f;
-                if (behind) ++behindTopRow;
+                if (behind && seenOnTheWay) ++behindTopRow;
                 if (k == samples) {
                     EXPECT_FALSE(behind) << "the face ends behind the top row";
                 }
             }
-            // Tilting up from the styling views, which look straight down, the face comes into the
-            // picture across the top: it may pass behind the row on the way in, but not linger.
-            EXPECT_LE(behindTopRow, samples * 3 / 10);
+            EXPECT_EQ(behindTopRow, 0) << "of " << samples << " steps of the glide, the face is behind the top row";
         }
     }
 }

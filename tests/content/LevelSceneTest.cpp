@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/autoplay/Playbook.h"
+#include "content/scenes/CustomersReturn.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
@@ -247,6 +248,38 @@ TEST_F(LevelSceneTest, TheEndScreenPaysTheLevelAndNextCustomerBringsTheNextLevel
     EXPECT_EQ(rt.scenes().findObject("MenuCoinsCount")->getComponent<engine::ui::Text>()->text, "400");
     EXPECT_EQ(LevelManager::currentLevel(), 2) << "the new level is not paid before it is played";
     EXPECT_EQ(ResourcesManager::coins(), 400);
+}
+
+TEST_F(LevelSceneTest, TheCustomersComeBackForTheEndOnceTheCameraIsThere) {
+    runner.run(30);
+    runner.pointer().tap(centreOf("ButtonStart"));
+    runner.run(3);
+    for (int guard = 0; guard < kPhasesCount && gm().currentPhase != Phases::End; ++guard) gm().CompleteCurrentPhase();
+    ASSERT_EQ(gm().currentPhase, Phases::End);
+    auto* back = rt.scenes().findObject("CustomersReturn")->getComponent<content::CustomersReturn>();
+    ASSERT_FALSE(back->figures.empty());
+    std::vector<engine::Vec3> places;
+    for (const auto& f : back->figures) places.push_back(f->transform().parent()->localPosition());
+
+    // While the camera tilts up from the styling table, nobody stands at the counter.
+    bool arrived = false;
+    auto seen = [&] {
+        for (const auto& f : back->figures)
+            if (f->activeInHierarchy()) return true;
+        return false;
+    };
+    for (int frame = 0; frame < 60 * 30 && back->waiting(); ++frame) {
+        EXPECT_FALSE(seen()) << "frame " << frame;
+        runner.run(1);
+        arrived = !back->waiting();
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_TRUE(seen());
+    runner.run(60);  // they step up into their places
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(back->figures[i]->activeInHierarchy());
+        EXPECT_EQ(back->figures[i]->transform().parent()->localPosition(), places[i]);
+    }
 }
 
 TEST_F(LevelSceneTest, EveryThirdLevelTheEndScreenOpensTheChestsOnce) {
