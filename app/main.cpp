@@ -22,6 +22,8 @@
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScreenColumn.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
@@ -75,6 +77,9 @@ std::string setUp(engine::Runtime& rt, const app::Options& o) {
     rt.addService(std::make_unique<engine::assets::AssetDatabase>(content));
     engine::platform::installDesktopServices(rt);
     engine::installFrameServices(rt);
+    // The screen the game lays out for; a window replaces it with its own once it is open.
+    const engine::input::ScreenColumn screen = engine::input::ScreenColumn::of(o.width, o.height);
+    rt.service<engine::input::Input>()->setScreenSize(screen.width, screen.height);
     rt.service<engine::input::Input>()->setSafeInsets(o.safeInsets);
     return {};
 }

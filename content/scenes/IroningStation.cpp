@@ -1,11 +1,13 @@
 #include "content/scenes/IroningStation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes/GarmentLook.h"
 #include "content/scenes/PaintMask.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
+#include "content/scenes/StationFraming.h"
 #include "content/scenes/StationLayers.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -237,6 +239,25 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     for (GameObject* o : {garment, model}) o->setActive(false);
     st.phaseObjects = {garment, iron, model, projection};
     st.framed = {garment, iron};
+    // The drag box keeps the iron's middle within (2 * kLimitPercent - 1) of the way from the
+    // screen's middle (the board's, where the camera looks) to its edges. The sole covers the
+    // garment's edge from a little inside it, so the middle needs to reach that far in each way;
+    // the view must then show that reach widened by the box's share.
+    const std::vector<Vec3> soleCorners = worldCorners(*footprint);
+    Vec3 soleHalf{0.0f};
+    if (!soleCorners.empty()) {
+        Vec3 lo = soleCorners.front(), hi = soleCorners.front();
+        for (const Vec3& c : soleCorners) {
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
+        }
+        soleHalf = (hi - lo) * 0.5f;
+    }
+    const float share = 2.0f * kLimitPercent - 1.0f;
+    for (const Vec3& c : worldCorners(*garment, false)) {
+        auto in = [](float v, float by) { return std::copysign(std::max(std::fabs(v) - by, 0.0f), v); };
+        st.reach.push_back({in(c.x, soleHalf.x) / share, in(c.y, soleHalf.y) / share, c.z});
+    }
     return st;
 }
 

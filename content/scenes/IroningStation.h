@@ -21,6 +21,9 @@ struct IroningStation {
     engine::Vec3 lookAt{0.0f};
     /// What that view keeps whole: the garment and the iron at rest.
     std::vector<engine::GameObject*> framed;
+    /// Points the view keeps in the picture so that the iron's drag box, a share of the screen,
+    /// reaches every edge of the garment with the iron's sole on every screen shape.
+    std::vector<engine::Vec3> reach;
     engine::GameObject* garment = nullptr;
     engine::GameObject* iron = nullptr;
     engine::GameObject* projection = nullptr;

@@ -178,7 +178,7 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
         } else if (phase == "StainRemoval") {
             frame(p, worldCorners(stations.stain.framed), kDoneRow, worldCorners(stations.stain.framedBesideButtons));
         } else if (phase == "Ironing") {
-            frame(p, worldCorners(stations.ironing.framed), kDoneRow);
+            frame(p, worldCorners(stations.ironing.framed), kDoneRow, stations.ironing.reach);
         } else if (phase == "Intro" || phase == "End") {
             std::vector<Vec3> shop = garment;
             append(shop, counter.customerHead);

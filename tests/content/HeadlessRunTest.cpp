@@ -67,6 +67,23 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
     std::filesystem::remove_all(data);
 }
 
+TEST(HeadlessRun, EveryGarmentPlaysThroughWithThreeStarsOnEveryScreenShape) {
+    // The stations are framed per shape, and their drag boxes and reach follow the picture: each
+    // shape must still let every station be finished, fully.
+    const char* shapes[] = {"1080x2520", "1080x2340", "720x1280", "1536x2048", "1280x720",
+                            "1080x2400 --safe-insets 132,0,102,0"};
+    for (const char* garment : {"Clothes/00_Shirt", "Clothes/01_Jeans", "Clothes/02_Dress"})
+        for (const char* shape : shapes) {
+            SCOPED_TRACE(std::string(garment) + " at " + shape);
+            const std::string data = tempDir("shapes");
+            const Result r = run(std::string("--headless --quiet --seed 3 --max-seconds 300 --garment ") + garment +
+                                 " --size " + shape + " --data-dir " + data);
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+            EXPECT_NE(r.output.find("with 3 stars"), std::string::npos) << r.output;
+            std::filesystem::remove_all(data);
+        }
+}
+
 TEST(HeadlessRun, LevelsInARowGoOnFromTheSaveOfTheRunBefore) {
     const std::string data = tempDir("levels");
     const Result first = run("--headless --levels 20 --seed 2 --data-dir " + data);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Remakes the pictures the README shows (docs/pictures/): the main menu, the stain table before and
+# after scrubbing, and the end-of-level screen, from a dress level with a fixed seed at 540 x 960.
+#   tools/readme_pictures.sh           (needs a built game: bash scripts/build.sh)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+exe="${THIMBLE:-$root/build/app/thimble}"
+out="$root/docs/pictures"
+if [[ ! -x "$exe" ]]; then
+    echo "readme_pictures: no game at $exe (build it first, or set THIMBLE)" >&2
+    exit 1
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+"$exe" --screenshot "$out/menu.png" --frames 30 --size 540x960 --quiet --data-dir "$work/menu" >/dev/null
+"$exe" --shots "$work/shots" --size 540x960 --garment Clothes/02_Dress --seed 3 --quiet --data-dir "$work/level" >/dev/null
+cp "$work"/shots/*_StainRemoval_begin.png "$out/stains_before.png"
+cp "$work"/shots/*_StainRemoval_end.png "$out/stains_after.png"
+cp "$work"/shots/*_EndScreen.png "$out/end_screen.png"
+echo "readme_pictures: wrote $(ls "$out" | wc -l) pictures to $out"
