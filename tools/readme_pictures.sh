@@ -14,8 +14,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
-"$exe" --screenshot "$out/menu.png" --frames 30 --size 540x960 --quiet --data-dir "$work/menu" >/dev/null
-"$exe" --shots "$work/shots" --size 540x960 --garment Clothes/02_Dress --seed 3 --quiet --data-dir "$work/level" >/dev/null
+# The audio device's complaints on a machine without sound go to a log, shown only on failure.
+play() { "$exe" "$@" >"$work/run.log" 2>&1 || { cat "$work/run.log" >&2; exit 1; }; }
+play --screenshot "$out/menu.png" --frames 30 --size 540x960 --quiet --data-dir "$work/menu"
+play --shots "$work/shots" --size 540x960 --garment Clothes/02_Dress --seed 3 --quiet --data-dir "$work/level"
 cp "$work"/shots/*_StainRemoval_begin.png "$out/stains_before.png"
 cp "$work"/shots/*_StainRemoval_end.png "$out/stains_after.png"
 cp "$work"/shots/*_EndScreen.png "$out/end_screen.png"
