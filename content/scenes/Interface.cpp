@@ -6,6 +6,7 @@
 #include "content/scenes/PriceTag.h"
 #include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/ShowFromPhase.h"
 #include "content/scenes/SettingsScreen.h"
 #include "content/scenes/ShopScreen.h"
 #include "engine/ui/Canvas.h"
@@ -228,6 +229,11 @@ Interface buildInterface(Scene& s) {
     ui.strip = buildStrip(s, ui.canvas, &replayParent);
     buildPriceTag(s, ui.canvas, {0.55f, 1.9f, 2.5f});  // under the HUD, so the end screen covers it
     OrderManager* order = buildOrderBubbles(s, ui.canvas);
+    // At the end the customer is back and the end screen names both wishes: the reminders go.
+    auto* reminders = s.createObject("RemindersAway")->addComponent<ShowFromPhase>();
+    reminders->phase = "End";
+    reminders->show = false;
+    for (const auto& b : order->reminderBubbles) reminders->targets.emplace_back(&b->gameObject());
     ui.hud = buildHud(s, ui.canvas, replayParent);
     ui.prompt = buildPrompt(s, ui.canvas);
     ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);

@@ -17,7 +17,7 @@ void ShowFromPhase::OnInitPhase(Phases member) {
     const std::optional<Phases> mine = PhaseOfText(phase, *this, "ShowFromPhase.phase");
     if (!mine || *mine != member) return;
     for (const engine::Ref<engine::GameObject>& t : targets)
-        if (engine::GameObject* o = t.get()) o->setActive(true);
+        if (engine::GameObject* o = t.get()) o->setActive(show);
 }
 
 }  // namespace thimble::content

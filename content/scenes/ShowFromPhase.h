@@ -1,6 +1,7 @@
 #pragma once
 // Switches its targets on when its phase begins and leaves them on for the rest of the level: what
-// a station made (the printed layers) stays on the garment after the station's phase.
+// a station made (the printed layers) stays on the garment after the station's phase. Told to, it
+// puts them away from its phase on instead (the order's reminders once the end says it all).
 
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     /// Name of the phase that brings the targets out.
     std::string phase;
     std::vector<engine::Ref<engine::GameObject>> targets;
+    /// What the targets become when the phase begins: shown, or put away.
+    bool show = true;
 
 protected:
     void onEnable() override;

@@ -256,6 +256,9 @@ TEST_F(LevelSceneTest, TheCustomersComeBackForTheEndOnceTheCameraIsThere) {
     runner.run(3);
     for (int guard = 0; guard < kPhasesCount && gm().currentPhase != Phases::End; ++guard) gm().CompleteCurrentPhase();
     ASSERT_EQ(gm().currentPhase, Phases::End);
+    // The order's reminders step aside for them: the end screen names both wishes.
+    EXPECT_EQ(rt.scenes().findObject("ReminderColor"), nullptr);
+    EXPECT_EQ(rt.scenes().findObject("ReminderDecoration"), nullptr);
     auto* back = rt.scenes().findObject("CustomersReturn")->getComponent<content::CustomersReturn>();
     ASSERT_FALSE(back->figures.empty());
     std::vector<engine::Vec3> places;
