@@ -26,8 +26,7 @@ using TextType = UITools::FlexibleUIData::TEXT_TYPES;
 
 namespace {
 
-// Where things stand on the card, from the screen's centre (canvas units).
-constexpr Vec2 kCounterAt{228, 575};
+// Where the reward's coin stands on the card, from the screen's centre (canvas units).
 constexpr Vec2 kRewardCoinAt{-110, 80};
 
 /// A skin-faced plain button (the screen's own buttons are toolkit buttons).
@@ -242,14 +241,14 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     gift->gameObject().setActive(false);
     bindings->giftButton = gift;
 
-    // The coin counter above the card, and the coins that fly into it.
-    CoinsSetter* counter = buildCoinCounter(
-        s, "EndCoins", end, Layout::at(0.5f, 0.5f, {kCounterAt.x + 40, kCounterAt.y}, {200, 64}));
+    // The coin counter where the menu has it, and the coins that fly into its coin.
+    CoinsSetter* counter = buildCoinCounter(s, "EndCoins", end, coinCounterCorner());
     fx->counter = counter->label;
     fx->counterPill = &counter->transform().parent()->gameObject();
     keepToSafeArea(fx->counterPill.get());
+    if (engine::Transform* icon = fx->counterPill->transform().find("EndCoinsIcon"))
+        fx->landing = &icon->gameObject();
     fx->from = kRewardCoinAt + Vec2(0, 20);
-    fx->to = kCounterAt;
     for (int i = 0; i < 8; ++i) {
         ui::Image* coin = uiImage(s, "FlyingCoin" + std::to_string(i), end,
                                   Layout::at(0.5f, 0.5f, fx->from, {56, 56}), palette::white, sprites::coin);

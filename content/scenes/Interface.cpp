@@ -193,7 +193,7 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
                                   palette::ink);
 
     menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -436}, {460, 100}));
-    buildCoinCounter(s, "MenuCoins", o, Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64}));
+    buildCoinCounter(s, "MenuCoins", o, coinCounterCorner());
 
     ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
                                  "Start", 72);
