@@ -98,9 +98,11 @@ UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* 
         uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -122}, {266, 34}), "", 32, palette::ink);
     setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -154}, {266, 32}), "", 28,
                                  current ? palette::leaf : palette::berry);
-    // "NEXT UNLOCK IN 3 LEVELS" takes two lines at a readable size.
+    // "NEXT UNLOCK IN 3 LEVELS" takes two lines at a readable size, broken evenly so that no word
+    // is left alone on the second.
     setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 36}, {266, 64}), "", 28,
                                      palette::ink, FontStyle::Normal);
+    setter->nextUnlockLabel->balanced = true;
     // Progress towards the element: full for the one just unlocked.
     ui::Image* track =
         uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 80}, {220, 12}), Color{1, 1, 1, 0.9f});
