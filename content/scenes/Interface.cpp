@@ -3,6 +3,7 @@
 #include "content/scenes/ChestScreens.h"
 #include "content/scenes/EndScreen.h"
 #include "content/scenes/OrderBubbles.h"
+#include "content/scenes/PhasePlace.h"
 #include "content/scenes/PriceTag.h"
 #include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
@@ -106,6 +107,12 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
                                 "Done", 56);
     done->gameObject().setActive(false);
     keepToSafeArea(&done->gameObject());
+    // While dyeing, beside the tank above the colours rather than over the garment dipped in it.
+    auto* besideTank = done->gameObject().addComponent<PhasePlace>();
+    besideTank->phase = Phases::Cleaning;
+    besideTank->anchor = {1.0f, 0.0f};
+    besideTank->position = {-92, 240};
+    besideTank->size = {148, 112};
     hud->buttonDone = done;
     hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
                                      Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);

@@ -146,6 +146,18 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
         for (const char* name : {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay"})
             topRow = std::min(topRow, rectOf(name).y);
         ASSERT_LT(topRow, float(screen.height));
+        // Where the Done button stands once the dyeing's bar is full.
+        engine::GameObject* done = object("ButtonDone");
+        ASSERT_NE(done, nullptr);
+        GameManager& gm = *GameManager::instance();
+        const Phases was = gm.currentPhase;
+        gm.currentPhase = Phases::Cleaning;
+        done->setActive(true);
+        runner.run(1);
+        const engine::ui::Rect doneWhileDyeing = rectOf("ButtonDone");
+        done->setActive(false);
+        gm.currentPhase = was;
+        runner.run(1);
         for (const CameraMovement::PhaseCameraPoint& view : staging().cameras) {
             SCOPED_TRACE(view.phase);
             ASSERT_TRUE(stations.count(view.phase));
@@ -178,6 +190,21 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
             };
             expectInside(station.shown, bottom);
             expectInside(station.besideButtons, 0.0f);
+            // The Done button, where the dyeing puts it, stands beside the tank and what is dipped in it.
+            if (view.phase == "Cleaning") {
+                float x0 = float(screen.width), y0 = float(screen.height), x1 = 0.0f, y1 = 0.0f;
+                for (const engine::Vec3& p : station.shown) {
+                    const engine::Vec3 s = cam->worldToScreenPoint(p);
+                    x0 = std::min(x0, s.x);
+                    x1 = std::max(x1, s.x);
+                    y0 = std::min(y0, s.y);
+                    y1 = std::max(y1, s.y);
+                }
+                const bool apart = doneWhileDyeing.xMin() >= x1 || doneWhileDyeing.xMax() <= x0 ||
+                                   doneWhileDyeing.yMin() >= y1 || doneWhileDyeing.yMax() <= y0;
+                EXPECT_TRUE(apart) << "Done at " << doneWhileDyeing.x << ".." << doneWhileDyeing.xMax()
+                                   << " over the tank at " << x0 << ".." << x1;
+            }
         }
     }
     cam->setFieldOfView(authored);
