@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/ui.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/levelflow/TextDisplay.h"
 #include "game/ui/shop/ItemsPanel.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -231,6 +234,34 @@ TEST_F(MenuScreensTest, EveryCoinCounterStaysWholeInsideTheSafeAreaOnEveryShape)
                 }
             }
         }
+}
+
+// The prompt's card pops in with an overshoot; at its widest it still lies inside the screen on
+// every shape (the narrowest canvas is 720 wide).
+TEST_F(MenuScreensTest, ThePromptsCardStaysInsideTheScreenAtTheTopOfItsPop) {
+    engine::GameObject* prompt = rt.scenes().findObject("Prompt");
+    ASSERT_NE(prompt, nullptr);
+    const TextDisplay* display = prompt->getComponent<TextDisplay>();
+    ASSERT_NE(display, nullptr);
+    float peak = 0.0f;
+    for (int i = 0; i <= 1000; ++i)
+        peak = std::max(peak, display->animCurve.evaluate(static_cast<float>(i) / 1000));
+    EXPECT_GT(peak, 1.0f) << "it still overshoots";
+    engine::Transform* card = prompt->transform().find("PromptBack");
+    engine::Transform* words = prompt->transform().find("PromptText");
+    ASSERT_TRUE(card && words);
+    auto& in = *rt.service<engine::input::Input>();
+    for (const auto& [w, h] : {std::pair{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}}) {
+        in.setScreenSize(w, h);
+        runner.run(1);
+        for (engine::Transform* t : {card, words}) {
+            t->setLocalScale(engine::Vec3(peak));
+            const engine::ui::Rect r = engine::ui::RectTransform::of(t->gameObject()).screenRect();
+            EXPECT_GE(r.xMin(), 0.0f) << t->gameObject().name << " on " << w << " x " << h;
+            EXPECT_LE(r.xMax(), static_cast<float>(w)) << t->gameObject().name << " on " << w << " x " << h;
+            t->setLocalScale(engine::Vec3(0.0f));
+        }
+    }
 }
 
 }  // namespace
