@@ -190,21 +190,24 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
             };
             expectInside(station.shown, bottom);
             expectInside(station.besideButtons, 0.0f);
-            // The Done button, where the dyeing puts it, stands beside the tank and what is dipped in it.
-            if (view.phase == "Cleaning") {
-                float x0 = float(screen.width), y0 = float(screen.height), x1 = 0.0f, y1 = 0.0f;
-                for (const engine::Vec3& p : station.shown) {
-                    const engine::Vec3 s = cam->worldToScreenPoint(p);
-                    x0 = std::min(x0, s.x);
-                    x1 = std::max(x1, s.x);
-                    y0 = std::min(y0, s.y);
-                    y1 = std::max(y1, s.y);
-                }
-                const bool apart = doneWhileDyeing.xMin() >= x1 || doneWhileDyeing.xMax() <= x0 ||
-                                   doneWhileDyeing.yMin() >= y1 || doneWhileDyeing.yMax() <= y0;
-                EXPECT_TRUE(apart) << "Done at " << doneWhileDyeing.x << ".." << doneWhileDyeing.xMax()
-                                   << " over the tank at " << x0 << ".." << x1;
+            // The buttons beside the station cover none of the box it is seen in: the Done button
+            // where the dyeing puts it, the trash, Skip.
+            float x0 = float(screen.width), y0 = float(screen.height), x1 = 0.0f, y1 = 0.0f;
+            for (const engine::Vec3& p : station.shown) {
+                const engine::Vec3 s = cam->worldToScreenPoint(p);
+                x0 = std::min(x0, s.x);
+                x1 = std::max(x1, s.x);
+                y0 = std::min(y0, s.y);
+                y1 = std::max(y1, s.y);
             }
+            const auto expectClear = [&](const char* name, const engine::ui::Rect& r) {
+                EXPECT_TRUE(r.xMin() >= x1 || r.xMax() <= x0 || r.yMin() >= y1 || r.yMax() <= y0)
+                    << name << " at " << r.x << ".." << r.xMax() << " x " << r.y << ".." << r.yMax()
+                    << " over the station at " << x0 << ".." << x1 << " x " << y0 << ".." << y1;
+            };
+            if (view.phase == "Cleaning") expectClear("Done", doneWhileDyeing);
+            if (view.phase == "Decorate") expectClear("Trash", rectOf("Trash"));
+            if (view.phase == "Patterns") expectClear("Skip", rectOf("ButtonSkipPattern"));
         }
     }
     cam->setFieldOfView(authored);
