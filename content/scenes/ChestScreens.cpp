@@ -135,9 +135,8 @@ ChestPanel* buildChestPanel(Scene& s, GameObject* canvas) {
     }
     panel->videoRewardButton = videoButton(s, "ButtonGetKeys", card, -355, "Get 3 keys");
     panel->noThanksButton = noThanks(s, "ChestNoThanks", card, -470);
-    CoinsSetter* coins =
-        buildCoinCounter(s, "ChestCoins", root, Layout::at(0.5f, 0.5f, {268, 575}, {200, 64}));
-    keepToSafeArea(&coins->transform().parent()->gameObject());  // the counter's pill, with the card
+    CoinsSetter* coins = buildCoinCounter(s, "ChestCoins", root, coinCounterCorner());
+    keepToSafeArea(&coins->transform().parent()->gameObject());  // the counter's pill, where the menu has it
     root->setActive(false);
     return panel;
 }
@@ -153,9 +152,8 @@ GiftPanel* buildGiftPanel(Scene& s, GameObject* canvas) {
     panel->chest = buildChest(s, "GiftChest", card, Layout::at(0.5f, 0.5f, {0, 40}, {260, 260}), -1);
     panel->buttonVideoReward = videoButton(s, "ButtonOpenGiftVideo", card, -200, "Open it");
     panel->buttonNoThanks = noThanks(s, "GiftNoThanks", card, -325);
-    CoinsSetter* coins =
-        buildCoinCounter(s, "GiftCoins", root, Layout::at(0.5f, 0.5f, {268, 575}, {200, 64}));
-    keepToSafeArea(&coins->transform().parent()->gameObject());  // the counter's pill, with the card
+    CoinsSetter* coins = buildCoinCounter(s, "GiftCoins", root, coinCounterCorner());
+    keepToSafeArea(&coins->transform().parent()->gameObject());  // the counter's pill, where the menu has it
     root->setActive(false);
     return panel;
 }

@@ -60,8 +60,9 @@ void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
 }
 
 ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manager) {
-    // Up the right edge, clear of the garment's body; bigger towards the top.
-    ui::Image* track = uiPanel(s, "DecorationSize", root, Layout::at(1.0f, 0.0f, {-62, 440}, {48, 340}),
+    // Up the right edge, low, beside Done: on the taller phones clear of the garment's hem, on
+    // 9:16 beside as little of it as leaves the slider long enough to steer. Bigger towards the top.
+    ui::Image* track = uiPanel(s, "DecorationSize", root, Layout::at(1.0f, 0.0f, {-62, 290}, {48, 220}),
                                Color{1, 1, 1, 0.92f});
     GameObject* o = &track->gameObject();
     auto* slider = o->addComponent<ui::Slider>();
@@ -95,12 +96,13 @@ ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manag
 }
 
 void buildTrash(Scene& s, GameObject* root) {
-    // Large and round, by the thumb: a decoration let go over it is thrown away.
-    ui::Image* bin = uiImage(s, "Trash", root, Layout::at(0.0f, 0.0f, {96, 300}, {156, 156}), palette::coral,
+    // Large and round, by the thumb: a decoration let go over it is thrown away. Beside Done, in the
+    // band the viewpoint keeps free of the garment, so it covers none of the hem on any shape.
+    ui::Image* bin = uiImage(s, "Trash", root, Layout::at(0.0f, 0.0f, {84, 196}, {128, 128}), palette::coral,
                              sprites::circle);
     GameObject* o = &bin->gameObject();
     o->addComponent<TrashDecoration>();
-    uiImage(s, "TrashIcon", o, Layout::at(0.5f, 0.5f, {0, 2}, {92, 92}), palette::white,
+    uiImage(s, "TrashIcon", o, Layout::at(0.5f, 0.5f, {0, 2}, {76, 76}), palette::white,
             "Sprites/Icons/trash")
         ->raycastTarget = false;
 }

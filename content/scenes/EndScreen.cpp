@@ -26,8 +26,7 @@ using TextType = UITools::FlexibleUIData::TEXT_TYPES;
 
 namespace {
 
-// Where things stand on the card, from the screen's centre (canvas units).
-constexpr Vec2 kCounterAt{228, 575};
+// Where the reward's coin stands on the card, from the screen's centre (canvas units).
 constexpr Vec2 kRewardCoinAt{-110, 80};
 
 /// A skin-faced plain button (the screen's own buttons are toolkit buttons).
@@ -99,9 +98,11 @@ UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* 
         uiText(s, name + "Name", o, Layout::at(0.5f, 1.0f, {0, -122}, {266, 34}), "", 32, palette::ink);
     setter->unlockLabel = uiText(s, name + "State", o, Layout::at(0.5f, 1.0f, {0, -154}, {266, 32}), "", 28,
                                  current ? palette::leaf : palette::berry);
-    // "NEXT UNLOCK IN 3 LEVELS" takes two lines at a readable size.
+    // "NEXT UNLOCK IN 3 LEVELS" takes two lines at a readable size, broken evenly so that no word
+    // is left alone on the second.
     setter->nextUnlockLabel = uiText(s, name + "Next", o, Layout::at(0.5f, 0.0f, {0, 36}, {266, 64}), "", 28,
                                      palette::ink, FontStyle::Normal);
+    setter->nextUnlockLabel->balanced = true;
     // Progress towards the element: full for the one just unlocked.
     ui::Image* track =
         uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 80}, {220, 12}), Color{1, 1, 1, 0.9f});
@@ -242,14 +243,14 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     gift->gameObject().setActive(false);
     bindings->giftButton = gift;
 
-    // The coin counter above the card, and the coins that fly into it.
-    CoinsSetter* counter = buildCoinCounter(
-        s, "EndCoins", end, Layout::at(0.5f, 0.5f, {kCounterAt.x + 40, kCounterAt.y}, {200, 64}));
+    // The coin counter where the menu has it, and the coins that fly into its coin.
+    CoinsSetter* counter = buildCoinCounter(s, "EndCoins", end, coinCounterCorner());
     fx->counter = counter->label;
     fx->counterPill = &counter->transform().parent()->gameObject();
     keepToSafeArea(fx->counterPill.get());
+    if (engine::Transform* icon = fx->counterPill->transform().find("EndCoinsIcon"))
+        fx->landing = &icon->gameObject();
     fx->from = kRewardCoinAt + Vec2(0, 20);
-    fx->to = kCounterAt;
     for (int i = 0; i < 8; ++i) {
         ui::Image* coin = uiImage(s, "FlyingCoin" + std::to_string(i), end,
                                   Layout::at(0.5f, 0.5f, fx->from, {56, 56}), palette::white, sprites::coin);

@@ -59,6 +59,12 @@ void EndScreenFx::popIn(GameObject& object, float delay) {
               1.0f, total, &object);
 }
 
+Vec2 EndScreenFx::landingFrom(const ui::RectTransform& coin) const {
+    if (!landing) return Vec2(0.0f);
+    const ui::Rect target = ui::RectTransform::of(*landing).screenRect();
+    return coin.screenPointToLocal(target.center()).value_or(Vec2(0.0f));
+}
+
 void EndScreenFx::Fly(int amount) {
     if (amount <= 0 || coins.empty()) return;
     startTask(Flight(amount));
@@ -89,8 +95,9 @@ Task EndScreenFx::Flight(int amount) {
         GameObject* o = &coin->gameObject();
         o->setActive(true);
         ui::RectTransform* rt = &ui::RectTransform::of(*o);
-        const Vec2 a = from, b = to;
+        const Vec2 a = from;
         rt->anchoredPosition = a;
+        const Vec2 b = a + landingFrom(*rt);
         tween::to([] { return 0.0f; },
                   [rt, a, b](float e) {
                       const Vec2 dir = b - a;

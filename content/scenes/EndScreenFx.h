@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Types.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace thimble {
@@ -27,9 +28,10 @@ public:
     /// The coins that fly (hidden between flights), and the reward's row, which punches.
     std::vector<engine::Ref<engine::ui::Image>> coins;
     engine::Ref<engine::GameObject> rewardRow;
-    /// Where the coins take off and land, in the coins' parent's units from its centre.
+    /// Where the coins take off, in the coins' parent's units from its centre, and what they land
+    /// on (the counter's coin, wherever the screen's shape has put it).
     engine::Vec2 from{0.0f};
-    engine::Vec2 to{0.0f};
+    engine::Ref<engine::GameObject> landing;
 
     /// Flies `amount` coins' worth into the counter, counting it up from the balance before them.
     void Fly(int amount);
@@ -39,6 +41,8 @@ protected:
 
 private:
     engine::Task Flight(int amount);
+    /// The way from a coin where it stands to the landing, in the coin's units.
+    engine::Vec2 landingFrom(const engine::ui::RectTransform& coin) const;
     void popIn(engine::GameObject& object, float delay);
     bool shown_ = false;
 };

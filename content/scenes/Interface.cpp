@@ -3,6 +3,7 @@
 #include "content/scenes/ChestScreens.h"
 #include "content/scenes/EndScreen.h"
 #include "content/scenes/OrderBubbles.h"
+#include "content/scenes/PhasePlace.h"
 #include "content/scenes/PriceTag.h"
 #include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
@@ -107,6 +108,12 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
                                 "Done", 56);
     done->gameObject().setActive(false);
     keepToSafeArea(&done->gameObject());
+    // While dyeing, beside the tank above the colours rather than over the garment dipped in it.
+    auto* besideTank = done->gameObject().addComponent<PhasePlace>();
+    besideTank->phase = Phases::Cleaning;
+    besideTank->anchor = {1.0f, 0.0f};
+    besideTank->position = {-92, 240};
+    besideTank->size = {148, 112};
     hud->buttonDone = done;
     hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
                                      Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
@@ -122,19 +129,19 @@ TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     // shrinks with them.
     // Just under the phase bar and its star (the bar's foot is 235 below the top), over the
     // station's backdrop rather than its props; the words stay inside the card (one line, or two
-    // at the smallest size).
-    const Layout at = Layout::at(0.5f, 1.0f, {0, -292}, {660, 92});
+    // at the smallest size). Narrow enough that its overshoot stays on the narrowest canvas.
+    const Layout at = Layout::at(0.5f, 1.0f, {0, -292}, {640, 92});
     ui::Image* back = uiPanel(s, "PromptBack", o, at, Color{1.0f, 0.97f, 0.92f, 0.94f});
     back->raycastTarget = false;
     back->transform().setLocalScale(Vec3(0.0f));
-    ui::Text* text = uiText(s, "PromptText", o, {at.anchorMin, at.anchorMax, at.pivot, at.position, {630, 84}}, "",
+    ui::Text* text = uiText(s, "PromptText", o, {at.anchorMin, at.anchorMax, at.pivot, at.position, {610, 84}}, "",
                             48, palette::ink);
     back->gameObject().addComponent<FollowScale>()->source = &text->gameObject();
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
-    // Pops in with a little overshoot, holds, and shrinks away.
+    // Pops in with a little overshoot (the card then 691 wide, inside 720), holds, and shrinks away.
     prompt->animCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 9.0f},
-                                        {0.12f, 1.12f, 0.0f, 0.0f},
+                                        {0.12f, 1.08f, 0.0f, 0.0f},
                                         {0.22f, 1.0f, 0.0f, 0.0f},
                                         {0.82f, 1.0f, 0.0f, 0.0f},
                                         {1.0f, 0.0f, -6.0f, 0.0f}});
@@ -194,7 +201,7 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
                                   palette::ink);
 
     menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -436}, {460, 100}));
-    buildCoinCounter(s, "MenuCoins", o, Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64}));
+    buildCoinCounter(s, "MenuCoins", o, coinCounterCorner());
 
     ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
                                  "Start", 72);

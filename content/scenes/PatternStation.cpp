@@ -273,7 +273,7 @@ PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* ca
     buildHoldToApply(s, root, *station, *applier);
 
     UITools::FlexibleUIButton* skip =
-        flexButton(s, "ButtonSkipPattern", root, Layout::at(1.0f, 0.0f, {-84, 300}, {140, 76}), "Skip",
+        flexButton(s, "ButtonSkipPattern", root, Layout::at(1.0f, 0.0f, {-84, 270}, {140, 76}), "Skip",
                    UITools::FlexibleUIData::BUTTON_TYPES::Rectangle, UITools::ButtonMode::Cancel);
     auto* skipper = skip->gameObject().addComponent<SkipPatternButton>();
     const Ref<SkipPatternButton> skipRef(skipper);

@@ -11,6 +11,12 @@ class KeysSetter;
 
 namespace thimble::content {
 
+/// Where every screen that shows the coin counter puts it: the top right corner, whole on the
+/// narrowest canvas, so the player finds their coins in one place (keep the pill to the safe area).
+inline Layout coinCounterCorner() {
+    return Layout::at(1.0f, 1.0f, {-120, -56}, {200, 64});
+}
+
 /// A pill with the coin icon and the coin count, `layout` placing the pill.
 CoinsSetter* buildCoinCounter(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                               const Layout& layout);

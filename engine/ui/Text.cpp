@@ -58,6 +58,35 @@ std::vector<std::string> wrapText(const std::string& text, float maxWidth, float
     return out;
 }
 
+std::vector<std::string> wrapTextBalanced(const std::string& text, float maxWidth, float fontSize,
+                                          FontStyle style, const std::string& font,
+                                          const TextMeasurer& measurer) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string paragraph = text.substr(start, end - start);
+        std::vector<std::string> lines = wrapText(paragraph, maxWidth, fontSize, style, font, measurer);
+        if (lines.size() > 1) {
+            // The narrowest width that still takes no more lines; the line count only grows as the
+            // width shrinks, so halving the gap finds it to well under a unit.
+            float lo = 0.0f, hi = maxWidth;
+            for (int i = 0; i < 24 && hi - lo > 0.25f; ++i) {
+                const float mid = (lo + hi) * 0.5f;
+                if (wrapText(paragraph, mid, fontSize, style, font, measurer).size() <= lines.size())
+                    hi = mid;
+                else
+                    lo = mid;
+            }
+            lines = wrapText(paragraph, hi, fontSize, style, font, measurer);
+        }
+        out.insert(out.end(), lines.begin(), lines.end());
+        start = end + 1;
+    }
+    return out;
+}
+
 bool textFits(const std::string& text, float width, float height, float fontSize, float lineSpacing,
               FontStyle style, const std::string& font, const TextMeasurer& measurer) {
     const auto lines = wrapText(text, width, fontSize, style, font, measurer);
@@ -81,8 +110,9 @@ int Text::resolvedFontSize() const {
 }
 
 std::vector<std::string> Text::lines() const {
-    return wrapText(text, rectTransform().rect().width, static_cast<float>(resolvedFontSize()), fontStyle,
-                    font, textMeasurer());
+    const auto wrap = balanced ? wrapTextBalanced : wrapText;
+    return wrap(text, rectTransform().rect().width, static_cast<float>(resolvedFontSize()), fontStyle, font,
+                textMeasurer());
 }
 
 }  // namespace engine::ui

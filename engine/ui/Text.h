@@ -40,6 +40,10 @@ public:
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
+    /// Breaks a wrapped text into lines of even length (as many lines as filling each in turn would
+    /// take, the longest as short as it can be), so that a two-line note does not leave one word
+    /// alone on its second line.
+    bool balanced = false;
     /// A ring of `outlineColor` round every glyph, `outlineWidth` canvas units wide; 0 for none.
     /// Its alpha is multiplied by the text's own, so the outline fades with the text.
     Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -57,6 +61,11 @@ public:
 /// A word wider than `maxWidth` stays whole on its own line (the caller can tell it overflows).
 std::vector<std::string> wrapText(const std::string& text, float maxWidth, float fontSize, FontStyle style,
                                   const std::string& font, const TextMeasurer& measurer);
+
+/// wrapText with each paragraph's lines made as even as they can be without taking another line.
+std::vector<std::string> wrapTextBalanced(const std::string& text, float maxWidth, float fontSize,
+                                          FontStyle style, const std::string& font,
+                                          const TextMeasurer& measurer);
 
 /// Whether the wrapped text fits a box of `width` × `height` at `fontSize`.
 bool textFits(const std::string& text, float width, float height, float fontSize, float lineSpacing,

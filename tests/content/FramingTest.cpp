@@ -146,6 +146,18 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
         for (const char* name : {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay"})
             topRow = std::min(topRow, rectOf(name).y);
         ASSERT_LT(topRow, float(screen.height));
+        // Where the Done button stands once the dyeing's bar is full.
+        engine::GameObject* done = object("ButtonDone");
+        ASSERT_NE(done, nullptr);
+        GameManager& gm = *GameManager::instance();
+        const Phases was = gm.currentPhase;
+        gm.currentPhase = Phases::Cleaning;
+        done->setActive(true);
+        runner.run(1);
+        const engine::ui::Rect doneWhileDyeing = rectOf("ButtonDone");
+        done->setActive(false);
+        gm.currentPhase = was;
+        runner.run(1);
         for (const CameraMovement::PhaseCameraPoint& view : staging().cameras) {
             SCOPED_TRACE(view.phase);
             ASSERT_TRUE(stations.count(view.phase));
@@ -178,6 +190,24 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
             };
             expectInside(station.shown, bottom);
             expectInside(station.besideButtons, 0.0f);
+            // The buttons beside the station cover none of the box it is seen in: the Done button
+            // where the dyeing puts it, the trash, Skip.
+            float x0 = float(screen.width), y0 = float(screen.height), x1 = 0.0f, y1 = 0.0f;
+            for (const engine::Vec3& p : station.shown) {
+                const engine::Vec3 s = cam->worldToScreenPoint(p);
+                x0 = std::min(x0, s.x);
+                x1 = std::max(x1, s.x);
+                y0 = std::min(y0, s.y);
+                y1 = std::max(y1, s.y);
+            }
+            const auto expectClear = [&](const char* name, const engine::ui::Rect& r) {
+                EXPECT_TRUE(r.xMin() >= x1 || r.xMax() <= x0 || r.yMin() >= y1 || r.yMax() <= y0)
+                    << name << " at " << r.x << ".." << r.xMax() << " x " << r.y << ".." << r.yMax()
+                    << " over the station at " << x0 << ".." << x1 << " x " << y0 << ".." << y1;
+            };
+            if (view.phase == "Cleaning") expectClear("Done", doneWhileDyeing);
+            if (view.phase == "Decorate") expectClear("Trash", rectOf("Trash"));
+            if (view.phase == "Patterns") expectClear("Skip", rectOf("ButtonSkipPattern"));
         }
     }
     cam->setFieldOfView(authored);

@@ -6,6 +6,7 @@
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/CustomersReturn.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/headless/headless.h"
@@ -233,6 +234,12 @@ TEST_F(LevelSceneTest, TheEndScreenPaysTheLevelAndNextCustomerBringsTheNextLevel
         << "chests are offered on every third level";
     runner.run(120);  // the coins fly into the counter
     EXPECT_EQ(rt.scenes().findObject("EndCoinsCount")->getComponent<engine::ui::Text>()->text, "200");
+    // The coming garment's note breaks between its phrases at its readable size, for any count.
+    auto* note = rt.scenes().findObject("UnlockNextNext")->getComponent<engine::ui::Text>();
+    EXPECT_EQ(note->lines(), (std::vector<std::string>{"NEXT UNLOCK", "IN 1 LEVELS"}));
+    note->text = "NEXT UNLOCK IN 12 LEVELS";
+    EXPECT_EQ(note->lines(), (std::vector<std::string>{"NEXT UNLOCK", "IN 12 LEVELS"}));
+    EXPECT_GE(note->resolvedFontSize(), content::kMinTextSize);
 
     runner.pointer().tap(centreOf("ButtonClaim"));
     runner.run(3);
@@ -254,7 +261,8 @@ TEST_F(LevelSceneTest, TheCustomersComeBackForTheEndOnceTheCameraIsThere) {
     runner.run(30);
     runner.pointer().tap(centreOf("ButtonStart"));
     runner.run(3);
-    for (int guard = 0; guard < kPhasesCount && gm().currentPhase != Phases::End; ++guard) gm().CompleteCurrentPhase();
+    for (int guard = 0; guard < kPhasesCount && gm().currentPhase != Phases::End; ++guard)
+        gm().CompleteCurrentPhase();
     ASSERT_EQ(gm().currentPhase, Phases::End);
     // The order's reminders step aside for them: the end screen names both wishes.
     EXPECT_EQ(rt.scenes().findObject("ReminderColor"), nullptr);

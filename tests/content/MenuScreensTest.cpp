@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/ui.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/levelflow/TextDisplay.h"
 #include "game/ui/shop/ItemsPanel.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -186,6 +191,77 @@ TEST_F(MenuScreensTest, EdgeRowsKeepInsideTheSafeInsetsWhileTheScreensBackground
     tap("ButtonSettings");
     EXPECT_EQ(rect("SettingsPanel"), screen) << "and so does the settings' shade";
     EXPECT_LE(rect("SettingsCard").yMax(), 2520.0f - 132.0f);
+}
+
+// The coin counter sits whole inside the safe area on each screen that shows it, on every phone
+// and tablet shape the game lays out for, with and without a notch (its pill and its coin, which
+// stands a little proud of the pill).
+TEST_F(MenuScreensTest, EveryCoinCounterStaysWholeInsideTheSafeAreaOnEveryShape) {
+    struct Shape {
+        float width, height;
+    };
+    const Shape shapes[] = {{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}};
+    const char* counters[] = {"MenuCoins", "ShopCoins", "EndCoins", "ChestCoins", "GiftCoins"};
+    const std::function<engine::GameObject*(engine::Transform&, const std::string&)> findIn =
+        [&](engine::Transform& t, const std::string& name) -> engine::GameObject* {
+        if (t.gameObject().name == name) return &t.gameObject();
+        for (engine::Transform* c : t.children())
+            if (engine::GameObject* o = findIn(*c, name)) return o;
+        return nullptr;
+    };
+    engine::Transform* canvas =
+        rt.scenes().findObject("Canvas") ? &rt.scenes().findObject("Canvas")->transform() : nullptr;
+    ASSERT_NE(canvas, nullptr);
+    auto& in = *rt.service<engine::input::Input>();
+    for (const Shape& shape : shapes)
+        for (const bool notched : {false, true}) {
+            in.setScreenSize(static_cast<int>(shape.width), static_cast<int>(shape.height));
+            in.setSafeInsets(notched ? engine::input::SafeInsets{132, 0, 102, 0}
+                                     : engine::input::SafeInsets{});
+            runner.run(2);
+            const engine::ui::Rect safe = engine::ui::Canvas::safeScreenRect();
+            for (const char* name : counters) {
+                engine::GameObject* pill = findIn(*canvas, name);
+                ASSERT_NE(pill, nullptr) << name;
+                for (engine::ui::Graphic* g : pill->getComponentsInChildren<engine::ui::Graphic>(true)) {
+                    const engine::ui::Rect r = engine::ui::RectTransform::of(g->gameObject()).screenRect();
+                    const float slack = 0.5f;
+                    EXPECT_TRUE(r.xMin() >= safe.xMin() - slack && r.yMin() >= safe.yMin() - slack &&
+                                r.xMax() <= safe.xMax() + slack && r.yMax() <= safe.yMax() + slack)
+                        << g->gameObject().name << " on " << shape.width << " x " << shape.height
+                        << (notched ? " with a notch" : "") << ": at " << r.x << ", " << r.y << " size "
+                        << r.width << " x " << r.height;
+                }
+            }
+        }
+}
+
+// The prompt's card pops in with an overshoot; at its widest it still lies inside the screen on
+// every shape (the narrowest canvas is 720 wide).
+TEST_F(MenuScreensTest, ThePromptsCardStaysInsideTheScreenAtTheTopOfItsPop) {
+    engine::GameObject* prompt = rt.scenes().findObject("Prompt");
+    ASSERT_NE(prompt, nullptr);
+    const TextDisplay* display = prompt->getComponent<TextDisplay>();
+    ASSERT_NE(display, nullptr);
+    float peak = 0.0f;
+    for (int i = 0; i <= 1000; ++i)
+        peak = std::max(peak, display->animCurve.evaluate(static_cast<float>(i) / 1000));
+    EXPECT_GT(peak, 1.0f) << "it still overshoots";
+    engine::Transform* card = prompt->transform().find("PromptBack");
+    engine::Transform* words = prompt->transform().find("PromptText");
+    ASSERT_TRUE(card && words);
+    auto& in = *rt.service<engine::input::Input>();
+    for (const auto& [w, h] : {std::pair{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}}) {
+        in.setScreenSize(w, h);
+        runner.run(1);
+        for (engine::Transform* t : {card, words}) {
+            t->setLocalScale(engine::Vec3(peak));
+            const engine::ui::Rect r = engine::ui::RectTransform::of(t->gameObject()).screenRect();
+            EXPECT_GE(r.xMin(), 0.0f) << t->gameObject().name << " on " << w << " x " << h;
+            EXPECT_LE(r.xMax(), static_cast<float>(w)) << t->gameObject().name << " on " << w << " x " << h;
+            t->setLocalScale(engine::Vec3(0.0f));
+        }
+    }
 }
 
 }  // namespace

@@ -70,6 +70,26 @@ TEST(TextWrap, BreaksAtSpacesAndNewlinesAndKeepsLongWordsWhole) {
     EXPECT_FLOAT_EQ(m.lineWidth("\xC3\xA9t\xC3\xA9", size, FontStyle::Normal, ""), 30.0f);
 }
 
+TEST(TextWrap, BalancedLinesAreEvenWithoutTakingAnotherLine) {
+    const TextMeasurer& m = textMeasurer();
+    const float size = 10.0f / 0.55f;  // 10 units a glyph
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"NEXT UNLOCK IN 1 LEVELS", 200, {"NEXT UNLOCK", "IN 1 LEVELS"}},  // not "... IN 1" / "LEVELS"
+        {"NEXT UNLOCK IN 12 LEVELS", 200, {"NEXT UNLOCK", "IN 12 LEVELS"}},
+        {"ab cd ef gh ij", 110, {"ab cd ef", "gh ij"}},  // as many lines as filling them: two
+        {"short", 200, {"short"}},
+        {"ab cd ef gh\nab", 90, {"ab cd", "ef gh", "ab"}},  // each paragraph on its own
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wrapTextBalanced(c.text, c.width, size, FontStyle::Normal, "", m), c.lines) << c.text;
+}
+
 namespace {
 // A backend with wider glyphs: registering it changes every text's fit.
 class WideMeasurer : public TextMeasurer {
