@@ -203,7 +203,7 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -436}, {460, 100}));
     buildCoinCounter(s, "MenuCoins", o, coinCounterCorner());
 
-    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 330}, {440, 150}), palette::coral,
+    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 296}, {440, 128}), palette::coral,
                                  "Start", 72);
     ui::Button* customize = uiButton(s, "ButtonCustomize", o, Layout::at(0.5f, 0.0f, {-150, 150}, {270, 96}),
                                      palette::mint, "Customize", 38);
