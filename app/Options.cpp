@@ -244,6 +244,7 @@ or a touch screen.
   --size WxH          The window's size in screen points (default 720x1280); with
                       --screenshot and --shots it is the pictures' size. A window
                       wider than 3:4 shows the game in a 9:16 column of its height.
+                      Headless, it is the screen the level is laid out and played on.
   --safe-insets T,R,B,L
                       Keep the interface's edge rows this many pixels in from the top,
                       right, bottom and left edges of the game's screen, as on a phone
