@@ -12,6 +12,7 @@
 #include "content/scenes/SewingStation.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
+#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
@@ -86,14 +87,10 @@ void BM_SewnGarmentAndCustomersFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_SewnGarmentAndCustomersFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_SewnGarmentAndCustomersFrameWindow(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Runtime rt(3);
     services(rt);
     sdl::SdlRunner window(rt);
-    sdl::WindowOptions o;
-    o.audio = false;
-    o.vsync = false;
-    o.finishEachFrame = true;
+    const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
         state.SkipWithError(window.error().c_str());
         return;

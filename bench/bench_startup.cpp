@@ -16,6 +16,7 @@
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/sdl/FrameStats.h"
+#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/math/math.h"
@@ -71,19 +72,11 @@ void smallScene(Scene& s) {
     caption->alignment = ui::TextAnchor::MiddleCenter;
 }
 
-sdl::WindowOptions benchOptions() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    sdl::WindowOptions o;
-    o.audio = false;
-    o.vsync = false;
-    return o;
-}
-
 // Opening the window (GL context, font, shaders, renderer) through the first presented frame.
 // SDL's video system and the GL driver stay loaded for the process once started, so only the first
 // iteration pays for loading them; a fresh process's first open is the cold-start figure.
 void BM_OpenToFirstFrame(benchmark::State& state) {
-    const sdl::WindowOptions o = benchOptions();
+    const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/false);
     for (auto _ : state) {
         Runtime rt;
         sdl::SdlRunner window(rt);
@@ -102,8 +95,7 @@ BENCHMARK(BM_OpenToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_FrameSmallScene(benchmark::State& state) {
     Runtime rt;
     sdl::SdlRunner window(rt);
-    sdl::WindowOptions o = benchOptions();
-    o.finishEachFrame = true;
+    const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
         state.SkipWithError(window.error().c_str());
         return;
@@ -129,8 +121,7 @@ void BM_FrameLevelAutoplay(benchmark::State& state) {
     platform::installRecordingServices(rt);
     installFrameServices(rt);
     sdl::SdlRunner window(rt);
-    sdl::WindowOptions o = benchOptions();
-    o.finishEachFrame = true;
+    const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
         state.SkipWithError(window.error().c_str());
         return;

@@ -21,6 +21,7 @@
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
+#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/input/Input.h"
@@ -47,17 +48,13 @@ double quantile(std::vector<double> v, double q) {
 /// `radius` world units about the garment's middle for every iteration.
 void stationFrames(benchmark::State& state, thimble::Phases phase, const char* tool, const char* projection,
                    float radius) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Runtime rt(3);
     rt.addService<prefs::Store>(std::make_unique<prefs::MemoryStore>());
     rt.addService(std::make_unique<assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
     platform::installRecordingServices(rt);
     installFrameServices(rt);
     sdl::SdlRunner window(rt);
-    sdl::WindowOptions o;
-    o.audio = false;
-    o.vsync = false;
-    o.finishEachFrame = true;
+    const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
         state.SkipWithError(window.error().c_str());
         return;

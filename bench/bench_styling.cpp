@@ -12,6 +12,7 @@
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
+#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
@@ -80,14 +81,10 @@ void BM_DecorationDragStep(benchmark::State& state) {
 BENCHMARK(BM_DecorationDragStep)->Unit(benchmark::kMicrosecond);
 
 void BM_DecoratingFrameWindow(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Runtime rt(3);
     services(rt);
     sdl::SdlRunner window(rt);
-    sdl::WindowOptions o;
-    o.audio = false;
-    o.vsync = false;
-    o.finishEachFrame = true;
+    const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
         state.SkipWithError(window.error().c_str());
         return;

@@ -171,8 +171,9 @@ void GestureHint::onUpdate() {
     if (!step_ || !arrived_ || !hand) return;
     GameManager* gm = GameManager::instance();
     const PhaseController* pc = gm ? gm->currentPhaseController() : nullptr;
+    const PanelsManager* pm = PanelsManager::instance();
     // The print station has no bar of its own: its first finished layer shows the hold was learnt.
-    const PatternsManager* prints = PanelsManager::instance() ? PanelsManager::instance()->patternsPanel.get() : nullptr;
+    const PatternsManager* prints = pm ? pm->patternsPanel.get() : nullptr;
     const bool printed = step_->action == PlaybookStep::Action::HoldUntilWindow && prints && prints->index > 0;
     if ((pc && pc->amountComplete() >= kDoneProgress) || printed) {
         // Done it: this station is learnt for good.
@@ -181,7 +182,7 @@ void GestureHint::onUpdate() {
         step_ = nullptr;
         return;
     }
-    if (const PanelsManager* pm = PanelsManager::instance(); pm && pm->mainPanel && pm->mainPanel->isActiveAndEnabled()) {
+    if (pm && pm->mainPanel && pm->mainPanel->isActiveAndEnabled()) {
         hide();
         return;
     }

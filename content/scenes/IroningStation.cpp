@@ -243,16 +243,7 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     // screen's middle (the board's, where the camera looks) to its edges. The sole covers the
     // garment's edge from a little inside it, so the middle needs to reach that far in each way;
     // the view must then show that reach widened by the box's share.
-    const std::vector<Vec3> soleCorners = worldCorners(*footprint);
-    Vec3 soleHalf{0.0f};
-    if (!soleCorners.empty()) {
-        Vec3 lo = soleCorners.front(), hi = soleCorners.front();
-        for (const Vec3& c : soleCorners) {
-            lo = glm::min(lo, c);
-            hi = glm::max(hi, c);
-        }
-        soleHalf = (hi - lo) * 0.5f;
-    }
+    const Vec3 soleHalf = boundsOf(worldCorners(*footprint)).extents();
     const float share = 2.0f * kLimitPercent - 1.0f;
     for (const Vec3& c : worldCorners(*garment, false)) {
         auto in = [](float v, float by) { return std::copysign(std::max(std::fabs(v) - by, 0.0f), v); };

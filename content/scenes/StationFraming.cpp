@@ -6,6 +6,16 @@ namespace thimble::content {
 
 using namespace engine;
 
+Bounds boundsOf(const std::vector<Vec3>& points) {
+    if (points.empty()) return {};
+    Bounds b{points.front(), points.front()};
+    for (const Vec3& p : points) {
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
+
 std::vector<Vec3> boxCorners(const Vec3& min, const Vec3& max) {
     std::vector<Vec3> out;
     for (int i = 0; i < 8; ++i)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
 
 namespace thimble::content {
@@ -20,6 +21,8 @@ inline constexpr float kStylingRow = 240.0f;
 /// of its own mesh alone without `withChildren`.
 std::vector<engine::Vec3> worldCorners(const engine::GameObject& object, bool withChildren = true);
 std::vector<engine::Vec3> worldCorners(const std::vector<engine::GameObject*>& objects);
+/// The box around `points` (an empty box at the origin for none).
+engine::Bounds boundsOf(const std::vector<engine::Vec3>& points);
 /// The eight corners of a box.
 std::vector<engine::Vec3> boxCorners(const engine::Vec3& min, const engine::Vec3& max);
 

@@ -224,11 +224,7 @@ TEST_F(FramingTest, GlidesKeepClearOfTheCustomersAndThePropsAndTheFaceOutFromBeh
         for (const auto& o : rt.scenes().activeScene().objects()) {
             const auto* r = o->getComponent<engine::MeshRenderer>();
             if (!r || !r->sharedMesh() || o->name == "Floor") continue;
-            engine::Bounds b{engine::Vec3(1e9f), engine::Vec3(-1e9f)};
-            for (const engine::Vec3& p : content::worldCorners(*o, false)) {
-                b.min = glm::min(b.min, p);
-                b.max = glm::max(b.max, p);
-            }
+            engine::Bounds b = content::boundsOf(content::worldCorners(*o, false));
             b.min -= engine::Vec3(0.25f);
             b.max += engine::Vec3(0.25f);
             props.push_back(b);

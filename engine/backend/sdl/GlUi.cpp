@@ -282,21 +282,7 @@ bool UiDrawer::drawWithMaterial(const ui::Graphic& g, const Material& m, const u
     const Vec2 ppu(glm::length(frame.toScreen.xAxis), glm::length(frame.toScreen.yAxis));
     quad(frame.toScreen, frame.rect, uv, color, Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu},
          false);
-    if (clip_.on) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(originX_ + clip_.x, originY_ + clip_.y, clip_.w, clip_.h);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx_.size() * sizeof(uint32_t)),
-                 idx_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx_.size()), GL_UNSIGNED_INT, nullptr);
-    ++drawCalls_;
-    verts_.clear();
-    idx_.clear();
+    submit(clip_);
     // Back to the interface's own program for what follows.
     glUseProgram(program_->id());
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(std::max(0, program_->unit("u_texture"))));
@@ -419,13 +405,17 @@ void UiDrawer::quad(const ui::Affine2& toScreen, const ui::Rect& local, const ui
 
 void UiDrawer::flush() {
     if (idx_.empty()) return;
-    if (currentClip_.on) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    submit(currentClip_);
+}
+
+void UiDrawer::submit(const Clip& clip) {
+    if (clip.on) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(originX_ + currentClip_.x, originY_ + currentClip_.y, currentClip_.w, currentClip_.h);
+        glScissor(originX_ + clip.x, originY_ + clip.y, clip.w, clip.h);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, texture_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(),
                  GL_STREAM_DRAW);

@@ -72,6 +72,8 @@ private:
     void quad(const ui::Affine2& toScreen, const ui::Rect& local, const ui::Rect& uv, const Color& c,
               const Shape& shape, bool mask);
     void flush();
+    /// Draws the batched vertices with the bound program and textures, within `clip`, and empties the batch.
+    void submit(const Clip& clip);
 
     ShaderLibrary& shaders_;
     TextureCache& textures_;
