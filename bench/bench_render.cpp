@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchWindow.h"
 #include "engine/core/core.h"
 #include "engine/math/math.h"
 #include "engine/render/render.h"
@@ -75,7 +76,9 @@ void BM_StainStationFrame(benchmark::State& state) {
     Camera* cam = buildStation(rt, mask);
     cam->setClearFlags(ClearFlags::Nothing);
     cam->setCullingMask(1 << kToolLayer);
-    Transform& tool = scenes().findObject("Sponge")->transform();
+    GameObject* sponge = bench::require(state, scenes().findObject("Sponge"), "object named Sponge");
+    if (!sponge) return;
+    Transform& tool = sponge->transform();
     int frame = 0;
     for (auto _ : state) {
         const float t = float(frame++ % 240) / 240.0f;

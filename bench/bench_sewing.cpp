@@ -40,25 +40,31 @@ void loadShirtLevel(Runtime& rt) {
 GameObject* stitchesOfTheFirstPass(Runtime& rt) { return rt.scenes().findObject("Stitches_Sewing_1"); }
 
 /// Lays `n` stitches along the first pass's seam, as the sewing station does.
-void layStitches(Runtime& rt, int n) {
+bool layStitches(Runtime& rt, int n) {
     GameObject* parent = stitchesOfTheFirstPass(rt);
-    const Vec3 from = rt.scenes().findObject("SeamStart_Sewing_1")->transform().position();
-    const Vec3 to = rt.scenes().findObject("SeamEnd_Sewing_1")->transform().position();
+    GameObject* start = rt.scenes().findObject("SeamStart_Sewing_1");
+    GameObject* end = rt.scenes().findObject("SeamEnd_Sewing_1");
+    if (!parent || !start || !end) return false;
+    const Vec3 from = start->transform().position();
+    const Vec3 to = end->transform().position();
     for (int i = 0; i < n; ++i) {
         const float k = static_cast<float>(i) / static_cast<float>(n);
         GameObject* s = rt.scenes().instantiate(thimble::content::kStitchTemplate, from + (to - from) * k,
                                                 quat::identity, parent);
         s->transform().setLocalScale(Vec3(0.13f));
     }
+    return true;
 }
 
+constexpr const char* kSeam = "first sewing pass's stitches and seam ends (Stitches_Sewing_1, SeamStart_Sewing_1, SeamEnd_Sewing_1)";
 
 void BM_InstantiateStitch(benchmark::State& state) {
     Runtime rt(3);
     services(rt);
     loadShirtLevel(rt);
     rt.step(1.0f / 60.0f);
-    GameObject* parent = stitchesOfTheFirstPass(rt);
+    GameObject* parent = bench::require(state, stitchesOfTheFirstPass(rt), kSeam);
+    if (!parent) return;
     const Vec3 at = parent->transform().position();
     int laid = 0;
     for (auto _ : state) {
@@ -80,7 +86,10 @@ void BM_SewnGarmentAndCustomersFrameHeadless(benchmark::State& state) {
     services(rt);
     loadShirtLevel(rt);
     rt.run(60, 1.0f / 60.0f);
-    layStitches(rt, 200);
+    if (!layStitches(rt, 200)) {
+        state.SkipWithError((std::string("the scene has no ") + kSeam).c_str());
+        return;
+    }
     rt.step(1.0f / 60.0f);
     for (auto _ : state) rt.step(1.0f / 60.0f);
 }
@@ -92,18 +101,21 @@ void BM_SewnGarmentAndCustomersFrameWindow(benchmark::State& state) {
     sdl::SdlRunner window(rt);
     const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
-        state.SkipWithError(window.error().c_str());
+        bench::skipNoWindow(state, window.error());
         return;
     }
     loadShirtLevel(rt);
     window.runFrames(60);
-    layStitches(rt, 200);
+    if (!layStitches(rt, 200)) {
+        state.SkipWithError((std::string("the scene has no ") + kSeam).c_str());
+        return;
+    }
     window.runFrames(10);
     for (auto _ : state) window.runFrames(1);
     state.counters["draws"] = window.drawCalls();
     state.counters["cpu_median_ms"] = window.frameMsMedian();
     state.counters["cpu_p99_ms"] = window.frameMsP99();
 }
-BENCHMARK(BM_SewnGarmentAndCustomersFrameWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SewnGarmentAndCustomersFrameWindow)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(3.0));
 
 }  // namespace

@@ -81,7 +81,7 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
         Runtime rt;
         sdl::SdlRunner window(rt);
         if (!window.open(o)) {
-            state.SkipWithError(window.error().c_str());
+            bench::skipNoWindow(state, window.error());
             return;
         }
         rt.scenes().loadSceneNow("bench", smallScene);
@@ -89,7 +89,7 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(window.firstFrameMs() / 1000.0);
     }
 }
-BENCHMARK(BM_OpenToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 // One whole frame of the small scene at 720 × 1280: events, step, drawing (waited for) and presenting.
 void BM_FrameSmallScene(benchmark::State& state) {
@@ -97,7 +97,7 @@ void BM_FrameSmallScene(benchmark::State& state) {
     sdl::SdlRunner window(rt);
     const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
-        state.SkipWithError(window.error().c_str());
+        bench::skipNoWindow(state, window.error());
         return;
     }
     rt.scenes().loadSceneNow("bench", smallScene);
@@ -110,7 +110,7 @@ void BM_FrameSmallScene(benchmark::State& state) {
     state.counters["process_cpu_ms"] =
         (sdl::processCpuMs() - cpuBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
-BENCHMARK(BM_FrameSmallScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameSmallScene)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
 
 // The first ten seconds of the shipped level (the order, the first tool phases) in the window at
 // 720 × 1280, played by the autoplay's gestures; drawing waited for, as --stats does.
@@ -123,7 +123,7 @@ void BM_FrameLevelAutoplay(benchmark::State& state) {
     sdl::SdlRunner window(rt);
     const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
-        state.SkipWithError(window.error().c_str());
+        bench::skipNoWindow(state, window.error());
         return;
     }
     thimble::content::registerScenes(rt.scenes());
@@ -142,6 +142,6 @@ void BM_FrameLevelAutoplay(benchmark::State& state) {
     state.counters["process_cpu_ms"] =
         (sdl::processCpuMs() - cpuBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
-BENCHMARK(BM_FrameLevelAutoplay)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_FrameLevelAutoplay)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
 
 }  // namespace

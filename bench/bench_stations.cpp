@@ -3,7 +3,7 @@
 // round over the garment, so that every frame draws the tool into the paint mask, reads the mask
 // back, uploads it and draws the garment with it. Each iteration is one whole frame (events, step,
 // drawing waited for, presenting); the median and the 99th percentile are reported with the number
-// of cores. A frame at the counter (Decorate, a finger held on the garment) is measured the same
+// of cores. A frame at the counter (Decorate, a finger held on the garment's surface) is measured the same
 // way, so that the stations' figures can be read against the rest of the game on a busy machine.
 // Skipped where no GL ES 3 context can be made.
 
@@ -56,7 +56,7 @@ void stationFrames(benchmark::State& state, thimble::Phases phase, const char* t
     sdl::SdlRunner window(rt);
     const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
-        state.SkipWithError(window.error().c_str());
+        bench::skipNoWindow(state, window.error());
         return;
     }
     std::string error;
@@ -70,17 +70,23 @@ void stationFrames(benchmark::State& state, thimble::Phases phase, const char* t
     thimble::OverButton::setIsOver(false);  // as Start releases the menu's guard
     window.runFrames(90);                   // the camera arrives
 
-    GameObject* target = rt.scenes().findObject(tool);
+    GameObject* target = bench::require(state, rt.scenes().findObject(tool), std::string("object named ") + tool);
+    Collider* grip = target ? bench::require(state, target->getComponent<Collider>(), std::string("collider on ") + tool)
+                            : nullptr;
+    GameObject* maskCamera =
+        projection ? bench::require(state, rt.scenes().findObject(projection), std::string("object named ") + projection)
+                   : nullptr;
+    if (!grip || (projection && !maskCamera)) return;
     Camera* cam = Camera::main();
     auto* in = rt.service<input::Input>();
-    const Vec3 centre = target->getComponent<Collider>()->bounds().center();
+    const Vec3 centre = grip->bounds().center();
     const Vec3 s = cam->worldToScreenPoint(centre);
     const Vec2 from{s.x, s.y};
     const float pixelsPerUnit = static_cast<float>(window.drawableHeight()) / 9.0f;
     in->press(from);
     window.runFrames(1);
-    const Texture* mask =
-        projection ? rt.scenes().findObject(projection)->getComponent<Camera>()->targetTexture() : nullptr;
+    const Camera* maskView = maskCamera ? maskCamera->getComponent<Camera>() : nullptr;
+    const Texture* mask = maskView ? maskView->targetTexture() : nullptr;
     const uint64_t versionBefore = mask ? mask->version() : 0;
 
     std::vector<double> ms;
@@ -108,16 +114,16 @@ void stationFrames(benchmark::State& state, thimble::Phases phase, const char* t
 void BM_WindowStainPhaseFrame(benchmark::State& state) {
     stationFrames(state, thimble::Phases::StainRemoval, "Sponge", "StainProjection", 1.2f);
 }
-BENCHMARK(BM_WindowStainPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_WindowStainPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
 
 void BM_WindowIroningPhaseFrame(benchmark::State& state) {
     stationFrames(state, thimble::Phases::Ironing, "Iron", "IronProjection", 1.5f);
 }
-BENCHMARK(BM_WindowIroningPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_WindowIroningPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
 
 void BM_WindowCounterPhaseFrame(benchmark::State& state) {
-    stationFrames(state, thimble::Phases::Decorate, "PressInput_Decorate", nullptr, 0.0f);
+    stationFrames(state, thimble::Phases::Decorate, "GarmentSurface", nullptr, 0.0f);
 }
-BENCHMARK(BM_WindowCounterPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_WindowCounterPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
 
 }  // namespace

@@ -86,7 +86,7 @@ void BM_DecoratingFrameWindow(benchmark::State& state) {
     sdl::SdlRunner window(rt);
     const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
     if (!window.open(o)) {
-        state.SkipWithError(window.error().c_str());
+        bench::skipNoWindow(state, window.error());
         return;
     }
     toDecorating(rt, [&](int n) { window.runFrames(n); });
@@ -109,6 +109,6 @@ void BM_DecoratingFrameWindow(benchmark::State& state) {
     state.counters["cpu_median_ms"] = window.frameMsMedian();
     state.counters["cpu_p99_ms"] = window.frameMsP99();
 }
-BENCHMARK(BM_DecoratingFrameWindow)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DecoratingFrameWindow)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(3.0));
 
 }  // namespace

@@ -51,7 +51,8 @@ public:
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
-    /// Request paths in the order they arrived (read after the client call has returned).
+    /// Request paths in the order they arrived; a request is here before its answer is sent, so
+    /// once the client call has returned its path is in the list.
     std::vector<std::string> paths() const {
         std::vector<std::string> out;
         for (int i = 0; i < served_.load(); ++i) out.push_back(paths_[static_cast<size_t>(i)]);
@@ -90,16 +91,18 @@ private:
             if (fd < 0) continue;
             const std::string request = readRequest(fd, deadline);
             const size_t start = request.find(' ') + 1;
-            paths_[static_cast<size_t>(served_.load())] =
-                start == 0 ? "" : request.substr(start, request.find(' ', start) - start);
+            const std::string path = start == 0 ? "" : request.substr(start, request.find(' ', start) - start);
+            // The path is counted before the answer goes out: the client can return as soon as it
+            // has the answer, and a test that then reads paths() must find this request there.
+            paths_[static_cast<size_t>(served_.load())] = path;
+            ++served_;
             if (silent_) {
                 held.push_back(fd);
             } else {
-                auto it = answers_.find(paths_[static_cast<size_t>(served_.load())]);
+                auto it = answers_.find(path);
                 writeAll(fd, it != answers_.end() ? it->second : httpAnswer(404, "no such page"));
                 ::close(fd);
             }
-            ++served_;
         }
         while (silent_ && !stop_ && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
