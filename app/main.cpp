@@ -154,6 +154,8 @@ int playLevels(engine::Runtime& rt, const app::Options& o, LevelSeries& series) 
         }
     }
     say(series.summary());
+    // Wall time differs run to run; on stderr it leaves the level lines and the summary repeatable.
+    std::fprintf(stderr, "thimble: %s\n", series.timing().c_str());
     return 0;
 }
 
