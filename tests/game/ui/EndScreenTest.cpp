@@ -2,6 +2,7 @@
 // multiplier and banners by sub-level, the unlock setters, the counters' advance, one payout per
 // level however often the screen shows, its buttons, and the settlement as one store transaction.
 
+#include <limits>
 #include <string>
 
 #include "game/economy/ResourcesManager.h"
@@ -186,6 +187,14 @@ TEST_F(EndScreenTest, ThreeStarsPayExactly200AtEverySubLevel) {
         end.panel->buttonVideoReward->onClick.raise();
         EXPECT_EQ(ResourcesManager::coins(), 200) << "the video button pays nothing";
     }
+}
+
+TEST_F(EndScreenTest, APayoutNearTheIntLimitStopsAtIt) {
+    save().setInt("coins", 2'147'483'600);
+    useScreensContent();
+    startWithScreens();
+    finishLevel(3);
+    EXPECT_EQ(ResourcesManager::coins(), std::numeric_limits<int>::max()) << "not wrapped to a debt";
 }
 
 TEST_F(EndScreenTest, TheSettlementFromTheCashDisplayToTheAdvanceIsOneTransaction) {

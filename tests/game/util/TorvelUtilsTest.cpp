@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/util/Counts.h"
 #include "game/util/TorvelUtils.h"
 
 namespace thimble {
@@ -60,6 +63,20 @@ TEST(ListHelpers, ShuffleRepeatsUnderTheSameSeed) {
     };
     EXPECT_EQ(dealt(4), dealt(4));
     EXPECT_NE(dealt(4), dealt(5));
+}
+
+TEST(Counts, AdditionStopsAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int a;
+        int64_t b;
+        int sum;
+    };
+    for (const Case& c : {Case{2'147'483'600, 200, kMax}, Case{kMax, 1, kMax}, Case{kMin, -1, kMin},
+                          Case{-5, 3, -2}, Case{kMin, kMax, -1}, Case{0, INT64_MAX, kMax},
+                          Case{0, INT64_MIN, kMin}, Case{kMax, -static_cast<int64_t>(kMax) - 1, -1}})
+        EXPECT_EQ(AddSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(ListHelpers, ReduceListDropsFromTheEnd) {
