@@ -33,9 +33,8 @@ void EndScreenBindings::onEnable() {
     const int level = panel ? panel->levelPlayed() : 0;
     show(chestButton, Offers(level, chestEvery) && !chestsVisited_);
     show(giftButton, Offers(level, giftEvery) && !giftVisited_);
-    // The game shows no adverts, so the video button promises nothing: it stands greyed, saying
-    // so, and the multiplier stays a figure on the reward.
-    if (claimButton) claimButton->interactable = false;
+    // The game shows no adverts, so the video button promises nothing: it says the videos are
+    // still to come, a press only logs, and the multiplier stays a figure beside the reward.
     if (claimCaption) claimCaption->text = kVideoCaption;
     arrangeUnlockBoxes();
 }
