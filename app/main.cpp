@@ -26,6 +26,7 @@
 #include "engine/input/ScreenColumn.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "game/economy/SaveCheck.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
 #include "game/ui/MainPanel.h"
@@ -75,6 +76,8 @@ std::string setUp(engine::Runtime& rt, const app::Options& o) {
     const std::filesystem::path content = contentDir(o);
     if (!std::filesystem::is_directory(content)) return "content folder " + content.string() + " does not exist";
     rt.addService(std::make_unique<engine::assets::AssetDatabase>(content));
+    // Before anything reads the save: a hostile value is repaired, with a warning, not played on.
+    SaveCheck::Repair();
     engine::platform::installDesktopServices(rt);
     engine::installFrameServices(rt);
     // The screen the game lays out for; a window replaces it with its own once it is open.
@@ -154,6 +157,8 @@ int playLevels(engine::Runtime& rt, const app::Options& o, LevelSeries& series) 
         }
     }
     say(series.summary());
+    // Wall time differs run to run; on stderr it leaves the level lines and the summary repeatable.
+    std::fprintf(stderr, "thimble: %s\n", series.timing().c_str());
     return 0;
 }
 

@@ -60,8 +60,9 @@ void LevelSeries::OnEndGame() {
 
 void LevelSeries::OnChangeCoins() {
     const int now = ResourcesManager::coins();
-    if (now > balance_) earned_ += now - balance_;
-    if (now < balance_) spent_ += balance_ - now;
+    // In longs: a balance near the ends of the int range has no int difference.
+    if (now > balance_) earned_ += static_cast<long>(now) - balance_;
+    if (now < balance_) spent_ += static_cast<long>(balance_) - now;
     balance_ = now;
 }
 
@@ -86,13 +87,17 @@ void LevelSeries::onUpdate() {
 std::string LevelSeries::summary() const {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.2f", done_ > 0 ? static_cast<double>(starsTotal_) / done_ : 0.0);
-    char ms[32];
-    std::snprintf(ms, sizeof ms, "%.1f", medianLevelMilliseconds());
     return "played " + std::to_string(done_) + " levels: level " + std::to_string(firstLevel_) + " -> " +
            std::to_string(LevelManager::currentLevel()) + ", coins " + std::to_string(firstCoins_) + " -> " +
            std::to_string(ResourcesManager::coins()) + " (earned " + std::to_string(earned_) + ", spent " +
            std::to_string(spent_) + "), keys " + std::to_string(ResourcesManager::keys()) + ", stars " + buf +
-           " a level; " + ms + " ms a level (median, wall clock)";
+           " a level";
+}
+
+std::string LevelSeries::timing() const {
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", medianLevelMilliseconds());
+    return std::string(ms) + " ms a level (median, wall clock)";
 }
 
 double LevelSeries::medianLevelMilliseconds() const {

@@ -1,7 +1,7 @@
 #pragma once
 // Follows levels played one after another (kept across scene loads with the autoplay) and writes
 // one line per level once the player has moved on from its end screen, and a summary at the end:
-//   level 3 done: garment Jeans, stars 3, coins 400 -> 650, keys 0
+//   level 3 done: garment Jeans, stars 3, coins 400 -> 600, keys 0
 
 #include <chrono>
 #include <functional>
@@ -23,9 +23,12 @@ public:
     int levelsDone() const { return done_; }
     /// Seconds of game time the level now running has taken.
     float levelSeconds() const;
-    /// The line for the series so far: levels, the level reached, coins earned and spent, stars,
-    /// and the median wall time of a level (its frames and its end screen, up to the next level).
+    /// The line for the series so far: levels, the level reached, coins earned and spent, stars.
+    /// With the same seed and save it is the same every run.
     std::string summary() const;
+    /// The median wall time of a level (its frames and its end screen, up to the next level): the
+    /// one figure that differs run to run, so it is kept apart from the summary.
+    std::string timing() const;
     /// Median wall-clock milliseconds a level took, from the line before (or the start) to its own.
     double medianLevelMilliseconds() const;
 

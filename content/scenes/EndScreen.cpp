@@ -208,7 +208,7 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
 
     // The ways on.
     ui::Button* claim = faceButton(s, "ButtonClaim", card, Layout::at(0.5f, 0.5f, {30, -395}, {330, 100}),
-                                   "Sprites/UI/button_special", "Claim x2", 40);
+                                   "Sprites/UI/button_special", EndScreenBindings::kVideoCaption, 40);
     uiImage(s, "ButtonClaimIcon", &claim->gameObject(), Layout::at(0.0f, 0.5f, {48, 2}, {56, 56}),
             palette::white, sprites::video)
         ->raycastTarget = false;

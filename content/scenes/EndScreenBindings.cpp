@@ -24,7 +24,6 @@ void show(const engine::Ref<engine::ui::Button>& button, bool on) {
 void EndScreenBindings::onCreate() {
     // The bindings are made once, with the scene; the buttons belong to it.
     if (nextButton) nextButton->onClick.add(this, &EndScreenBindings::Next);
-    if (claimButton) claimButton->onClick.add(this, &EndScreenBindings::Claim);
     if (chestButton) chestButton->onClick.add(this, &EndScreenBindings::OpenChests);
     if (giftButton) giftButton->onClick.add(this, &EndScreenBindings::OpenGift);
 }
@@ -34,9 +33,9 @@ void EndScreenBindings::onEnable() {
     const int level = panel ? panel->levelPlayed() : 0;
     show(chestButton, Offers(level, chestEvery) && !chestsVisited_);
     show(giftButton, Offers(level, giftEvery) && !giftVisited_);
-    show(claimButton,
-         panel && panel->reward() > 0 && panel->rewardMultiplier() > 1 && !panel->multiplierClaimed());
-    if (claimCaption && panel) claimCaption->text = "Claim x" + std::to_string(panel->rewardMultiplier());
+    // The game shows no adverts, so the video button promises nothing: it says the videos are
+    // still to come, a press only logs, and the multiplier stays a figure beside the reward.
+    if (claimCaption) claimCaption->text = kVideoCaption;
     arrangeUnlockBoxes();
 }
 
@@ -52,13 +51,6 @@ void EndScreenBindings::arrangeUnlockBoxes() {
 void EndScreenBindings::Next() {
     if (panel) panel->NextAction();
     if (GameManager* gm = GameManager::instance()) gm->ReSplay();
-}
-
-void EndScreenBindings::Claim() {
-    if (!panel) return;
-    const int extra = panel->ClaimRewardMultiplier();
-    if (fx) fx->Fly(extra);
-    show(claimButton, false);
 }
 
 void EndScreenBindings::OpenChests() {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the end screen's buttons lead, as authored: "Next customer" starts the next level (the
-// scene reloads with the advanced counters), the video button claims the reward multiplier at once,
-// and on every third level a chest button opens the chest screen (every fifth, a gift button the
+// scene reloads with the advanced counters), the video button says its videos are coming soon (no
+// advert is shown, so it grants nothing), and on every third level a chest button opens the chest screen (every fifth, a gift button the
 // gift screen), once each.
 
 #include "engine/core/Component.h"
@@ -23,8 +23,9 @@ public:
     engine::Ref<EndScreenFx> fx;
     engine::Ref<engine::ui::Button> nextButton;
     engine::Ref<engine::ui::Button> claimButton;
-    /// Says what the claim brings: "Claim x4".
+    /// The video button's caption.
     engine::Ref<engine::ui::Text> claimCaption;
+    static constexpr const char* kVideoCaption = "Coming soon";
     engine::Ref<engine::ui::Button> chestButton;
     engine::Ref<engine::ui::Button> giftButton;
     /// The two unlock boxes; one shown alone moves to the middle, and with neither the note shows.
@@ -44,7 +45,6 @@ protected:
 
 private:
     void Next();
-    void Claim();
     void OpenChests();
     void OpenGift();
 

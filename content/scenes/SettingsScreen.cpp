@@ -61,24 +61,30 @@ SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* set
     panel->settingButton = settingButton;
 
     GameObject* card =
-        &uiPanel(s, "SettingsCard", o, Layout::at(0.5f, 0.5f, {0, 40}, {600, 700}), palette::cream)
+        &uiPanel(s, "SettingsCard", o, Layout::at(0.5f, 0.5f, {0, -20}, {600, 820}), palette::cream)
              ->gameObject();
     keepToSafeArea(card);  // centred in what the notch leaves, under the full-screen shade
     uiText(s, "SettingsTitle", card, Layout::at(0.5f, 1.0f, {0, -90}, {440, 100}), "Settings", 68,
            palette::berry);
     ui::Slider* sound = nullptr;
     ui::Slider* vibration = nullptr;
-    buildRow(s, card, "Sound", 140, palette::sky, kSoundIcon, "Sound", &sound);
-    buildRow(s, card, "Vibration", 0, palette::mint, kVibrationIcon, "Vibration", &vibration);
+    // The rows keep their places on the screen; the card reaches further down for the note below.
+    buildRow(s, card, "Sound", 200, palette::sky, kSoundIcon, "Sound", &sound);
+    buildRow(s, card, "Vibration", 60, palette::mint, kVibrationIcon, "Vibration", &vibration);
     panel->soundSlider = sound;
     panel->vibrationSlider = vibration;
 
-    ui::Button* privacy = uiButton(s, "ButtonPrivacy", card, Layout::at(0.5f, 0.0f, {0, 150}, {440, 104}),
+    ui::Button* privacy = uiButton(s, "ButtonPrivacy", card, Layout::at(0.5f, 0.0f, {0, 270}, {440, 104}),
                                    palette::sky, "Privacy policy", 40);
     ui::Image* shield = uiImage(s, "PrivacyIcon", &privacy->gameObject(),
                                 Layout::at(0.0f, 0.5f, {50, 0}, {56, 56}), palette::white, kPrivacyIcon);
     shield->raycastTarget = false;
     panel->privacySettingsButton = privacy;
+    // Where the page is, for a device on which no browser would open it.
+    ui::Text* note = uiText(s, "PrivacyNote", card, Layout::at(0.5f, 0.0f, {0, 100}, {540, 150}), "", 28,
+                            palette::ink, ui::FontStyle::Normal);
+    note->gameObject().setActive(false);
+    panel->privacyNote = note;
 
     // The screen's close control: it only switches the screen off (the panel shows the menu's
     // Settings button again when it is disabled).

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string>
 
 extern char** environ;
 
@@ -37,7 +38,7 @@ ChildProcesses::~ChildProcesses() {
     reap();
 }
 
-bool ChildProcesses::spawn(const std::vector<std::string>& argv, std::string* error) {
+bool ChildProcesses::spawn(const std::vector<std::string>& argv, std::string* error, pid_t* started) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -74,16 +75,27 @@ bool ChildProcesses::spawn(const std::vector<std::string>& argv, std::string* er
         return fail("could not start \"" + argv[0] + "\": " + std::strerror(rc));
     }
     children_.push_back(pid);
+    if (started) *started = pid;
     return true;
 }
 
 size_t ChildProcesses::reap() {
-    std::erase_if(children_, [](pid_t pid) {
+    std::erase_if(children_, [this](pid_t pid) {
         int status = 0;
         const pid_t r = waitpid(pid, &status, WNOHANG);
         // r == pid: it ended and is collected now. r < 0 (ECHILD): someone else collected it, or
         // SIGCHLD is ignored and the system did. r == 0: still running.
-        return r != 0 && !(r < 0 && errno == EINTR);
+        if (r == 0 || (r < 0 && errno == EINTR)) return false;
+        Ended ended{pid, false, {}};
+        if (r == pid && WIFEXITED(status)) {
+            ended.failed = WEXITSTATUS(status) != 0;
+            ended.how = "exit code " + std::to_string(WEXITSTATUS(status));
+        } else if (r == pid && WIFSIGNALED(status)) {
+            ended.failed = true;
+            ended.how = "signal " + std::to_string(WTERMSIG(status));
+        }
+        ended_.push_back(std::move(ended));
+        return true;
     });
     return children_.size();
 }

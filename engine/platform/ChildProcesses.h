@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::platform {
@@ -22,15 +23,27 @@ public:
     /// when the game exits.
     ~ChildProcesses();
 
+    /// How a child ended.
+    struct Ended {
+        pid_t pid = 0;
+        /// It exited with a code other than 0, or a signal ended it.
+        bool failed = false;
+        /// "exit code 3", "signal 9"; empty when someone else collected it and nothing is known.
+        std::string how;
+    };
+
     /// Starts argv[0] (looked up on PATH) with argv. False, with *error saying why (a missing
-    /// program among the reasons), when it could not be started.
-    bool spawn(const std::vector<std::string>& argv, std::string* error = nullptr);
+    /// program among the reasons), when it could not be started. *pid gets the child's id.
+    bool spawn(const std::vector<std::string>& argv, std::string* error = nullptr, pid_t* pid = nullptr);
     /// Collects children that have ended, without waiting; returns how many are still running.
     size_t reap();
     size_t running() const { return children_.size(); }
+    /// The children collected since the last call, and how each ended.
+    std::vector<Ended> takeEnded() { return std::exchange(ended_, {}); }
 
 private:
     std::vector<pid_t> children_;
+    std::vector<Ended> ended_;
 };
 
 }  // namespace engine::platform

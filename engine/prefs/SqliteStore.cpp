@@ -409,6 +409,49 @@ void SqliteStore::setString(std::string_view key, std::string_view value) {
     finishWrite(set_, bound, "write", key);
 }
 
+StoredValue SqliteStore::inspect(std::string_view key) {
+    ResetOnExit reset(get_);
+    StoredValue v;
+    if (!lookup(key)) return v;
+    const int type = sqlite3_column_int(get_, 0);
+    const int storage = sqlite3_column_type(get_, 1);
+    if (type == kTypeInt && storage == SQLITE_INTEGER) {
+        v.kind = StoredValue::Kind::Int;
+        v.integer = sqlite3_column_int64(get_, 1);
+        return v;
+    }
+    if (type == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
+        v.kind = StoredValue::Kind::Float;
+        // SQLite keeps a NaN as NULL.
+        v.real = storage == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(get_, 1);
+        return v;
+    }
+    if (type == kTypeString && storage == SQLITE_TEXT) {
+        v.kind = StoredValue::Kind::Text;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
+        v.text = text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_, 1))) : std::string();
+        return v;
+    }
+    v.kind = StoredValue::Kind::Other;
+    static constexpr const char* kTypeNames[] = {"an int", "a float", "text"};
+    const std::string slot = type >= kTypeInt && type <= kTypeString ? kTypeNames[type] : "an unknown type";
+    switch (storage) {
+        case SQLITE_NULL:
+            v.text = "NULL marked as " + slot;
+            break;
+        case SQLITE_BLOB:
+            v.text = "binary data marked as " + slot;
+            break;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
+            std::string shown = text ? text : "";
+            if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+            v.text = (storage == SQLITE_TEXT ? "the text \"" + shown + "\"" : shown) + " marked as " + slot;
+        }
+    }
+    return v;
+}
+
 bool SqliteStore::hasKey(std::string_view key) {
     ResetOnExit reset(get_);
     return lookup(key);

@@ -53,6 +53,9 @@ public:
     void setString(std::string_view key, std::string_view value) override;
 
     bool hasKey(std::string_view key) override;
+    /// Also reports what the typed reads pass over: integers beyond the int range, NULLs, binary
+    /// data, and numbers or text kept under another type than their own.
+    StoredValue inspect(std::string_view key) override;
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 

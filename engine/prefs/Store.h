@@ -1,12 +1,30 @@
 #pragma once
 // Persistent key-value store for settings and progress: typed int, float and text values by key.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Service.h"
 
 namespace engine::prefs {
+
+/// What a key holds, as it is stored: for checking a save's values (one edited by hand, or
+/// written by an older or broken build) rather than for using them.
+struct StoredValue {
+    enum class Kind {
+        Missing,
+        Int,    // `integer`; it may lie outside the int range, where getInt gives the default
+        Float,  // `real`; NaN, or infinite
+        Text,   // `text`
+        Other,  // a value no typed read returns (binary data, or a number kept as another type);
+                // `text` says what it is
+    };
+    Kind kind = Kind::Missing;
+    int64_t integer = 0;
+    double real = 0;
+    std::string text;
+};
 
 /// Each key holds one value of one type. Reading a key that is missing, or that holds a value of
 /// another type, gives the caller's default. Every write is committed before the call returns,
@@ -29,6 +47,9 @@ public:
 
     /// True when key holds a value of any type.
     virtual bool hasKey(std::string_view key) = 0;
+    /// What key holds. A store whose values are exactly its three types needs no override: this
+    /// one tells them apart through the typed reads.
+    virtual StoredValue inspect(std::string_view key);
     /// Removes key; a missing key is left as it is.
     virtual void deleteKey(std::string_view key) = 0;
     /// Removes every key.

@@ -5,6 +5,7 @@
 #include "game/economy/BoolPP.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/TabInfo.h"
+#include "game/util/Counts.h"
 
 namespace thimble {
 
@@ -74,7 +75,7 @@ void ItemInfo::CheckUnlockItem(const std::string& itemId) {
 
 void ItemInfo::CheckVideoWatched(const std::string& itemId) {
     if (unlocked() || id != itemId) return;
-    const int watched = currentVideosWatched() + 1;
+    const int watched = AddSaturated(currentVideosWatched(), 1);
     setCurrentVideosWatched(watched);
     // The count stays where it is after the unlock.
     if (watched >= priceInVideos) NotifyUnlockItem(id);

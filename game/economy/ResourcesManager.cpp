@@ -1,6 +1,7 @@
 #include "game/economy/ResourcesManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/prefs/prefs.h"
@@ -214,23 +215,33 @@ CategoryInfo* ResourcesManager::GetCurrentCategory() {
 }
 
 UnlockableElementInfo* ResourcesManager::GetCurrentUnlockableElement() {
-    const int level = LevelManager::currentLevel() + 1;
+    // At the last level there is no next one, rather than a wrap to the most negative.
+    const int64_t level = static_cast<int64_t>(LevelManager::currentLevel()) + 1;
     for (UnlockableElementInfo* element : unlockableElements())
         if (element && element->unlockAtLevel >= 1 && element->unlockAtLevel == level) return element;
     return nullptr;
 }
 
 UnlockableElementInfo* ResourcesManager::GetNextUnlockableElement() {
-    const int level = LevelManager::currentLevel() + 1;
+    const int64_t level = static_cast<int64_t>(LevelManager::currentLevel()) + 1;
     for (UnlockableElementInfo* element : unlockableElements())
         if (element && element->unlockAtLevel > level) return element;
     return nullptr;
 }
 
+bool ResourcesManager::IsComingSoon(const ItemInfo* item) {
+    for (const CategoryInfo* category : categories())
+        if (category && category->comingSoon &&
+            std::find(category->items.begin(), category->items.end(), item) != category->items.end())
+            return true;
+    return false;
+}
+
 ItemInfo* ResourcesManager::GetRandomUnlockedItem() {
     std::vector<ItemInfo*> locked;
+    // A coming-soon item won now would stay behind the shop's "coming soon" cover for good.
     for (ItemInfo* item : items())
-        if (item && !item->unlocked()) locked.push_back(item);
+        if (item && !item->unlocked() && !IsComingSoon(item)) locked.push_back(item);
     if (locked.empty()) return nullptr;
     TorvelUtils::Shuffle(locked);
     return locked.front();

@@ -89,8 +89,10 @@ struct ResourcesManager {
     static UnlockableElementInfo* GetCurrentUnlockableElement();
     /// The first element (by level) above currentLevel + 1: the goal after that. nullptr if none.
     static UnlockableElementInfo* GetNextUnlockableElement();
-    /// A uniformly random item of items() that is still locked (despite the name); nullptr when
-    /// every item is unlocked.
+    /// Whether a coming-soon category lists the item: nothing can unlock it yet.
+    static bool IsComingSoon(const ItemInfo* item);
+    /// A uniformly random item of items() that is still locked (despite the name) and not coming
+    /// soon; nullptr when there is none. What a chest or a gift offers.
     static ItemInfo* GetRandomUnlockedItem();
 };
 

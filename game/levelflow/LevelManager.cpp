@@ -1,9 +1,9 @@
 #include "game/levelflow/LevelManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/prefs/prefs.h"
+#include "game/util/Counts.h"
 
 namespace thimble {
 
@@ -43,10 +43,9 @@ int32_t LevelManager::GetRewardMultiplier() {
 }
 
 void LevelManager::CompleteLevel() {
-    const int level = currentLevel();
     // A save edited up to the largest int stays there rather than wrapping to a negative level.
-    setCurrentLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
-    setCurrentSubLevel(currentSubLevel() + 1);
+    setCurrentLevel(AddSaturated(currentLevel(), 1));
+    setCurrentSubLevel(AddSaturated(currentSubLevel(), 1));
 }
 
 void LevelManager::NotifyChangeLevel(int level) {

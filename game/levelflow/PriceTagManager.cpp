@@ -17,6 +17,11 @@ std::string priceText(float value) {
     return buf;
 }
 
+bool stillRunning(Phases phase) {
+    const GameManager* gm = GameManager::instance();
+    return gm && gm->currentPhase == phase && !gm->levelEnded();
+}
+
 float runningProgress() {
     const GameManager* gm = GameManager::instance();
     const PhaseController* pc = gm ? gm->currentPhaseController() : nullptr;
@@ -34,6 +39,12 @@ void PriceTagManager::onDisable() {
 }
 
 void PriceTagManager::ShowPriceTag(Phases phase) {
+    // The prices are settled as the phase begins, so that the cash display reads them at the
+    // phase's end however short it was; the tag presents them at its own pace.
+    if (GameManager* gm = GameManager::instance()) {
+        if (phase == Phases::Intro) gm->initialPrice = kIntroPrice;
+        if (phase == Phases::End) gm->endPrice = static_cast<float>(EndGamePanel::GetRewardByStars());
+    }
     if (phase == Phases::Intro || phase == Phases::End) {
         // A task still running from before goes on alongside, as it would.
         startTask(BumpScale(kTime, phase));
@@ -54,6 +65,9 @@ engine::Task PriceTagManager::BumpScale(float time, Phases phase) {
         t += engine::time().deltaTime;
         co_await engine::endOfFrame();
     }
+    // A phase that ended during the delay has taken its tag with it: a later phase must not see
+    // the tag come back.
+    if (!stillRunning(phase)) co_return;
     if (panel) panel->setActive(true);
     t = 0.0f;
     if (intro) {

@@ -28,10 +28,12 @@ public:
     /// Sparkles while the earned price is presented.
     engine::Ref<engine::ParticleSystem> VFX;
 
-    /// Intro and End start the tag's animation; any other phase hides it at once.
+    /// Intro and End settle their price at once and start the tag's animation; any other phase
+    /// hides it at once.
     void ShowPriceTag(Phases phase);
     /// The tag's animation: a delay of time / 2, growth over `time`, for End the earned price with
-    /// a bump, then it waits for the running phase to reach half progress and shrinks away.
+    /// a bump, then it waits for the running phase to reach half progress and shrinks away. A tag
+    /// whose phase ended during the delay does not show.
     engine::Task BumpScale(float time, Phases phase);
 
 protected:

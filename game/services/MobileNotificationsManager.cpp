@@ -12,11 +12,12 @@ namespace thimble {
 
 namespace {
 
-// The save's own keys (wallet, switches, level counters) and key families (item flags, platform
-// bookkeeping, the device id).
+// The save's own keys (wallet, switches, level counters) and key families (item flags, the
+// gesture hints already learnt, platform bookkeeping, the device id).
 constexpr std::string_view kGameKeys[] = {
     "coins", "keys", "setting_sound", "setting_vibration", "currentLevel", "currentSubLevel", "currentCoins"};
-constexpr std::string_view kGamePrefixes[] = {"unlocked_", "selected_", "videos_", "platform.", "device_id"};
+constexpr std::string_view kGamePrefixes[] = {"unlocked_", "selected_", "videos_", "learnt_",
+                                                "platform.", "device_id"};
 
 bool refuse(const std::string& id, const char* what) {
     if (MobileNotificationsManager::IsUsableId(id)) return false;

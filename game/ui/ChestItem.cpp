@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/prefs/prefs.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
+#include "game/util/Counts.h"
 
 namespace thimble {
 
@@ -61,15 +63,24 @@ void ChestItem::ButtonAction() {
 void ChestItem::OpenChest() {
     const ChestsManager::Reward r = reward();
     if (!r || r->open) return;
-    const bool costsKey = id >= 0;
-    if (costsKey && ResourcesManager::keys() < 1) return;
-    if (r->rewardType == ChestsManager::RewardTypes::Item) {
-        if (r->item) ItemInfo::NotifyUnlockItem(r->item->id);
-    } else {
-        ResourcesManager::setCoins(ResourcesManager::coins() + r->amount);
+    if (id >= 0 && ResourcesManager::keys() < 1) return;
+    // An item the player already owns (won meanwhile in the shop or from the gift) grants nothing,
+    // so its chest opens without taking the key.
+    const bool isItem = r->rewardType == ChestsManager::RewardTypes::Item;
+    const bool grants = !isItem || (r->item && !r->item->unlocked());
+    const bool costsKey = id >= 0 && grants;
+    {
+        // The reward and the key it costs are one change: a game killed in between keeps neither.
+        engine::prefs::Transaction opening;
+        if (isItem) {
+            if (grants) ItemInfo::NotifyUnlockItem(r->item->id);
+        } else {
+            ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), r->amount));
+        }
+        if (costsKey) ResourcesManager::setKeys(AddSaturated(ResourcesManager::keys(), -1));
+        opening.commit();
     }
     r->open = true;
-    if (costsKey) ResourcesManager::setKeys(ResourcesManager::keys() - 1);
     Setup(id, true);
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/InGamePanel.h"
 #include "game/ui/OverButton.h"
 #include "game/ui/PanelsManager.h"
+#include "game/util/Counts.h"
 #include "game/util/TorvelUtils.h"
 
 namespace thimble {
@@ -63,7 +64,7 @@ void EndGamePanel::Setup() {
     const SetupInfo* setup = ResourcesManager::setup();
     reward_ = setup && setup->rewardByStars ? GetRewardByStars() : LevelManager::currentCoins;
     if (rewardLabel) rewardLabel->text = "+" + std::to_string(reward_);
-    ResourcesManager::setCoins(ResourcesManager::coins() + reward_);
+    ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), reward_));
 
     multiplier_ = LevelManager::GetRewardMultiplier();
     if (rewardMultiplierLabel) rewardMultiplierLabel->text = "x" + std::to_string(multiplier_);
@@ -79,15 +80,6 @@ void EndGamePanel::Setup() {
     settled_ = true;
     transaction.commit();
     if (LevelSettlement* settlement = LevelSettlement::instance()) settlement->Close();
-}
-
-int EndGamePanel::ClaimRewardMultiplier() {
-    if (!settled_ || multiplierClaimed_ || multiplier_ <= 1) return 0;
-    multiplierClaimed_ = true;
-    const int extra = reward_ * (multiplier_ - 1);
-    ResourcesManager::setCoins(ResourcesManager::coins() + extra);
-    if (rewardLabel) rewardLabel->text = "+" + std::to_string(reward_ * multiplier_);
-    return extra;
 }
 
 void EndGamePanel::VideoRewardAction() {

@@ -51,14 +51,9 @@ public:
     int levelPlayed() const { return levelPlayed_; }
     /// The coins the settlement paid (0 before it).
     int reward() const { return reward_; }
-    /// The multiplier shown (that of the sub-level just played).
+    /// The multiplier shown (that of the sub-level just played). It is shown only: the level pays
+    /// the reward once, whatever the sub-level.
     int rewardMultiplier() const { return multiplier_; }
-
-    /// The rewarded video of the multiplier, granted at once (no advert is shown): pays the reward
-    /// again (multiplier - 1) times, so the level pays reward x multiplier in all, and shows the
-    /// new total. Once per level, and only after the settlement; returns the coins added.
-    int ClaimRewardMultiplier();
-    bool multiplierClaimed() const { return multiplierClaimed_; }
 
 protected:
     void onCreate() override;
@@ -67,7 +62,6 @@ protected:
 
 private:
     bool settled_ = false;
-    bool multiplierClaimed_ = false;
     int levelPlayed_ = 0;
     int reward_ = 0;
     int multiplier_ = 0;

@@ -1,6 +1,7 @@
 #include "game/ui/SettingsPanel.h"
 
 #include "engine/platform/platform.h"
+#include "engine/platform/WebAddress.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
 
@@ -14,6 +15,7 @@ void SettingsPanel::onCreate() {
 }
 
 void SettingsPanel::onDestroy() {
+    unsubscribe();
     if (vibrationSlider) vibrationSlider->onValueChanged.remove(this, &SettingsPanel::VibrationChangeAction);
     if (soundSlider) soundSlider->onValueChanged.remove(this, &SettingsPanel::SoundChangeAction);
     if (privacySettingsButton)
@@ -21,15 +23,27 @@ void SettingsPanel::onDestroy() {
 }
 
 void SettingsPanel::onEnable() {
+    // An opener that gives up does so after the press, frames later: heard while the screen is up.
+    browser_ = &engine::platform::browser();
+    browser_->onCouldNotOpen.add(this, &SettingsPanel::OnCouldNotOpen);
     Setup();
 }
 
 void SettingsPanel::onDisable() {
+    unsubscribe();
     if (settingButton) settingButton->setActive(true);
+}
+
+void SettingsPanel::unsubscribe() {
+    if (browser_ && engine::Runtime::exists() &&
+        engine::Runtime::current().service<engine::platform::Browser>() == browser_)
+        browser_->onCouldNotOpen.remove(this, &SettingsPanel::OnCouldNotOpen);
+    browser_ = nullptr;
 }
 
 void SettingsPanel::Setup() {
     if (settingButton) settingButton->setActive(false);
+    if (privacyNote) privacyNote->gameObject().setActive(false);
     const SetupInfo* setup = ResourcesManager::setup();
     if (!setup) return;
     if (vibrationSlider) vibrationSlider->setValue(setup->vibration() ? 1.0f : 0.0f);
@@ -50,10 +64,30 @@ void SettingsPanel::PrivacySettingsAction() {
         engine::log().warning(
             "settings: the settings asset Setup/SetupInfo has no \"privacyPolicyUrl\"; "
             "the privacy page cannot be opened");
+        showNote("The privacy policy cannot be opened here: the game has no address for it.");
         return;
     }
-    // The browser service opens only http(s) addresses and says why it refused any other.
+    if (privacyNote) privacyNote->gameObject().setActive(false);
+    // The browser service opens only http(s) addresses and says why it refused any other; a
+    // failure comes back through OnCouldNotOpen, now or once the opener has given up.
     engine::platform::browser().open(setup->privacyPolicyUrl);
+}
+
+std::string SettingsPanel::NoBrowserNote(const std::string& url) {
+    return "No browser could open the privacy policy. You can read it at " +
+           engine::platform::webAddressForLog(url);
+}
+
+void SettingsPanel::OnCouldNotOpen(const std::string& url, const std::string&) {
+    const SetupInfo* setup = ResourcesManager::setup();
+    if (!setup || url != setup->privacyPolicyUrl) return;
+    showNote(NoBrowserNote(url));
+}
+
+void SettingsPanel::showNote(const std::string& text) {
+    if (!privacyNote) return;
+    privacyNote->text = text;
+    privacyNote->gameObject().setActive(true);
 }
 
 }  // namespace thimble

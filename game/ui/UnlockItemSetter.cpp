@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "game/economy/UnlockableElementInfo.h"
 #include "game/levelflow/LevelManager.h"
+#include "game/util/Counts.h"
 
 namespace thimble {
 
 int UnlockItemSetter::LevelsToGo(const UnlockableElementInfo& element, int level) {
-    return element.unlockAtLevel - level - 1;
+    return AddSaturated(element.unlockAtLevel, -static_cast<int64_t>(level) - 1);
 }
 
 void UnlockItemSetter::Setup(const UnlockableElementInfo* unlockableElement) {

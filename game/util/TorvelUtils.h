@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <random>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -39,17 +37,13 @@ std::vector<T> ToList(const T (&array)[N]) {
     return std::vector<T>(std::begin(array), std::end(array));
 }
 
-/// Permutes `list` in place (Fisher–Yates from the end). Each call seeds a fresh generator from
-/// the clock, so the order is not repeatable and does not disturb engine::random().
+/// Permutes `list` in place (Fisher–Yates from the end) with engine::random(), so that a run with
+/// a given seed shuffles the same way every time.
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    std::mt19937 rng(seed);
     std::size_t n = list.size();
     while (n > 1) {
-        const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+        const auto k = static_cast<std::size_t>(engine::random().range(0, static_cast<int>(n)));
         --n;
         std::iter_swap(list.begin() + static_cast<std::ptrdiff_t>(k),
                        list.begin() + static_cast<std::ptrdiff_t>(n));

@@ -17,8 +17,10 @@ struct Result {
     std::string output;
 };
 
-Result run(const std::string& args, const std::string& envPrefix = "") {
-    const std::string cmd = envPrefix + std::string(THIMBLE_EXE) + " " + args + " 2>&1";
+/// Runs the game with args; its output is stdout and stderr together unless `stdoutOnly`.
+Result run(const std::string& args, const std::string& envPrefix = "", bool stdoutOnly = false) {
+    const std::string cmd =
+        envPrefix + std::string(THIMBLE_EXE) + " " + args + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -93,9 +95,9 @@ TEST(HeadlessRun, LevelsInARowGoOnFromTheSaveOfTheRunBefore) {
     for (int level = 1; level <= 20; ++level)
         EXPECT_NE(first.output.find("level " + std::to_string(level) + " done: garment "), std::string::npos)
             << level;
-    EXPECT_NE(first.output.find("level 1 done: garment Shirt, stars 3, coins 0 -> 400, keys 0"),
+    EXPECT_NE(first.output.find("level 1 done: garment Shirt, stars 3, coins 0 -> 200, keys 0"),
               std::string::npos)
-        << "200 for three stars, claimed x2";
+        << "200 for three stars, the multiplier only shown";
     EXPECT_NE(first.output.find("played 20 levels: level 1 -> 21, coins 0 -> "), std::string::npos)
         << first.output;
 
@@ -104,6 +106,22 @@ TEST(HeadlessRun, LevelsInARowGoOnFromTheSaveOfTheRunBefore) {
     EXPECT_NE(second.output.find("level 21 done: "), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("played 2 levels: level 21 -> 23"), std::string::npos) << second.output;
     std::filesystem::remove_all(data);
+}
+
+TEST(HeadlessRun, LevelsInARowRepeatUnderTheSameSeed) {
+    // The chests, the gift and the shop's roulette draw from the seeded generator too, so two runs
+    // from a fresh save print the same lines; only the wall time (on stderr) may differ.
+    std::string outputs[2];
+    for (std::string& output : outputs) {
+        const std::string data = tempDir("repeat");
+        const Result r = run("--headless --levels 5 --seed 1 --data-dir " + data, "", true);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        output = r.output;
+        std::filesystem::remove_all(data);
+    }
+    EXPECT_NE(outputs[0].find("played 5 levels: level 1 -> 6"), std::string::npos) << outputs[0];
+    EXPECT_EQ(outputs[0].find("wall clock"), std::string::npos) << "the timing goes to stderr";
+    EXPECT_EQ(outputs[0], outputs[1]);
 }
 
 TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {

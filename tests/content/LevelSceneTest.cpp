@@ -241,10 +241,13 @@ TEST_F(LevelSceneTest, TheEndScreenPaysTheLevelAndNextCustomerBringsTheNextLevel
     EXPECT_EQ(note->lines(), (std::vector<std::string>{"NEXT UNLOCK", "IN 12 LEVELS"}));
     EXPECT_GE(note->resolvedFontSize(), content::kMinTextSize);
 
+    // The multiplier is shown, and the video button beside it promises nothing and pays nothing.
+    EXPECT_EQ(rt.scenes().findObject("EndMultiplierLabel")->getComponent<engine::ui::Text>()->text, "x2");
+    EXPECT_EQ(rt.scenes().findObject("ButtonClaimCaption")->getComponent<engine::ui::Text>()->text,
+              "Coming soon");
     runner.pointer().tap(centreOf("ButtonClaim"));
     runner.run(3);
-    EXPECT_EQ(ResourcesManager::coins(), 400) << "the x2 of the first sub-level, granted at once";
-    EXPECT_EQ(rt.scenes().findObject("ButtonClaim"), nullptr);
+    EXPECT_EQ(ResourcesManager::coins(), 200) << "three stars pay 200, whatever the multiplier";
 
     runner.pointer().tap(centreOf("ButtonNextCustomer"));
     runner.run(5);
@@ -252,9 +255,9 @@ TEST_F(LevelSceneTest, TheEndScreenPaysTheLevelAndNextCustomerBringsTheNextLevel
     ASSERT_TRUE(GameManager::instance());
     EXPECT_EQ(gm().currentPhase, Phases::Intro);
     EXPECT_EQ(rt.scenes().findObject("LevelName")->getComponent<engine::ui::Text>()->text, "Level 2");
-    EXPECT_EQ(rt.scenes().findObject("MenuCoinsCount")->getComponent<engine::ui::Text>()->text, "400");
+    EXPECT_EQ(rt.scenes().findObject("MenuCoinsCount")->getComponent<engine::ui::Text>()->text, "200");
     EXPECT_EQ(LevelManager::currentLevel(), 2) << "the new level is not paid before it is played";
-    EXPECT_EQ(ResourcesManager::coins(), 400);
+    EXPECT_EQ(ResourcesManager::coins(), 200);
 }
 
 TEST_F(LevelSceneTest, TheCustomersComeBackForTheEndOnceTheCameraIsThere) {

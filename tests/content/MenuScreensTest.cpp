@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/headless/headless.h"
@@ -163,6 +164,32 @@ TEST_F(MenuScreensTest, SettingsOpenOverTheMenuAndTheirSwitchesFlipPersistAndMut
     tap("ButtonCloseSettings");
     EXPECT_FALSE(shown("SettingsPanel"));
     EXPECT_TRUE(shown("ButtonSettings"));
+}
+
+TEST_F(MenuScreensTest, APrivacyPageNoBrowserCanOpenIsNamedOnScreen) {
+    tap("ButtonSettings");
+    EXPECT_FALSE(shown("PrivacyNote"));
+    fakes.browser->launchSucceeds = false;  // no browser will start, as when one refuses root
+    tap("ButtonPrivacy");
+    ASSERT_TRUE(shown("PrivacyNote"));
+    auto* note = rt.scenes().findObject("PrivacyNote")->getComponent<engine::ui::Text>();
+    EXPECT_NE(note->text.find("No browser could open the privacy policy"), std::string::npos) << note->text;
+    EXPECT_NE(note->text.find("https://thimble.example/product-privacy/"), std::string::npos) << note->text;
+    EXPECT_GE(note->resolvedFontSize(), content::kMinTextSize);
+    const engine::ui::Rect card =
+        engine::ui::RectTransform::of(*rt.scenes().findObject("SettingsCard")).screenRect();
+    const engine::ui::Rect r = engine::ui::RectTransform::of(note->gameObject()).screenRect();
+    EXPECT_TRUE(r.yMin() >= card.yMin() && r.yMax() <= card.yMax()) << "inside the card";
+    EXPECT_LE(static_cast<float>(note->lines().size()) * note->resolvedFontSize() * 1.3f, r.height)
+        << "every line of it fits";
+
+    // Closed and opened again, the screen starts without it; a browser that opens hides it.
+    tap("ButtonCloseSettings");
+    tap("ButtonSettings");
+    EXPECT_FALSE(shown("PrivacyNote"));
+    fakes.browser->launchSucceeds = true;
+    tap("ButtonPrivacy");
+    EXPECT_FALSE(shown("PrivacyNote"));
 }
 
 TEST_F(MenuScreensTest, EdgeRowsKeepInsideTheSafeInsetsWhileTheScreensBackgroundsStillFillTheScreen) {

@@ -78,7 +78,10 @@ void ItemElement::draw() {
         const int watched = i->currentVideosWatched();
         const int price = i->priceInVideos;
         if (amount) amount->text = std::to_string(watched) + "/" + std::to_string(price);
-        if (fill) fill->setFillAmount(static_cast<float>(watched + 1) / static_cast<float>(price + 1));
+        // In doubles: a price or count at the top of the int range has no "+ 1" in an int.
+        if (fill)
+            fill->setFillAmount(static_cast<float>((static_cast<double>(watched) + 1.0) /
+                                                   (static_cast<double>(price) + 1.0)));
     }
     show(frame.get(), i->selected() && !i->noSelectable);
 }

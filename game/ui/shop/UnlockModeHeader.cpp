@@ -8,6 +8,7 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/ui/shop/CategoryGroup.h"
 #include "game/ui/shop/ItemsPanel.h"
+#include "game/util/Counts.h"
 
 namespace thimble {
 
@@ -103,7 +104,7 @@ void UnlockModeHeader::ActionRandomUnlock() {
         // Paid and won together: a game killed in between keeps neither, and closing the shop
         // during the show keeps both.
         engine::prefs::Transaction purchase;
-        ResourcesManager::setCoins(ResourcesManager::coins() - c->priceRandomUnlock);
+        ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), -static_cast<int64_t>(c->priceRandomUnlock)));
         won->setUnlocked(true);
         purchase.commit();
     }
@@ -117,7 +118,7 @@ void UnlockModeHeader::ActionVideoReward() {
 
 void UnlockModeHeader::OnGetReward() {
     const CategoryInfo* c = ResourcesManager::GetCurrentCategory();
-    if (c) ResourcesManager::setCoins(ResourcesManager::coins() + c->rewardAmount);
+    if (c) ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), c->rewardAmount));
 }
 
 }  // namespace thimble

@@ -98,6 +98,49 @@ TEST_F(BrowserTest, ReportsAnOpenerThatCannotStart) {
     EXPECT_EQ(text.find("secret"), std::string::npos) << text;
 }
 
+TEST_F(BrowserTest, AnOpenerThatGivesUpIsReportedWithTheAddress) {
+    // `false` stands for an xdg-open that found no browser willing to run; `true` for one that did.
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "an opener that succeeds" : "an opener that gives up");
+        DesktopBrowser browser(opens ? "true" : "false");
+        std::vector<std::string> failed;
+        browser.onCouldNotOpen.add([&](const std::string& url, const std::string&) { failed.push_back(url); });
+        runtime.log().clear();
+        ASSERT_TRUE(browser.open("https://example.com/privacy?id=secret")) << "it started";
+        // The opener ends on its own; poll the frame hook (bounded) as the frames would.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (browser.openersRunning() > 0 && std::chrono::steady_clock::now() < deadline) {
+            browser.beginFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(browser.openersRunning(), 0u);
+        if (opens) {
+            EXPECT_TRUE(failed.empty());
+            EXPECT_TRUE(runtime.log().lines().empty());
+            continue;
+        }
+        EXPECT_EQ(failed, std::vector<std::string>{"https://example.com/privacy?id=secret"});
+        ASSERT_EQ(runtime.log().lines().size(), 1u);
+        const std::string& text = runtime.log().lines()[0].text;
+        EXPECT_NE(text.find("exit code 1"), std::string::npos) << text;
+        EXPECT_NE(text.find("https://example.com/privacy"), std::string::npos) << text;
+        EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+    }
+}
+
+TEST_F(BrowserTest, ARefusedOrUnstartedAddressIsReportedToo) {
+    RecordingBrowser browser;
+    std::vector<std::string> why;
+    browser.onCouldNotOpen.add([&](const std::string&, const std::string& w) { why.push_back(w); });
+    EXPECT_TRUE(browser.open("https://example.com/a"));
+    EXPECT_FALSE(browser.open("file:///a"));
+    browser.launchSucceeds = false;
+    EXPECT_FALSE(browser.open("https://example.com/b"));
+    ASSERT_EQ(why.size(), 2u);
+    EXPECT_NE(why[0].find("scheme"), std::string::npos) << why[0];
+    EXPECT_EQ(why[1], "no browser could be started");
+}
+
 TEST_F(BrowserTest, RecordingBrowserKeepsWhatPassedTheCheck) {
     RecordingBrowser browser;
     EXPECT_TRUE(browser.open("https://example.com/a"));

@@ -175,6 +175,28 @@ TEST_P(PrefsStoreTest, KeysAreStoredLiterally) {
     EXPECT_EQ(store().getInt("it's", -1), 100);
 }
 
+TEST_P(PrefsStoreTest, InspectTellsWhatAKeyHolds) {
+    using Kind = StoredValue::Kind;
+    store().setInt("count", -7);
+    store().setFloat("amount", std::numeric_limits<float>::quiet_NaN());
+    store().setFloat("far", std::numeric_limits<float>::infinity());
+    store().setString("name", "Thimble");
+    store().setString("empty", "");
+    EXPECT_EQ(store().inspect("absent").kind, Kind::Missing);
+    const StoredValue count = store().inspect("count");
+    EXPECT_EQ(count.kind, Kind::Int);
+    EXPECT_EQ(count.integer, -7);
+    const StoredValue amount = store().inspect("amount");
+    EXPECT_EQ(amount.kind, Kind::Float);
+    EXPECT_TRUE(std::isnan(amount.real));
+    EXPECT_EQ(store().inspect("far").real, std::numeric_limits<double>::infinity());
+    const StoredValue name = store().inspect("name");
+    EXPECT_EQ(name.kind, Kind::Text);
+    EXPECT_EQ(name.text, "Thimble");
+    EXPECT_EQ(store().inspect("empty").kind, Kind::Text);
+    EXPECT_FALSE(store().hasKey("absent")) << "inspecting a key must not create it";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefsStoreTest,
     ::testing::Values(StoreKind{"Memory",

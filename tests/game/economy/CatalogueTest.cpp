@@ -174,15 +174,19 @@ TEST_F(Catalogue, CompareElementsOrdersByLevel) {
     EXPECT_EQ(ResourcesManager::sortUnlockableElementsByLevel()(&high, &low), 1);
 }
 
-TEST_F(Catalogue, RandomLockedItemIsALockedOneOrNone) {
-    const std::set<std::string> locked{"iron_gold", "iron_video", "iron_free", "iron_soon",
-                                       "pattern_stripes"};
+TEST_F(Catalogue, RandomLockedItemIsALockedOneOrNoneAndNeverComingSoon) {
+    // iron_soon is locked too, but its category is coming soon: winning it would leave it behind
+    // the shop's cover for good.
+    const std::set<std::string> offered{"iron_gold", "iron_video", "iron_free", "pattern_stripes"};
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) seen.insert(ResourcesManager::GetRandomUnlockedItem()->id);
-    EXPECT_EQ(seen, locked);  // 200 draws over 5 miss one with odds below 1e-18
+    EXPECT_EQ(seen, offered);  // 200 draws over 4 miss one with odds below 1e-24
+    EXPECT_TRUE(ResourcesManager::IsComingSoon(item("05_iron_soon")));
+    EXPECT_FALSE(ResourcesManager::IsComingSoon(item("02_iron_gold")));
 
-    for (ItemInfo* i : ResourcesManager::items()) i->setUnlocked(true);
-    EXPECT_EQ(ResourcesManager::GetRandomUnlockedItem(), nullptr);
+    for (ItemInfo* i : ResourcesManager::items())
+        if (i->id != "iron_soon") i->setUnlocked(true);
+    EXPECT_EQ(ResourcesManager::GetRandomUnlockedItem(), nullptr) << "only the coming-soon item is left";
 }
 
 TEST_F(Catalogue, CanUnlockSomethingOnlyForOpenRandomCategoriesWithLockedItems) {

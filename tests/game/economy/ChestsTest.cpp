@@ -101,5 +101,17 @@ TEST_F(ChestsTest, AGiftIsAnItemHalfTheTimeWhileOneIsLockedAndCoinsOnceNoneIs) {
     }
 }
 
+TEST_F(ChestsTest, AComingSoonItemIsNeverAChestOrAGiftReward) {
+    // Everything is owned but the item of the coming-soon category, which nothing can unlock yet.
+    for (ItemInfo* i : ResourcesManager::items())
+        if (i->id != "iron_soon") i->setUnlocked(true);
+    for (int round = 0; round < 30; ++round) {
+        ChestsManager::GenerateRewards();
+        for (const ChestsManager::Reward& r : ChestsManager::rewards) ASSERT_EQ(r->rewardType, Types::Coins);
+        ChestsManager::GenerateGiftReward();
+        ASSERT_EQ(ChestsManager::giftReward->rewardType, Types::Coins);
+    }
+}
+
 }  // namespace
 }  // namespace thimble::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,15 @@ TEST_F(Items, VideosCountUpToThePriceThenUnlock) {
     EXPECT_TRUE(free->unlocked());
     EXPECT_EQ(free->currentVideosWatched(), 1);
     EXPECT_EQ(item("02_iron_gold")->currentVideosWatched(), 0) << "other items ignore it";
+}
+
+TEST_F(Items, AVideoCountAtTheTopOfTheIntRangeStaysThere) {
+    ItemInfo* video = item("03_iron_video");
+    video->priceInVideos = std::numeric_limits<int>::max();
+    video->setCurrentVideosWatched(std::numeric_limits<int>::max() - 1);
+    ItemInfo::NotifyWatchVideoItem("iron_video");
+    EXPECT_EQ(video->currentVideosWatched(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(video->unlocked());
 }
 
 TEST_F(Items, UnlockingReachesOnlyTheNamedLockedItem) {

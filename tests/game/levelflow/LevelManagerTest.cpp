@@ -1,5 +1,6 @@
 // Level and sub-level counters in the store, their events and the reward multiplier.
 
+#include <limits>
 #include <vector>
 
 #include "tests/game/levelflow/LevelflowFixture.h"
@@ -66,6 +67,14 @@ TEST_F(LevelManagerTest, StoredSubLevelOutsideTheRangeGivesNoMultiplier) {
         store().setInt("currentSubLevel", stored);
         EXPECT_EQ(LevelManager::GetRewardMultiplier(), 0) << stored;
     }
+}
+
+TEST_F(LevelManagerTest, CompletionAtTheTopOfTheIntRangeStaysThere) {
+    store().setInt("currentLevel", std::numeric_limits<int>::max());
+    store().setInt("currentSubLevel", std::numeric_limits<int>::max());
+    LevelManager::CompleteLevel();
+    EXPECT_EQ(LevelManager::currentLevel(), std::numeric_limits<int>::max()) << "no wrap to a negative level";
+    EXPECT_EQ(LevelManager::currentSubLevel(), 4);
 }
 
 }  // namespace

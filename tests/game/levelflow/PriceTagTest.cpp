@@ -95,6 +95,32 @@ TEST_F(PriceTagTest, NoStarsEarnNothing) {
     EXPECT_EQ(manager->endPrice, 0.0f);
 }
 
+TEST_F(PriceTagTest, PhasesShorterThanTheTagStillMoveTheCashByTheirPrices) {
+    engine::prefs::store().deleteKey("currentCoins");
+    start();
+    ASSERT_EQ(cash->text->text, "$ 0020.75");
+    frames(3);  // well inside the tag's first 0.35 s
+    manager->CompleteCurrentPhase();
+    EXPECT_EQ(cash->text->text, "$ 0015.75") << "the customer's 5, though the tag never showed";
+    const Phases order = manager->currentPhase;
+    for (int i = 0; i < 90; ++i) {
+        frames(1);
+        ASSERT_FALSE(shown()) << "the intro tag came back in " << PhasesName(order) << " at frame " << i;
+    }
+    ASSERT_EQ(manager->currentPhase, order);
+
+    for (int guard = 0; manager->currentPhase != Phases::End && guard < kPhasesCount; ++guard) {
+        manager->currentStars = 2;
+        manager->CompleteCurrentPhase();
+    }
+    ASSERT_EQ(manager->currentPhase, Phases::End);
+    frames(3);
+    manager->CompleteCurrentPhase();
+    EXPECT_EQ(cash->text->text, "$ 0115.75") << "the 100 of two stars, though the tag never showed";
+    frames(60);
+    EXPECT_FALSE(shown());
+}
+
 TEST(CashFormat, AtLeastFourIntegerDigitsAndTwoDecimals) {
     EXPECT_EQ(CoinsController::FormatCash(20.75f), "$ 0020.75");
     EXPECT_EQ(CoinsController::FormatCash(3.01f), "$ 0003.01");

@@ -140,15 +140,18 @@ TEST_F(NotificationsTest, IndexesOutsideTheListAndTheSavesOwnKeysAreLeftAlone) {
     engine::prefs::store().setInt("coins", 420);
     fakes.notifications->clearCalls();
     runtime.log().clear();
+    engine::prefs::store().setInt("learnt_Sewing", 1);
     start({{"coins", true, "t", "d", 1, 0, 0},
            {"unlocked_iron", true, "t", "d", 1, 0, 0},
+           {"learnt_Sewing", true, "t", "d", 1, 0, 0},
            {"", true, "t", "d", 1, 0, 0}});
     EXPECT_EQ(engine::prefs::store().getInt("coins", 0), 420);
+    EXPECT_EQ(engine::prefs::store().getInt("learnt_Sewing", 0), 1) << "the hint stays learnt";
     EXPECT_TRUE(calls(Kind::Send).empty());
     EXPECT_TRUE(calls(Kind::Cancel).empty());
     int errors = 0;
     for (const engine::LogLine& l : runtime.log().lines()) errors += l.level == engine::LogLevel::Error;
-    EXPECT_EQ(errors, 6);  // each refused twice: the cancel and the send
+    EXPECT_EQ(errors, 8);  // each refused twice: the cancel and the send
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The chest and gift screens: one key per chest, the video button's three keys, a chest taken
 // once, item rewards unlocking items, the best-reward display, and the free gift.
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "game/economy/ItemInfo.h"
@@ -145,6 +147,63 @@ TEST_F(ChestScreensTest, TheBestRewardShowsTheItemWhileOneIsLockedElseTheLargest
 
     chests->noThanksButton->onClick.raise();
     EXPECT_FALSE(chests->gameObject().activeSelf());
+}
+
+/// A save that fails at the write of the key balance, once armed: a game killed after a chest's
+/// payout and before its key was spent.
+class FailsAtTheKeys : public engine::prefs::MemoryStore {
+public:
+    void setInt(std::string_view key, int value) override {
+        if (armed && key == "keys") throw std::runtime_error("killed before the key was spent");
+        MemoryStore::setInt(key, value);
+    }
+    bool armed = false;
+};
+
+TEST_F(ChestScreensTest, AChestsPayoutAndItsKeyAreOneChange) {
+    auto& save = static_cast<FailsAtTheKeys&>(
+        runtime.addService<engine::prefs::Store>(std::make_unique<FailsAtTheKeys>()));
+    start();
+    ResourcesManager::setKeys(2);
+    ResourcesManager::setCoins(40);
+    openChestScreen();
+    for (int i = 0; i < 9; ++i) {
+        const ChestsManager::Reward r = ChestsManager::rewards[static_cast<size_t>(i)];
+        SCOPED_TRACE("chest " + std::to_string(i) + (r->rewardType == Types::Item ? ", an item" : ", coins"));
+        save.armed = true;
+        EXPECT_THROW(chest(i).OpenChest(), std::runtime_error);
+        save.armed = false;
+        EXPECT_EQ(ResourcesManager::coins(), 40) << "no payout without the key";
+        EXPECT_EQ(ResourcesManager::keys(), 2);
+        if (r->item) {
+            EXPECT_FALSE(r->item->unlocked()) << "no item without the key";
+        }
+        EXPECT_FALSE(r->open) << "still there to open";
+    }
+    // Unarmed, the same chest pays and takes its key.
+    tapChest(0);
+    EXPECT_TRUE(ChestsManager::rewards[0]->open);
+    EXPECT_EQ(ResourcesManager::keys(), 1);
+}
+
+TEST_F(ChestScreensTest, AChestWhoseItemIsAlreadyOwnedTakesNoKey) {
+    start();
+    ResourcesManager::setKeys(2);
+    openChestScreen();
+    int index = -1;
+    for (int i = 0; i < 9; ++i)
+        if (ChestsManager::rewards[static_cast<size_t>(i)]->rewardType == Types::Item) index = i;
+    ASSERT_GE(index, 0) << "a set holds the locked item while one is left";
+    const ChestsManager::Reward r = ChestsManager::rewards[static_cast<size_t>(index)];
+    r->item->setUnlocked(true);  // won meanwhile, from the gift say
+    const int coins = ResourcesManager::coins();
+    tapChest(index);
+    EXPECT_TRUE(r->open) << "it opens, showing the item";
+    EXPECT_TRUE(chest(index).item->activeSelf());
+    EXPECT_EQ(ResourcesManager::keys(), 2) << "but takes no key";
+    EXPECT_EQ(ResourcesManager::coins(), coins);
+    tapChest(index == 0 ? 1 : 0);
+    EXPECT_EQ(ResourcesManager::keys(), 1) << "a coin chest still costs its key";
 }
 
 TEST_F(ChestScreensTest, TheGiftOpensFreeWithTheVideoButtonOnce) {

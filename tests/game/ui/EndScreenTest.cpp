@@ -2,6 +2,7 @@
 // multiplier and banners by sub-level, the unlock setters, the counters' advance, one payout per
 // level however often the screen shows, its buttons, and the settlement as one store transaction.
 
+#include <limits>
 #include <string>
 
 #include "game/economy/ResourcesManager.h"
@@ -151,7 +152,7 @@ TEST_F(EndScreenTest, ALevelIsPaidOnceHoweverOftenItsScreenIsShown) {
     EXPECT_EQ(LevelManager::currentLevel(), 3);
 }
 
-TEST_F(EndScreenTest, TheScreensOwnButtonsChangeNothingAndTheMultiplierIsGrantedOnce) {
+TEST_F(EndScreenTest, TheScreensOwnButtonsChangeNothing) {
     save().setInt("currentSubLevel", 3);  // x4
     useScreensContent();
     startWithScreens();
@@ -165,12 +166,35 @@ TEST_F(EndScreenTest, TheScreensOwnButtonsChangeNothingAndTheMultiplierIsGranted
     EXPECT_EQ(ResourcesManager::keys(), 1);
     EXPECT_EQ(LevelManager::currentLevel(), 2);
     EXPECT_EQ(LevelManager::currentSubLevel(), 4);
+    EXPECT_EQ(end.panel->rewardLabel->text, "+100");
+}
 
-    EXPECT_EQ(end.panel->ClaimRewardMultiplier(), 300);
-    EXPECT_EQ(ResourcesManager::coins(), 400) << "100 x 4 in all";
-    EXPECT_EQ(end.panel->rewardLabel->text, "+400");
-    EXPECT_EQ(end.panel->ClaimRewardMultiplier(), 0) << "once a level";
-    EXPECT_EQ(ResourcesManager::coins(), 400);
+TEST_F(EndScreenTest, ThreeStarsPayExactly200AtEverySubLevel) {
+    // The multiplier (x2 to x5) is shown beside the reward and never applied to it.
+    for (int subLevel = 1; subLevel <= 4; ++subLevel) {
+        SCOPED_TRACE("sub-level " + std::to_string(subLevel));
+        runtime.scenes().unloadAll();
+        clearStatics();
+        save().deleteAll();
+        save().setInt("currentLevel", 3 + subLevel);
+        save().setInt("currentSubLevel", subLevel);
+        useScreensContent();
+        startWithScreens();
+        finishLevel(3);
+        EXPECT_EQ(ResourcesManager::coins(), 200);
+        EXPECT_EQ(end.panel->rewardLabel->text, "+200");
+        EXPECT_EQ(end.panel->rewardMultiplierLabel->text, "x" + std::to_string(subLevel + 1));
+        end.panel->buttonVideoReward->onClick.raise();
+        EXPECT_EQ(ResourcesManager::coins(), 200) << "the video button pays nothing";
+    }
+}
+
+TEST_F(EndScreenTest, APayoutNearTheIntLimitStopsAtIt) {
+    save().setInt("coins", 2'147'483'600);
+    useScreensContent();
+    startWithScreens();
+    finishLevel(3);
+    EXPECT_EQ(ResourcesManager::coins(), std::numeric_limits<int>::max()) << "not wrapped to a debt";
 }
 
 TEST_F(EndScreenTest, TheSettlementFromTheCashDisplayToTheAdvanceIsOneTransaction) {

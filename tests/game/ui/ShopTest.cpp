@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -224,6 +225,16 @@ TEST_F(ShopTest, VideoItemsUnlockAfterTheirVideosAndAreSelectedOnlyWhenPressedAg
 
     slot(1, 1)->ActionButton();  // a price of no videos: the first press unlocks
     EXPECT_TRUE(item("free")->unlocked());
+
+    // A price and a count at the top of the int range draw without wrapping round.
+    item("free")->setUnlocked(false);
+    item("free")->priceInVideos = std::numeric_limits<int>::max();
+    item("free")->setCurrentVideosWatched(std::numeric_limits<int>::max() - 1);
+    slot(1, 1)->Setup(1, 1);
+    EXPECT_GE(slot(1, 1)->fill->fillAmount(), 0.99f);
+    slot(1, 1)->ActionButton();
+    EXPECT_TRUE(item("free")->unlocked());
+    EXPECT_EQ(item("free")->currentVideosWatched(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ShopTest, TheRouletteFlashesEveryLockedItemOnceAndLandsOnTheLastOne) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/util/Counts.h"
 #include "game/util/TorvelUtils.h"
 
 namespace thimble {
@@ -21,6 +24,7 @@ TEST(ListHelpers, ToListCopiesInOrder) {
 }
 
 TEST(ListHelpers, ShuffleLeavesShortListsAlone) {
+    engine::Runtime runtime(1);
     std::vector<int> none;
     TorvelUtils::Shuffle(none);
     EXPECT_TRUE(none.empty());
@@ -31,7 +35,8 @@ TEST(ListHelpers, ShuffleLeavesShortListsAlone) {
 
 TEST(ListHelpers, ShuffleReachesEveryOrder) {
     // A faulty swap rule (k drawn below n - 1, or from the front) misses some of the six orders
-    // of three; 600 clock-seeded shuffles miss one of a fair shuffle with odds below 1e-40.
+    // of three; 600 shuffles miss one of a fair shuffle with odds below 1e-40.
+    engine::Runtime runtime(1);
     std::set<std::vector<int>> orders;
     for (int i = 0; i < 600; ++i) {
         std::vector<int> list{1, 2, 3};
@@ -45,6 +50,33 @@ TEST(ListHelpers, ShuffleReachesEveryOrder) {
     std::vector<int> shuffled = many;
     TorvelUtils::Shuffle(shuffled);
     EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), many.begin()));
+}
+
+TEST(ListHelpers, ShuffleRepeatsUnderTheSameSeed) {
+    // The shop's roulette and the chests shuffle: a seeded run must deal them the same way.
+    auto dealt = [](uint32_t seed) {
+        engine::Runtime runtime(seed);
+        std::vector<int> list(20);
+        for (int i = 0; i < 20; ++i) list[static_cast<size_t>(i)] = i;
+        TorvelUtils::Shuffle(list);
+        return list;
+    };
+    EXPECT_EQ(dealt(4), dealt(4));
+    EXPECT_NE(dealt(4), dealt(5));
+}
+
+TEST(Counts, AdditionStopsAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int a;
+        int64_t b;
+        int sum;
+    };
+    for (const Case& c : {Case{2'147'483'600, 200, kMax}, Case{kMax, 1, kMax}, Case{kMin, -1, kMin},
+                          Case{-5, 3, -2}, Case{kMin, kMax, -1}, Case{0, INT64_MAX, kMax},
+                          Case{0, INT64_MIN, kMin}, Case{kMax, -static_cast<int64_t>(kMax) - 1, -1}})
+        EXPECT_EQ(AddSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(ListHelpers, ReduceListDropsFromTheEnd) {
