@@ -19,6 +19,7 @@
 #include "content/scenes/StainStation.h"
 #include "content/scenes/StationFraming.h"
 #include "content/scenes/StationLayers.h"
+#include "content/scenes/StitchesDouble.h"
 #include "content/scenes/WashStation.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -184,8 +185,11 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
             append(shop, counter.customerHead);
             frame(p, shop, 0.0f);
         } else if (phase == "Order") {
-            frame(p, counter.customerBust, 0.0f);
-        } else if (phase == "Patterns" || phase == "Decorate") {
+            // Done comes up under the customer once the order is taken: clear of the customer.
+            frame(p, counter.customerBust, kDoneRow);
+        } else if (phase == "Patterns") {
+            frame(p, garment, kPrintRow);
+        } else if (phase == "Decorate") {
             frame(p, garment, kStylingRow);
         } else {
             frame(p, garment, kDoneRow);
@@ -307,6 +311,11 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     stations.wash = buildWashStation(scene);
     stations.stain = buildStainStation(scene);
     stations.ironing = buildIroningStation(scene, stations.stain.garment, stations.stain.projection);
+    // The seams sewn on the counter stay in sight on the stations' doubles of the garment: the
+    // hanger's is as thick as the counter's, the table's and the board's half as thick.
+    if (GameObject* cloth = scene.findObject("WashCloth")) addStitchesDouble(*cloth, *set.garment, 0.0f);
+    addStitchesDouble(*stations.stain.garment, *set.garment, 0.015f);
+    addStitchesDouble(*stations.ironing.garment, *set.garment, 0.015f);
     buildCamera(scene, stations, sewing, counterOf(set, customers));
     gm->fixedCloth = set.garment;
     buildEffects(scene, set);
