@@ -97,7 +97,7 @@ constexpr float kDesignAspect = 9.0f / 16.0f;
 struct Counter {
     GameObject* garment = nullptr;
     std::vector<Vec3> customerHead;  // the asking customer's head
-    std::vector<Vec3> customerBust;  // and shoulders
+    std::vector<Vec3> customerAsking;  // the customer and the bubbles of the order
 };
 
 Counter counterOf(const ShopSet& set, const Customers& customers) {
@@ -106,7 +106,8 @@ Counter counterOf(const ShopSet& set, const Customers& customers) {
     if (customers.askingHead) {
         const Vec3 head = customers.askingHead->transform().position() + Vec3(0.0f, 0.34f, 0.0f);
         c.customerHead = boxCorners(head - Vec3(0.42f), head + Vec3(0.42f));
-        c.customerBust = boxCorners(head - Vec3(0.62f, 0.95f, 0.4f), head + Vec3(0.62f, 0.45f, 0.4f));
+        // Down to the waist, and up over the order's speech bubbles above the head.
+        c.customerAsking = boxCorners(head - Vec3(0.62f, 1.4f, 0.4f), head + Vec3(0.62f, 1.35f, 0.4f));
     }
     return c;
 }
@@ -185,14 +186,16 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
             append(shop, counter.customerHead);
             frame(p, shop, 0.0f);
         } else if (phase == "Order") {
-            // Done comes up under the customer once the order is taken: clear of the customer.
-            frame(p, counter.customerBust, kDoneRow);
+            // The order's bubbles below the prompt, and the customer above the Done that comes up
+            // once the order is taken.
+            frame(p, counter.customerAsking, kDoneRow)->topBand = kPromptRow;
         } else if (phase == "Patterns") {
             frame(p, garment, kPrintRow);
         } else if (phase == "Decorate") {
             frame(p, garment, kStylingRow);
         } else {
-            frame(p, garment, kDoneRow);
+            // The sewing: its prompt stays up until the first stitch, under the top row.
+            frame(p, garment, kDoneRow)->topBand = kPromptRow;
         }
         // A sewing pass is seen from above the garment, leaning towards its seam, its needle in view.
         for (const SewingPass& pass : sewing)

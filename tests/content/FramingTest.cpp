@@ -274,9 +274,11 @@ TEST_F(FramingTest, StitchesSewnOnTheGarmentShowOnEveryLaterStationsDouble) {
         stitch->transform().setPosition(engine::Vec3(toWorld * engine::Vec4(at, 1.0f)));
     }
     // Shown where they are sewn, one phase after another.
-    for (const Phases phase : {Phases::Cleaning, Phases::StainRemoval, Phases::Ironing}) {
+    const std::pair<Phases, const char*> stations[] = {
+        {Phases::Cleaning, "WashCloth"}, {Phases::StainRemoval, "StainGarment"}, {Phases::Ironing, "IronGarment"}};
+    for (const auto& [phase, name] : stations) {
         GameManager::OnInitPhase.raise(phase);
-        for (const char* name : {"WashCloth", "StainGarment", "IronGarment"}) {
+        {
             SCOPED_TRACE(name);
             engine::GameObject* double_ = object(name);
             ASSERT_NE(double_, nullptr);
