@@ -88,7 +88,7 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     starMark->star = uiImage(s, "BarStar", barGroup, Layout::at(1.0f, 0.5f, {6, 0}, {70, 70}), palette::white,
                              sprites::star);
     starMark->star->raycastTarget = false;
-    // Under the prompt's place, clear of the order's reminders down the left edge.
+    // Under the prompt's place.
     ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -384}, {400, 64}), palette::ink);
     tipBack->raycastTarget = false;
     keepToSafeArea(&tipBack->gameObject());

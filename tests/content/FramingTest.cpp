@@ -152,7 +152,8 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
         ASSERT_FLOAT_EQ(cam->aspect(), float(screen.width) / float(screen.height));
         // The lowest edge of the top row, in pixels from the bottom.
         float topRow = float(screen.height);
-        for (const char* name : {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay"})
+        for (const char* name :
+             {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay", "ReminderColor", "ReminderDecoration"})
             topRow = std::min(topRow, rectOf(name).y);
         ASSERT_LT(topRow, float(screen.height));
         // Where the Done button stands once the dyeing's bar is full.
