@@ -28,6 +28,9 @@ namespace {
 
 // Where the reward's coin stands on the card, from the screen's centre (canvas units).
 constexpr Vec2 kRewardCoinAt{-110, 80};
+// The card reaches a little further down than it once did, so that the last button stands inside
+// its bottom edge; what it holds came down with it.
+constexpr float kCardLower = 25.0f;
 
 /// A skin-faced plain button (the screen's own buttons are toolkit buttons).
 ui::Button* faceButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
@@ -158,7 +161,8 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     bindings->fx = fx;
 
     ui::Image* cardImage =
-        uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, -20}, {640, 1090}), palette::cream);
+        uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, -20 - kCardLower}, {640, 1090 + 2 * kCardLower}),
+                palette::cream);
     GameObject* card = &cardImage->gameObject();
     // The card, its counter and the coins flying between them keep to the safe area together,
     // under the shade that fills the screen.
@@ -250,7 +254,7 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     keepToSafeArea(fx->counterPill.get());
     if (engine::Transform* icon = fx->counterPill->transform().find("EndCoinsIcon"))
         fx->landing = &icon->gameObject();
-    fx->from = kRewardCoinAt + Vec2(0, 20);
+    fx->from = kRewardCoinAt + Vec2(0, 20 - kCardLower);
     for (int i = 0; i < 8; ++i) {
         ui::Image* coin = uiImage(s, "FlyingCoin" + std::to_string(i), end,
                                   Layout::at(0.5f, 0.5f, fx->from, {56, 56}), palette::white, sprites::coin);

@@ -69,7 +69,8 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     GameObject* o = uiObject(s, "InGamePanels", canvas, Layout::fill());
     auto* hud = o->addComponent<InGamePanels>();
 
-    GameObject* barGroup = uiObject(s, "FillBarGroup", o, Layout::at(0.5f, 1.0f, {0, -200}, {520, 46}));
+    // Narrow enough to leave room at its ends for the order's reminder cards.
+    GameObject* barGroup = uiObject(s, "FillBarGroup", o, Layout::at(0.5f, 1.0f, {-6, -188}, {372, 46}));
     keepToSafeArea(barGroup);  // the rows, not the end screen's shade beside them
     auto* group = barGroup->addComponent<ui::CanvasGroup>();
     group->blocksRaycasts = false;
@@ -87,7 +88,7 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     starMark->star = uiImage(s, "BarStar", barGroup, Layout::at(1.0f, 0.5f, {6, 0}, {70, 70}), palette::white,
                              sprites::star);
     starMark->star->raycastTarget = false;
-    // Under the prompt's place, clear of the order's reminders down the left edge.
+    // Under the prompt's place.
     ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -384}, {400, 64}), palette::ink);
     tipBack->raycastTarget = false;
     keepToSafeArea(&tipBack->gameObject());
@@ -131,7 +132,8 @@ TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     // station's backdrop rather than its props; the words stay inside the card (one line, or two
     // at the smallest size). Narrow enough that its overshoot stays on the narrowest canvas.
     const Layout at = Layout::at(0.5f, 1.0f, {0, -292}, {640, 92});
-    ui::Image* back = uiPanel(s, "PromptBack", o, at, Color{1.0f, 0.97f, 0.92f, 0.94f});
+    // Opaque: what the station shows behind it must not show through the words.
+    ui::Image* back = uiPanel(s, "PromptBack", o, at, Color{1.0f, 0.97f, 0.92f, 1.0f});
     back->raycastTarget = false;
     back->transform().setLocalScale(Vec3(0.0f));
     ui::Text* text = uiText(s, "PromptText", o, {at.anchorMin, at.anchorMax, at.pivot, at.position, {610, 84}}, "",
@@ -139,13 +141,17 @@ TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     back->gameObject().addComponent<FollowScale>()->source = &text->gameObject();
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
-    // Pops in with a little overshoot (the card then 691 wide, inside 720), holds, and shrinks away.
+    // Pops in with a little overshoot (the card then 691 wide, inside 720), holds, and shrinks
+    // away; it is gone a little before the end, so the last frames of a prompt leave nothing
+    // behind whatever the frame time. A prompt that waits for the player holds at full size.
     prompt->animCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 9.0f},
                                         {0.12f, 1.08f, 0.0f, 0.0f},
                                         {0.22f, 1.0f, 0.0f, 0.0f},
-                                        {0.82f, 1.0f, 0.0f, 0.0f},
-                                        {1.0f, 0.0f, -6.0f, 0.0f}});
+                                        {0.80f, 1.0f, 0.0f, 0.0f},
+                                        {0.95f, 0.0f, -7.0f, 0.0f},
+                                        {1.0f, 0.0f, 0.0f, 0.0f}});
     prompt->time = 2.2f;
+    prompt->holdUntil = 0.80f;
     return prompt;
 }
 

@@ -19,6 +19,7 @@
 #include "content/scenes/StainStation.h"
 #include "content/scenes/StationFraming.h"
 #include "content/scenes/StationLayers.h"
+#include "content/scenes/StitchesDouble.h"
 #include "content/scenes/WashStation.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -96,7 +97,7 @@ constexpr float kDesignAspect = 9.0f / 16.0f;
 struct Counter {
     GameObject* garment = nullptr;
     std::vector<Vec3> customerHead;  // the asking customer's head
-    std::vector<Vec3> customerBust;  // and shoulders
+    std::vector<Vec3> customerAsking;  // the customer and the bubbles of the order
 };
 
 Counter counterOf(const ShopSet& set, const Customers& customers) {
@@ -105,7 +106,8 @@ Counter counterOf(const ShopSet& set, const Customers& customers) {
     if (customers.askingHead) {
         const Vec3 head = customers.askingHead->transform().position() + Vec3(0.0f, 0.34f, 0.0f);
         c.customerHead = boxCorners(head - Vec3(0.42f), head + Vec3(0.42f));
-        c.customerBust = boxCorners(head - Vec3(0.62f, 0.95f, 0.4f), head + Vec3(0.62f, 0.45f, 0.4f));
+        // Down to the waist, and up over the order's speech bubbles above the head.
+        c.customerAsking = boxCorners(head - Vec3(0.62f, 1.4f, 0.4f), head + Vec3(0.62f, 1.35f, 0.4f));
     }
     return c;
 }
@@ -184,11 +186,16 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
             append(shop, counter.customerHead);
             frame(p, shop, 0.0f);
         } else if (phase == "Order") {
-            frame(p, counter.customerBust, 0.0f);
-        } else if (phase == "Patterns" || phase == "Decorate") {
+            // The order's bubbles below the prompt, and the customer above the Done that comes up
+            // once the order is taken.
+            frame(p, counter.customerAsking, kDoneRow)->topBand = kPromptRow;
+        } else if (phase == "Patterns") {
+            frame(p, garment, kPrintRow);
+        } else if (phase == "Decorate") {
             frame(p, garment, kStylingRow);
         } else {
-            frame(p, garment, kDoneRow);
+            // The sewing: its prompt stays up until the first stitch, under the top row.
+            frame(p, garment, kDoneRow)->topBand = kPromptRow;
         }
         // A sewing pass is seen from above the garment, leaning towards its seam, its needle in view.
         for (const SewingPass& pass : sewing)
@@ -307,6 +314,11 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     stations.wash = buildWashStation(scene);
     stations.stain = buildStainStation(scene);
     stations.ironing = buildIroningStation(scene, stations.stain.garment, stations.stain.projection);
+    // The seams sewn on the counter stay in sight on the stations' doubles of the garment: the
+    // hanger's is as thick as the counter's, the table's and the board's half as thick.
+    if (GameObject* cloth = scene.findObject("WashCloth")) addStitchesDouble(*cloth, *set.garment, 0.0f);
+    addStitchesDouble(*stations.stain.garment, *set.garment, 0.015f);
+    addStitchesDouble(*stations.ironing.garment, *set.garment, 0.015f);
     buildCamera(scene, stations, sewing, counterOf(set, customers));
     gm->fixedCloth = set.garment;
     buildEffects(scene, set);

@@ -39,8 +39,8 @@ BubbleColor* colorBubble(Scene& s, GameObject* parent, const std::string& name, 
     if (!big) shape->type = ui::Image::Type::Sliced;
     GameObject* o = &shape->gameObject();
     auto* bubble = o->addComponent<BubbleColor>();
-    const float swatch = big ? 112.0f : 56.0f;
-    const float lift = big ? 30.0f : 34.0f;
+    const float swatch = big ? 112.0f : 44.0f;
+    const float lift = big ? 30.0f : 20.0f;
     // A ring around the swatch, so that a pale colour stands out from the white bubble.
     ui::Image* ring = face(s, o, "SwatchRing", Layout::at(0.5f, 0.5f, {0, lift}, {swatch + 10, swatch + 10}),
                            sprites::circle);
@@ -49,11 +49,11 @@ BubbleColor* colorBubble(Scene& s, GameObject* parent, const std::string& name, 
         face(s, o, "Swatch", Layout::at(0.5f, 0.5f, {0, lift}, {swatch, swatch}), sprites::circle);
     bubble->colorLabel = uiText(
         s, "ColorName", o,
-        // The reminder's card is narrow: a two-word name takes two lines there.
-        Layout::at(0.5f, 0.5f, {0, big ? -58.0f : -33.0f}, {big ? 210.0f : 140.0f, big ? 48.0f : 70.0f}), "",
-        30, palette::ink);
+        // The reminder's card is small: its name takes one line at the smallest size.
+        Layout::at(0.5f, 0.5f, {0, big ? -58.0f : -24.0f}, {big ? 210.0f : layout.size.x - 6.0f, big ? 48.0f : 38.0f}),
+        "", big ? 30 : kMinTextSize, palette::ink);
     bubble->check =
-        checkMark(s, o, {layout.size.x * 0.5f - 12, layout.size.y * 0.5f - 12}, big ? 56.0f : 40.0f);
+        checkMark(s, o, {layout.size.x * 0.5f - 12, layout.size.y * 0.5f - 12}, big ? 56.0f : 36.0f);
     return bubble;
 }
 
@@ -63,14 +63,14 @@ BubbleDecoration* decorationBubble(Scene& s, GameObject* parent, const std::stri
     if (!big) shape->type = ui::Image::Type::Sliced;
     GameObject* o = &shape->gameObject();
     auto* bubble = o->addComponent<BubbleDecoration>();
-    const float icon = big ? 140.0f : 76.0f;
+    const float icon = big ? 140.0f : 72.0f;
     GameObject* iconObject =
         uiObject(s, "DecorationIcon", o, Layout::at(0.5f, 0.5f, {0, big ? 18.0f : 0.0f}, {icon, icon}));
     auto* raw = iconObject->addComponent<ui::RawImage>();
     raw->raycastTarget = false;
     bubble->decoration = raw;
     bubble->check =
-        checkMark(s, o, {layout.size.x * 0.5f - 12, layout.size.y * 0.5f - 12}, big ? 56.0f : 40.0f);
+        checkMark(s, o, {layout.size.x * 0.5f - 12, layout.size.y * 0.5f - 12}, big ? 56.0f : 36.0f);
     return bubble;
 }
 
@@ -102,10 +102,11 @@ OrderManager* buildOrderBubbles(Scene& s, GameObject* canvas) {
         colorBubble(s, overHead, "OrderColor", Layout::at(0.5f, 0.5f, {-140, 130}, {250, 240}), true),
         decorationBubble(s, overHead, "OrderDecoration", Layout::at(0.5f, 0.5f, {140, 130}, {240, 240}),
                          true)};
-    // From the washing on, down the left edge, clear of the bar, the prompt and the buttons.
+    // From the washing on, in the top row at either end of the phase's bar, where no station
+    // reaches: the colour to the left, the decoration to the right.
     order->reminderBubbles = {
-        colorBubble(s, o, "ReminderColor", Layout::at(0.0f, 1.0f, {85, -428}, {150, 146}), false),
-        decorationBubble(s, o, "ReminderDecoration", Layout::at(0.0f, 1.0f, {85, -574}, {150, 118}), false)};
+        colorBubble(s, o, "ReminderColor", Layout::at(0.0f, 1.0f, {84, -188}, {148, 96}), false),
+        decorationBubble(s, o, "ReminderDecoration", Layout::at(1.0f, 1.0f, {-60, -188}, {104, 96}), false)};
     for (const auto& reminder : order->reminderBubbles) {
         keepToSafeArea(&reminder->gameObject());
         reminder->gameObject().setActive(false);

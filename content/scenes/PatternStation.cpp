@@ -182,7 +182,7 @@ void buildHoldToApply(Scene& s, GameObject* root, PatternsManager& station, Patt
     GameObject* hold = uiObject(s, "HoldToApply", root, Layout::fill());
     // The bar: its fill rises while the finger holds; the window of a clean print is marked on it.
     ui::Image* back =
-        uiPanel(s, "PrintBar", hold, Layout::at(0.5f, 0.0f, {-30, 334}, {440, 50}), Color{1, 1, 1, 0.95f});
+        uiPanel(s, "PrintBar", hold, Layout::at(0.5f, 0.0f, {-30, 238}, {440, 50}), Color{1, 1, 1, 0.95f});
     back->raycastTarget = false;
     GameObject* barObj = &back->gameObject();
     ui::Image* fill = uiImage(s, "PrintBarFill", barObj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10}},

@@ -51,6 +51,12 @@ CoinsController* buildCashDisplay(Scene& s, GameObject* parent, const Layout& la
     ui::Text* text =
         uiText(s, "CashDisplayText", &plate->gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -8}},
                "$ 0000.00", static_cast<int>(layout.size.y * 0.6f), Color{0.62f, 0.95f, 0.66f, 1});
+    // The shop's till, not the player's purse: the coins they spend have their own counter, so the
+    // plate says whose money it counts.
+    ui::Text* label = uiText(s, "CashDisplayLabel", &plate->gameObject(),
+                             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -2}, {layout.size.x, 34}}, "Shop till",
+                             kMinTextSize, palette::ink);
+    outline(*label, palette::cream, 4.0f);
     auto* cash = plate->gameObject().addComponent<CoinsController>();
     cash->text = text;
     return cash;

@@ -57,7 +57,7 @@ constexpr float kViewPitch = 60.0f;
 constexpr float kViewDistance = 8.5f;
 
 // Up the slope from the fixed point: the table's near and far edges.
-constexpr float kTableNearEdge = -4.7f;
+constexpr float kTableNearEdge = -6.5f;  // below the bottom of the tallest screens
 constexpr float kTableFarEdge = 2.45f;
 
 const Color kTableTop{0.86f, 0.64f, 0.45f, 1.0f};

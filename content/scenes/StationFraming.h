@@ -12,10 +12,14 @@ namespace thimble::content {
 
 /// The top row: restart, the level's name and bar, and the phase's bar under them.
 inline constexpr float kTopRow = 236.0f;
+/// The top row and the prompt under it.
+inline constexpr float kPromptRow = 346.0f;
 /// The Done button, and the rows of dyes, patterns and decorations at the bottom.
 inline constexpr float kDoneRow = 256.0f;
 inline constexpr float kDyeRow = 130.0f;
 inline constexpr float kStylingRow = 240.0f;
+/// The printing's timing bar and its "Perfect!" mark, over the row of patterns.
+inline constexpr float kPrintRow = 324.0f;
 
 /// The corners of the box of every mesh under `object` (itself included, shown or not), in the world;
 /// of its own mesh alone without `withChildren`.

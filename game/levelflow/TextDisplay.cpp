@@ -1,5 +1,7 @@
 #include "game/levelflow/TextDisplay.h"
 
+#include <algorithm>
+
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/PhaseInfo.h"
@@ -68,8 +70,12 @@ void TextDisplay::HideText() {
 
 engine::Task TextDisplay::AnimateText() {
     value = 0.0f;
+    const PhaseInfo* shown = runningPhaseInfo();
+    const bool stays = shown && shown->textStaysUntilAction;
+    const float hold = std::clamp(holdUntil, 0.0f, 1.0f);
     while (value < time) {
-        setScale(animCurve.evaluate(value / time));
+        const float t = value / time;
+        setScale(animCurve.evaluate(stays ? std::min(t, hold) : t));
         value += engine::time().deltaTime;
         co_await engine::endOfFrame();
     }

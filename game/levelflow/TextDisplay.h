@@ -22,6 +22,10 @@ public:
     float value = 0.0f;
     /// Seconds the prompt animation lasts.
     float time = 2.0f;
+    /// Normalised time at which `animCurve` stops holding and starts shrinking. A prompt that
+    /// stays until the player acts holds the curve's value there rather than the shrunken end, so
+    /// it stays readable however long the player takes; 1 holds the curve's last value.
+    float holdUntil = 1.0f;
 
     /// Shows the running phase's text; leaves the text object's activity as it is.
     void OnCameraMovementEnded();

@@ -20,11 +20,14 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/ui/ui.h"
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/levelflow/ViewpointFraming.h"
+#include "game/ui/EndGamePanel.h"
+#include "game/ui/PanelsManager.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -113,7 +116,13 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
     for (const engine::Vec3& p : face()) shop.push_back(p);
     stations["Intro"] = {shop, nullptr, {}};
     stations["End"] = {shop, nullptr, {}};
-    stations["Order"] = {face(), nullptr, {}};
+    // The asking customer from the head to the shoulders, above the Done that comes up under them.
+    std::vector<engine::Vec3> bust = face();
+    if (!bust.empty()) {
+        const engine::Vec3 c = (bust.front() + bust.back()) * 0.5f;
+        bust = content::boxCorners(c - engine::Vec3(0.5f, 0.8f, 0.3f), c + engine::Vec3(0.5f, 0.3f, 0.3f));
+    }
+    stations["Order"] = {bust, "ButtonDone", {}};
     for (int i = 1; i <= 6; ++i) {
         const std::string n = std::to_string(i);
         stations["IntroSewing_" + n] = {garment, "ButtonDone", {}};
@@ -143,7 +152,8 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
         ASSERT_FLOAT_EQ(cam->aspect(), float(screen.width) / float(screen.height));
         // The lowest edge of the top row, in pixels from the bottom.
         float topRow = float(screen.height);
-        for (const char* name : {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay"})
+        for (const char* name :
+             {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay", "ReminderColor", "ReminderDecoration"})
             topRow = std::min(topRow, rectOf(name).y);
         ASSERT_LT(topRow, float(screen.height));
         // Where the Done button stands once the dyeing's bar is full.
@@ -207,10 +217,86 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
             };
             if (view.phase == "Cleaning") expectClear("Done", doneWhileDyeing);
             if (view.phase == "Decorate") expectClear("Trash", rectOf("Trash"));
-            if (view.phase == "Patterns") expectClear("Skip", rectOf("ButtonSkipPattern"));
+            if (view.phase == "Patterns") {
+                expectClear("Skip", rectOf("ButtonSkipPattern"));
+                // The timing bar with its "Perfect!" mark over it.
+                engine::ui::Rect bar = rectOf("PrintBar");
+                const engine::ui::Rect mark = rectOf("PerfectLabel");
+                bar.height = std::max(bar.yMax(), mark.yMax()) - bar.y;
+                expectClear("the timing bar", bar);
+            }
+            // The order's reminders, from the washing on to the end.
+            if (view.phase != "Intro" && view.phase != "Order" && view.phase != "End" &&
+                view.phase.rfind("Sewing", 0) != 0 && view.phase.rfind("IntroSewing", 0) != 0) {
+                expectClear("the colour reminder", rectOf("ReminderColor"));
+                expectClear("the decoration reminder", rectOf("ReminderDecoration"));
+            }
         }
     }
     cam->setFieldOfView(authored);
+}
+
+TEST_F(FramingTest, EveryButtonOfTheEndScreenStaysOnItsCardOnEveryShape) {
+    load("Clothes/00_Shirt");
+    PanelsManager* panels = PanelsManager::instance();
+    ASSERT_TRUE(panels && panels->endGamePanel);
+    panels->endGamePanel->gameObject().setActive(true);
+    runner.run(2);
+    for (const Screen& screen : kScreens) {
+        setScreen(screen);
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        const engine::ui::Rect card = rectOf("EndCard");
+        for (const char* name : {"ButtonClaim", "ButtonNextCustomer", "ButtonOpenChests", "ButtonOpenGift"}) {
+            const engine::ui::Rect r = rectOf(name);
+            EXPECT_TRUE(r.xMin() >= card.xMin() && r.xMax() <= card.xMax() && r.yMin() >= card.yMin() &&
+                        r.yMax() <= card.yMax())
+                << name << " at " << r.x << ".." << r.xMax() << " x " << r.y << ".." << r.yMax() << " outside the card at "
+                << card.x << ".." << card.xMax() << " x " << card.y << ".." << card.yMax();
+        }
+    }
+}
+
+// The seams sewn on the counter's garment are laid on the doubles the later stations work on, in
+// the same place on the shared outline, whenever a phase begins.
+TEST_F(FramingTest, StitchesSewnOnTheGarmentShowOnEveryLaterStationsDouble) {
+    load("Clothes/02_Dress");
+    engine::GameObject* garment = object("Garment");
+    ASSERT_NE(garment, nullptr);
+    engine::GameObject* sewn = nullptr;
+    for (const auto& o : rt.scenes().activeScene().objects())
+        if (o->name.rfind("Stitches_", 0) == 0 && o->activeInHierarchy()) sewn = o.get();
+    ASSERT_NE(sewn, nullptr) << "no seam of this garment";
+    const auto mesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::box({0.02f, 0.02f, 0.2f}));
+    const engine::Vec3 where[] = {{0.1f, -0.6f, -0.034f}, {-0.2f, -0.62f, -0.034f}, {0.3f, 0.1f, -0.034f}};
+    const engine::Mat4 toWorld = garment->transform().localToWorldMatrix();
+    for (const engine::Vec3& at : where) {
+        engine::GameObject* stitch = rt.scenes().activeScene().createObject("Stitch", sewn);
+        stitch->addComponent<engine::MeshRenderer>()->setSharedMesh(mesh);
+        stitch->transform().setPosition(engine::Vec3(toWorld * engine::Vec4(at, 1.0f)));
+    }
+    // Shown where they are sewn, one phase after another.
+    const std::pair<Phases, const char*> stations[] = {
+        {Phases::Cleaning, "WashCloth"}, {Phases::StainRemoval, "StainGarment"}, {Phases::Ironing, "IronGarment"}};
+    for (const auto& [phase, name] : stations) {
+        GameManager::OnInitPhase.raise(phase);
+        {
+            SCOPED_TRACE(name);
+            engine::GameObject* double_ = object(name);
+            ASSERT_NE(double_, nullptr);
+            std::vector<engine::Vec3> shown;
+            for (const auto& o : rt.scenes().activeScene().objects())
+                if (o->name == "SewnStitch" && o->activeSelf() && o->getComponent<engine::MeshRenderer>() &&
+                    o->transform().parent() && o->transform().parent()->parent() == &double_->transform())
+                    shown.push_back(engine::Vec3(glm::inverse(double_->transform().localToWorldMatrix()) *
+                                         engine::Vec4(o->transform().position(), 1.0f)));
+            ASSERT_EQ(shown.size(), std::size(where));
+            for (size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_NEAR(shown[i].x, where[i].x, 1e-3f);
+                EXPECT_NEAR(shown[i].y, where[i].y, 1e-3f);
+                EXPECT_LT(shown[i].z, 0.0f) << "on the face the station shows";
+            }
+        }
+    }
 }
 
 TEST_F(FramingTest, GlidesKeepClearOfTheCustomersAndThePropsAndTheFaceOutFromBehindTheTopRow) {

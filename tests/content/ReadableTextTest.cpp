@@ -184,6 +184,24 @@ std::vector<std::string> unreadableTexts(const std::string& screen, int& checked
     return faults;
 }
 
+/// The prompt's card and words drawn neither gone nor full size (a strip left over once a prompt
+/// has shrunk away, or a prompt stuck part-way), one line each.
+std::vector<std::string> promptLeftovers(const std::string& screen) {
+    std::vector<std::string> faults;
+    for (const ui::DrawItem& item : ui::collectDrawList()) {
+        const engine::GameObject& o = item.graphic->gameObject();
+        const std::string path = pathOf(o);
+        if (path.find("/Prompt/") == std::string::npos || item.alpha < 0.05f) continue;
+        const ui::Canvas* canvas = nullptr;
+        for (const engine::Transform* t = &o.transform(); t && !canvas; t = t->parent())
+            canvas = t->gameObject().getComponent<ui::Canvas>();
+        const float scale = std::abs(item.frame.toScreen.yAxis.y) / (canvas ? canvas->scaleFactor() : 1.0f);
+        if (scale > 1e-3f && scale < kSettledScale)
+            faults.push_back(screen + ": " + path + " drawn at " + std::to_string(scale) + " of its size");
+    }
+    return faults;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += "  " + l + "\n";
@@ -245,6 +263,12 @@ TEST_F(ReadableTextTest, EveryPhaseOfALevelAndTheScreensAfterIt) {
         rt.step(1.0f / 60.0f);
         for (const PhaseShots::Picture& p : shots.takeDue()) {
             audit(p.path);
+            // Where the camera's arrival brings the prompt, it is whole or gone in every picture;
+            // the printing's own prompts come and go with each print.
+            if (p.path.find("Patterns") == std::string::npos) {
+                const std::vector<std::string> leftovers = promptLeftovers(p.path);
+                EXPECT_TRUE(leftovers.empty()) << joined(leftovers);
+            }
             ++audited;
         }
     }

@@ -51,10 +51,19 @@ TextDisplay* PatternsManager::prompt() const {
     return menu ? menu->textDisplay.get() : nullptr;
 }
 
+namespace {
+// The station's prompts follow one another quickly; each replaces the one before instead of running
+// beside it, which would share its clock and play both at double speed, too fast to read.
+void replacePrompt(TextDisplay& t, const std::string& text) {
+    t.HideText();
+    t.PlayText(text);
+}
+}  // namespace
+
 void PatternsManager::playPrompt(const std::string& text) {
     if (pending_) stopTask(pending_);
     pending_ = {};
-    if (TextDisplay* t = prompt()) t->PlayText(text);
+    if (TextDisplay* t = prompt()) replacePrompt(*t, text);
 }
 
 void PatternsManager::playLayerPrompt(const std::string& text) {
@@ -70,7 +79,7 @@ void PatternsManager::playLayerPrompt(const std::string& text) {
 engine::Task PatternsManager::PromptLater(std::string text) {
     co_await engine::seconds(kJudgementSeconds);
     pending_ = {};
-    if (TextDisplay* t = prompt()) t->PlayText(text);
+    if (TextDisplay* t = prompt()) replacePrompt(*t, text);
 }
 
 void PatternsManager::OpenPatternSelection() {

@@ -78,6 +78,37 @@ TEST_F(TextDisplayTest, StayingPromptWaitsForFivePercentProgress) {
     EXPECT_NEAR(now() - start, 2.0f, 1.5f * kStep);
 }
 
+// With a curve that grows, holds and shrinks away, a prompt that waits for the player holds at the
+// hold's size however long the wait, while one that does not wait shrinks away to nothing.
+TEST_F(TextDisplayTest, StayingPromptHoldsFullSizeWhileTheOtherShrinksAway) {
+    const std::string stays = R"("textStaysUntilAction": true, "autoCompleteOnHideText": true)";
+    startWithPrompt({{Phases::Sewing_1, stays}, {Phases::Ironing, R"("displayedText": "Iron")"}});
+    prompt->animCurve = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f},
+                                                {0.2f, 1.0f, 0.0f, 0.0f},
+                                                {0.8f, 1.0f, 0.0f, 0.0f},
+                                                {0.95f, 0.0f, 0.0f, 0.0f},
+                                                {1.0f, 0.0f, 0.0f, 0.0f}});
+    prompt->holdUntil = 0.8f;
+    advanceTo(Phases::Sewing_1);
+    prompt->PlayText();
+    for (int second = 0; second < 5; ++second) {
+        frames(60);
+        if (second >= 1) {
+            EXPECT_NEAR(scale(), 1.0f, 1e-4f) << "after " << second + 1 << " s";
+        }
+    }
+    running()->FillTo(0.05f);
+    frames(1);
+    EXPECT_EQ(manager->currentPhase, Phases::Ironing);
+
+    // Not waiting: in its last frames it is already gone, and it ends at nothing.
+    prompt->PlayText();
+    frames(116);  // 1.93 s of the 2
+    EXPECT_EQ(scale(), 0.0f);
+    frames(10);
+    EXPECT_EQ(scale(), 0.0f);
+}
+
 TEST_F(TextDisplayTest, SecondPromptRunsBesideTheFirstAndOneHideStopsBoth) {
     startWithPrompt({});
     const size_t idle = runtime.tasks().count();

@@ -207,6 +207,22 @@ TEST_F(PatternsTest, EachLayerGoesThroughPatternColourAndHoldWithItsPrompts) {
     EXPECT_EQ(manager->currentPhase, Phases::Decorate);
 }
 
+// The station's prompts come in quick succession; each plays at its own pace, not sharing the clock
+// of the one it replaces (which would play it twice as fast).
+TEST_F(PatternsTest, ALayersPromptPlayedOverTheJudgementGrowsAtItsOwnPace) {
+    begin();
+    TextDisplay& text = *menu->textDisplay;
+    text.animCurve = engine::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);
+    text.time = 2.0f;
+    choose(0, 0);
+    printAt(0.8f);
+    EXPECT_EQ(prompt(), "Perfect!");
+    // The next layer's prompt comes while the judgement is still up.
+    ASSERT_TRUE(stepUntil([&] { return prompt() == "Place middle pattern"; }, 120));
+    frames(60);
+    EXPECT_NEAR(text.canvasText->transform().localScale().x, 0.5f, 0.03f) << "one second into its two";
+}
+
 TEST_F(PatternsTest, TheFillBarAtTheReleaseJudgesThePrintAndEveryHoldPrints) {
     const struct {
         float fill;
