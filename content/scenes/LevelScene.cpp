@@ -175,12 +175,15 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
         }
         GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
         const std::vector<Vec3> garment = worldCorners(*counter.garment, false);
+        // A station's prompt stays up until the player starts work, so what it shows keeps below
+        // the prompt, not only below the top row.
         if (phase == "Cleaning") {
-            frame(p, worldCorners(stations.wash.framed), kDyeRow);
+            frame(p, worldCorners(stations.wash.framed), kDyeRow)->topBand = kPromptRow;
         } else if (phase == "StainRemoval") {
-            frame(p, worldCorners(stations.stain.framed), kDoneRow, worldCorners(stations.stain.framedBesideButtons));
+            frame(p, worldCorners(stations.stain.framed), kDoneRow, worldCorners(stations.stain.framedBesideButtons))
+                ->topBand = kPromptRow;
         } else if (phase == "Ironing") {
-            frame(p, worldCorners(stations.ironing.framed), kDoneRow, stations.ironing.reach);
+            frame(p, worldCorners(stations.ironing.framed), kDoneRow, stations.ironing.reach)->topBand = kPromptRow;
         } else if (phase == "Intro" || phase == "End") {
             std::vector<Vec3> shop = garment;
             append(shop, counter.customerHead);
@@ -190,7 +193,7 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
             // once the order is taken.
             frame(p, counter.customerAsking, kDoneRow)->topBand = kPromptRow;
         } else if (phase == "Patterns") {
-            frame(p, garment, kPrintRow);
+            frame(p, garment, kPrintRow)->topBand = kPromptRow;
         } else if (phase == "Decorate") {
             frame(p, garment, kStylingRow);
         } else {
@@ -212,6 +215,7 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
     if (const auto* first = staging->cameras.front().point->getComponent<ViewpointFraming>()) {
         const Vec2 insets = ViewpointFraming::screenInsetShares();
         cam->setFieldOfView(first->fittedFieldOfView(cam->aspect(), insets.x, insets.y));
+        cam->setLensShift(first->fittedLensShift(cam->fieldOfView(), cam->aspect(), insets.x, insets.y));
     }
 }
 

@@ -44,11 +44,17 @@ float Camera::aspect() const {
 Mat4 Camera::projectionMatrix() const {
     if (projectionOverride_) return *projectionOverride_;
     const float a = aspect() > 0.0f ? aspect() : 1.0f;
+    // The shift moves clip-space y by twice the share (clip space is 2 high) after the divide by w.
+    const float shift = std::isfinite(lensShift_) ? 2.0f * lensShift_ : 0.0f;
     if (orthographic_) {
         const float s = orthographicSize_;
-        return glm::orthoLH_NO(-s * a, s * a, -s, s, near_, far_);
+        Mat4 m = glm::orthoLH_NO(-s * a, s * a, -s, s, near_, far_);
+        m[3][1] += shift;  // w is 1
+        return m;
     }
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), a, near_, far_);
+    Mat4 m = glm::perspectiveLH_NO(glm::radians(fieldOfView_), a, near_, far_);
+    m[2][1] += shift;  // w is the view depth
+    return m;
 }
 
 Mat4 Camera::worldToCameraMatrix() const {

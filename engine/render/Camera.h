@@ -34,6 +34,11 @@ public:
     void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
     bool orthographic() const { return orthographic_; }
     void setOrthographic(bool on) { orthographic_ = on; }
+    /// How far up the picture is moved on the screen, in shares of the screen's height, with the
+    /// camera standing and looking where it is: an off-centre lens. At 0.1 what the camera looks
+    /// at shows a tenth of the height above the middle. The pointer's rays follow it.
+    float lensShift() const { return lensShift_; }
+    void setLensShift(float share) { lensShift_ = share; }
     /// Half the view's height in world units (orthographic).
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
@@ -135,6 +140,7 @@ private:
     void drawFrame();
 
     float fieldOfView_ = 60.0f;
+    float lensShift_ = 0.0f;
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     float near_ = 0.3f;

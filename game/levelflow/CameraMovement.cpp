@@ -37,10 +37,20 @@ float CameraMovement::framedFieldOfView(const engine::GameObject* point, float o
     return framing->fittedFieldOfView(lens->aspect(), insets.x, insets.y);
 }
 
+float CameraMovement::framedLensShift(const engine::GameObject* point, float degrees) const {
+    const engine::Camera* lens = getComponent<engine::Camera>();
+    const ViewpointFraming* framing = point ? point->getComponent<ViewpointFraming>() : nullptr;
+    if (!lens || !framing) return 0.0f;
+    const engine::Vec2 insets = ViewpointFraming::screenInsetShares();
+    return framing->fittedLensShift(degrees, lens->aspect(), insets.x, insets.y);
+}
+
 void CameraMovement::onLateUpdate() {
     if (!arrivedAt_) return;
-    if (engine::Camera* lens = getComponent<engine::Camera>())
+    if (engine::Camera* lens = getComponent<engine::Camera>()) {
         lens->setFieldOfView(framedFieldOfView(arrivedAt_.get(), lens->fieldOfView()));
+        lens->setLensShift(framedLensShift(arrivedAt_.get(), lens->fieldOfView()));
+    }
 }
 
 void CameraMovement::InitPhaseListener(Phases phase) {
@@ -84,6 +94,7 @@ engine::Task CameraMovement::MoveToTransform() {
     // framing (read again on every frame, as the viewpoint is).
     engine::Camera* lens = getComponent<engine::Camera>();
     const float startFieldOfView = lens ? lens->fieldOfView() : 0.0f;
+    const float startLensShift = lens ? lens->lensShift() : 0.0f;
 
     co_await engine::seconds(kStartDelay);
 
@@ -92,16 +103,21 @@ engine::Task CameraMovement::MoveToTransform() {
         if (!target.point) co_return;  // the viewpoint was destroyed under way
         transform().setPosition(engine::lerp(startPosition, target.position(), t));
         transform().setRotation(engine::lerp(startRotation, target.rotation(), t));
-        if (lens)
-            lens->setFieldOfView(engine::lerp(startFieldOfView,
-                                              framedFieldOfView(target.point.get(), startFieldOfView), t));
+        if (lens) {
+            const float degrees = framedFieldOfView(target.point.get(), startFieldOfView);
+            lens->setFieldOfView(engine::lerp(startFieldOfView, degrees, t));
+            lens->setLensShift(engine::lerp(startLensShift, framedLensShift(target.point.get(), degrees), t));
+        }
         t += engine::time().deltaTime * speed;
         co_await engine::endOfFrame();
     }
     if (!target.point) co_return;
     transform().setPosition(target.position());
     transform().setRotation(target.rotation());
-    if (lens) lens->setFieldOfView(framedFieldOfView(target.point.get(), lens->fieldOfView()));
+    if (lens) {
+        lens->setFieldOfView(framedFieldOfView(target.point.get(), lens->fieldOfView()));
+        lens->setLensShift(framedLensShift(target.point.get(), lens->fieldOfView()));
+    }
     arrivedAt_ = target.point;
     NotifyCameraMovementEnded();
 }

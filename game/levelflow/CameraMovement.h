@@ -53,7 +53,7 @@ public:
 
     /// The glide: 0.1 s delay, then a constant-rate interpolation towards the viewpoint as it is
     /// on each frame (linear position, normalised linear rotation, and linear field of view to the
-    /// viewpoint's framing for the screen), then exactly onto it.
+    /// viewpoint's framing for the screen, lens shift included), then exactly onto it.
     engine::Task MoveToTransform();
 
 protected:
@@ -65,6 +65,8 @@ protected:
 private:
     /// The field of view the framing of `point` gives the camera's screen; `otherwise` without one.
     float framedFieldOfView(const engine::GameObject* point, float otherwise) const;
+    /// The lens shift that framing gives with `degrees` as the field of view; 0 without one.
+    float framedLensShift(const engine::GameObject* point, float degrees) const;
     /// The viewpoint of the last arrival, until the next move starts.
     engine::Ref<engine::GameObject> arrivedAt_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -56,6 +57,39 @@ float ViewpointFraming::fittedFieldOfView(float aspect, float topInset, float bo
     fit(bounds, bottom);
     fit(boundsBesideButtons, std::clamp(bottomInset, 0.0f, 0.5f) + margin);
     return std::min(glm::degrees(2.0f * std::atan(half)), kWidestDegrees);
+}
+
+float ViewpointFraming::fittedLensShift(float degrees, float aspect, float topInset, float bottomInset) const {
+    if (!(aspect > 0.0f) || !(degrees > 0.0f) || bounds.empty()) return 0.0f;
+    const float top = 1.0f - std::clamp(topInset, 0.0f, 0.5f) - heightShare(topBand, aspect) - margin;
+    const float bottom = std::clamp(bottomInset, 0.0f, 0.5f) + heightShare(bottomBand, aspect) + margin;
+    const float besideBottom = std::clamp(bottomInset, 0.0f, 0.5f) + margin;
+    if (!(top > bottom)) return 0.0f;
+    const engine::Vec3 eye = transform().position();
+    const engine::Quat rotation = transform().rotation();
+    // How far the picture may move up (most) and down (least) with every point kept in its part.
+    float most = std::numeric_limits<float>::infinity();
+    float least = -std::numeric_limits<float>::infinity();
+    float low = std::numeric_limits<float>::infinity();
+    float high = -std::numeric_limits<float>::infinity();
+    auto room = [&](const std::vector<engine::Vec3>& points, float lowest, bool centred) {
+        for (const engine::Vec3& p : points) {
+            const engine::Vec3 v = viewportPoint(p, eye, rotation, degrees, aspect);
+            if (v.z < kNearest) continue;
+            most = std::min(most, top - v.y);
+            least = std::max(least, lowest - v.y);
+            if (centred) {
+                low = std::min(low, v.y);
+                high = std::max(high, v.y);
+            }
+        }
+    };
+    room(bounds, bottom, true);
+    room(boundsBesideButtons, besideBottom, false);
+    if (!(low <= high) || !(least <= most)) return 0.0f;
+    const float wanted = 0.5f * (top + bottom) - 0.5f * (low + high);
+    // Never push a point out that the field of view let in: stay inside what both ends allow.
+    return std::clamp(wanted, std::min(0.0f, std::max(least, -1.0f)), std::max(0.0f, std::min(most, 1.0f)));
 }
 
 engine::Vec3 ViewpointFraming::viewportPoint(const engine::Vec3& world, const engine::Vec3& position,

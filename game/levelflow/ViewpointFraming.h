@@ -1,8 +1,10 @@
 #pragma once
 // Keeps what a viewpoint is for whole on every screen shape: the camera standing there widens its
 // vertical field of view, never below the one the viewpoint was composed with, until the given
-// world points fall inside the part of the picture the interface leaves free. The camera never
-// moves for it, so a glide still ends exactly at the viewpoint.
+// world points fall inside the part of the picture the interface leaves free, and then shifts its
+// lens so that they sit in the middle of that part (on a tall phone the width decides the field
+// of view, and the station would otherwise hang under the top row over an empty band). The camera
+// never moves for it, so a glide still ends exactly at the viewpoint.
 
 #include <vector>
 
@@ -34,6 +36,11 @@ public:
     /// are left out. `topInset` and `bottomInset` are the shares of the screen's height outside its
     /// safe edges (a notch, a gesture bar): the rows sit inside them, so the bands move in by them.
     float fittedFieldOfView(float aspect, float topInset = 0.0f, float bottomInset = 0.0f) const;
+    /// The camera's lens shift (see engine::Camera::lensShift) that, with `degrees` as its field of
+    /// view, puts `bounds` midway between the rows kept clear, as far as every point of `bounds`
+    /// and `boundsBesideButtons` then stays inside its part of the picture; 0 when there is no
+    /// room to move either way.
+    float fittedLensShift(float degrees, float aspect, float topInset = 0.0f, float bottomInset = 0.0f) const;
     /// The running screen's safe insets as shares of its height: top, bottom (0 without a screen).
     static engine::Vec2 screenInsetShares();
     /// Share of a screen's height of `aspect` that `band` interface units take.

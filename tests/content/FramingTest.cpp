@@ -188,6 +188,7 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
             cam->transform().setPosition(view.position());
             cam->transform().setRotation(view.rotation());
             cam->setFieldOfView(fov);
+            cam->setLensShift(framing->fittedLensShift(fov, cam->aspect(), insets.x, insets.y));
             auto expectInside = [&](const std::vector<engine::Vec3>& points, float lowest) {
                 for (const engine::Vec3& p : points) {
                     const engine::Vec3 s = cam->worldToScreenPoint(p);
@@ -234,6 +235,7 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
         }
     }
     cam->setFieldOfView(authored);
+    cam->setLensShift(0.0f);
 }
 
 TEST_F(FramingTest, EveryButtonOfTheEndScreenStaysOnItsCardOnEveryShape) {
