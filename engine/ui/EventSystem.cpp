@@ -104,9 +104,11 @@ void EventSystem::pointerStep(PointerStage stage) {
             if (pressing_ && p.wentUp && p.wentDown) release(pos);
             break;
         case PointerStage::Press:
-            if (p.wentDown)
-                press(pos);
-            else if (p.pressed)
+            if (p.wentDown) {
+                // Pressed where the finger went down; a move within the same frame follows it.
+                press(p.pressPosition);
+                if (p.pressed && pos != p.pressPosition) moveWhilePressed(pos);
+            } else if (p.pressed)
                 moveWhilePressed(pos);
             else if (hoverWithoutPress && !p.wentUp) {
                 current_ = hitAt(pos);
