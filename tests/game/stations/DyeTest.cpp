@@ -103,7 +103,6 @@ TEST_F(DyeTest, TheStartColourIsEachTriosAlikeAndEnablingAgainPrimesAgain) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         runtime.random().seed(seed);
         dye->gameObject().setActive(false);
-        cam->setClearFlags(engine::ClearFlags::SolidColor);
         dye->gameObject().setActive(true);
         const engine::Color c = current();
         ++counts[c.r + 2 * c.g + 4 * c.b];
@@ -113,10 +112,11 @@ TEST_F(DyeTest, TheStartColourIsEachTriosAlikeAndEnablingAgainPrimesAgain) {
         EXPECT_GT(n, 70) << key;
         EXPECT_LT(n, 130) << key;
     }
-    // Primed again at the end of the frame, with a new random start colour.
+    // Primed again at the end of the frame, with a new random start colour over all the old paint.
     target.fill(engine::Color::green());
     frames(1);
     EXPECT_NE(pixel(3, 7), engine::Color::green());
+    EXPECT_EQ(pixel(3, 7), pixel(0, 0)) << "one start colour all over where nothing paints";
     EXPECT_EQ(cam->clearFlags(), engine::ClearFlags::Depth);
 }
 
