@@ -143,7 +143,9 @@ void PatternsManager::OnPress() {
 
 void PatternsManager::OnRelease() {
     if (co) stopTask(co);
+    judgingRelease_ = true;
     StopFilling();
+    judgingRelease_ = false;
 }
 
 engine::Task PatternsManager::FillPattern() {
@@ -153,11 +155,12 @@ engine::Task PatternsManager::FillPattern() {
     if (index >= 0 && static_cast<size_t>(index) < patternArrows.size())
         show(patternArrows[static_cast<size_t>(index)], false);
     if (PatternSprite* layer = currentSprite.get()) layer->texture = currentPattern;
-    float t = 0.0f;
+    // The fill is the time held since the press, not a sum of frame times: the frame the press
+    // arrives in has already passed before the finger went down, and a long frame (or a slow
+    // phone) would otherwise judge the same hold differently.
+    fillStart_ = engine::time().time;
     for (;;) {
-        t += engine::time().deltaTime * patternFillSpeed;
-        if (PatternSprite* layer = currentSprite.get()) layer->clip = t * 1.2f;
-        if (fillBar) fillBar->setFillAmount(t);
+        const float t = showFill();
         co_await engine::endOfFrame();
         if (t >= 1.0f) {
             StopFilling();
@@ -166,8 +169,17 @@ engine::Task PatternsManager::FillPattern() {
     }
 }
 
+float PatternsManager::showFill() {
+    const float t = static_cast<float>(engine::time().time - fillStart_) * patternFillSpeed;
+    if (PatternSprite* layer = currentSprite.get()) layer->clip = t * 1.2f;
+    if (fillBar) fillBar->setFillAmount(t);
+    return t;
+}
+
 void PatternsManager::StopFilling() {
     if (!co) return;
+    // A release is judged on the time held up to it, even when it comes before this frame's fill.
+    if (judgingRelease_) showFill();
     engine::platform::audio().playOneShot(kPrintClip);  // the layer goes on, whatever the judgement
     const float f = fillBar ? fillBar->fillAmount() : 0.0f;
     if (f < kPerfectFrom) {
