@@ -129,10 +129,8 @@ void PatternsManager::OnClick(PatternButton*) {
     OpenPatternColorSelection();
 }
 
-void PatternsManager::OnClick(PatternColorButton* patternColorButton) {
-    if (PanelsManager* panels = PanelsManager::instance())
-        if (OrderManager* order = panels->orderManager.get())
-            order->ColorSelected(patternColorButton ? patternColorButton->color : nullptr);
+void PatternsManager::OnClick(PatternColorButton* /*patternColorButton*/) {
+    // The pick alone meets no wish (another may follow); the layer printed in it does.
     OpenHoldToApplyPattern();
 }
 
@@ -190,6 +188,9 @@ void PatternsManager::StopFilling() {
     } else {
         playPrompt("Too late!");
     }
+    // Printed, cleanly or not: the garment now shows the trio.
+    if (PanelsManager* panels = PanelsManager::instance())
+        if (OrderManager* order = panels->orderManager.get()) order->ColorSelected(currentColorTrio);
     judged_ = true;
     NextPattern();
     judged_ = false;

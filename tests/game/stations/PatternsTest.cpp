@@ -319,20 +319,21 @@ TEST_F(PatternsTest, ALayerWritesItsPrintIntoItsRenderersValuesEveryFrame) {
     EXPECT_EQ(r->propertyBlock().getFloat("_Clip"), 0.5f);
 }
 
-TEST_F(PatternsTest, PickingTheOrderedColourEarnsItsStarOnce) {
+TEST_F(PatternsTest, ALayerPrintedInTheOrderedColourEarnsItsStarOnceAndAPickAloneNone) {
     advanceTo(Phases::Order);
     const int before = manager->currentStars;
     order->colorOrdered = trios()[1]->colorPrincipal;
     begin();
     choose(0, 0);
-    EXPECT_FALSE(order->colorCorrect);
+    printAt(0.8f);
+    EXPECT_FALSE(order->colorCorrect) << "printed in another colour";
+    choose(0, 1);
+    EXPECT_FALSE(order->colorCorrect) << "picked, not printed";
     EXPECT_EQ(manager->currentStars, before);
     skip->OnClick();
     choose(0, 1);
-    EXPECT_TRUE(order->colorCorrect);
-    EXPECT_EQ(manager->currentStars, before + 1);
-    skip->OnClick();
-    choose(0, 1);
+    printAt(0.5f);
+    EXPECT_TRUE(order->colorCorrect) << "printed, even too soon";
     EXPECT_EQ(manager->currentStars, before + 1);
 }
 
