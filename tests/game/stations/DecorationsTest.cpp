@@ -351,6 +351,35 @@ TEST_F(DecorationsTest, OneDraggedStraightOutOfTheTrayIsPutWhereTheFingerLetsGo)
     EXPECT_EQ(progress->placedCount(), 3);
 }
 
+TEST_F(DecorationsTest, ASidewaysDragOnTheTrayScrollsItAndBringsNoDecoration) {
+    begin();
+    // The shown buttons in a scrolling row along the top, wider than its 150-pixel view.
+    engine::Scene& s = runtime.scenes().activeScene();
+    engine::GameObject* view = s.createObject("Tray", station);
+    auto& vr = engine::ui::RectTransform::of(*view);
+    vr.anchorMin = vr.anchorMax = vr.pivot = {0, 1};
+    vr.sizeDelta = {150, 140};
+    view->addComponent<engine::ui::Image>();
+    auto* scroll = view->addComponent<engine::ui::ScrollRect>();
+    scroll->vertical = false;
+    engine::GameObject* content = s.createObject("TrayContent", view);
+    auto& cr = engine::ui::RectTransform::of(*content);
+    cr.anchorMin = {0, 0};
+    cr.anchorMax = {0, 1};
+    cr.sizeDelta = {0, 0};
+    content->addComponent<engine::ui::LayoutGroup>()->spacing = 20;
+    scroll->content = &cr;
+    for (int k = 0; k < 4; ++k) button(k).transform().setParent(&content->transform(), false);
+    frames(2);
+    const engine::Vec2 at = engine::ui::RectTransform::of(button(2).gameObject()).screenRect().center();
+    const float before = cr.screenRect().x;
+
+    runner.pointer().drag(at, at + engine::Vec2(-150.0f, 10.0f), 5);
+    runner.run(runner.pointer().framesLeft() + 2);
+    EXPECT_LT(cr.screenRect().x, before - 50.0f) << "the row scrolled";
+    EXPECT_EQ(decorations->lastDecoration.get(), nullptr) << "and nothing came out of it";
+}
+
 TEST_F(DecorationsTest, DraggedPastTheEdgeItStaysWholeOnTheGarment) {
     begin();
     engine::GameObject* deco = button(0).NewDeco();
