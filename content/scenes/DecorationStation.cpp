@@ -53,7 +53,7 @@ void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
         tap->targetGraphic = face;
         const Ref<InstantiateDecoration> target(spawner);
         tap->onClick.add([target] {
-            if (target) target->NewDeco();
+            if (target) target->OnClick();
         });
         manager.decorationButtons.emplace_back(spawner);
     }

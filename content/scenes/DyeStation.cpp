@@ -12,6 +12,7 @@
 #include "game/stations/repair/CameraMovementDye.h"
 #include "game/stations/repair/ColorButton.h"
 #include "game/stations/repair/ColorsManager.h"
+#include "game/stations/repair/DyeDips.h"
 #include "game/ui/OverButton.h"
 
 namespace thimble::content {
@@ -122,11 +123,17 @@ DyeStation buildDyeStation(Scene& s, const WashStation& wash, GameObject* canvas
     bathRenderer->setSharedMesh(std::make_shared<Mesh>(MeshBuilder::quad(10.0f, 14.0f)));
     bathRenderer->setSharedMaterial(std::make_shared<Material>("Dye/Paint"));
 
-    if (Transform* laundry = wash.hanger->transform().parent())
+    // The order hears of the colour the garment was last dipped in when the dyeing ends.
+    auto* dips = root->addComponent<DyeDips>();
+    dips->cloth = cloth;
+    if (Transform* laundry = wash.hanger->transform().parent()) {
         if (Transform* water = laundry->find("Water")) {
             canvasOf->water = water->gameObject().getComponent<MeshRenderer>();
             if (canvasOf->water) canvasOf->waterColor = canvasOf->water->material().color();
         }
+        if (Transform* line = laundry->find("WaterLine")) dips->surface = &line->gameObject();
+    }
+    if (!dips->surface) log().error("content: the dye station finds no \"WaterLine\" in the laundry");
 
     root->setActive(false);
     d.camera = root;

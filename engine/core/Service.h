@@ -16,7 +16,9 @@ enum class PointerStage {
     EndEarlierPress,
     /// A press that begins this frame, and the moves of a press held from before (front to back).
     Press,
-    /// A press that ends this frame (back to front).
+    /// A press that ends this frame (back to front). A press that went down this frame and moved
+    /// on within it reaches everyone at the point where it went down first; the interface follows
+    /// the move here, after the colliders have heard of the press.
     Release,
 };
 

@@ -12,6 +12,7 @@ void Input::beginFrame() {
         if (e.kind == Kind::Down && !pointer_.pressed) {
             pointer_.pressed = true;
             pointer_.wentDown = true;
+            pointer_.pressPosition = e.position;
         } else if (e.kind == Kind::Up && pointer_.pressed) {
             pointer_.pressed = false;
             pointer_.wentUp = true;

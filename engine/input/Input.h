@@ -21,6 +21,9 @@ struct Pointer {
     bool wentDown = false;
     /// Went up during this frame.
     bool wentUp = false;
+    /// Where the latest press went down. When the finger moves within the frame it goes down in,
+    /// `position` is already where it moved to; what it pressed is what lies under this point.
+    glm::vec2 pressPosition{0.0f};
 };
 
 /// How far in from each edge of the screen the safe area starts, in screen pixels.

@@ -33,6 +33,9 @@ public:
                                        float maxDistance = std::numeric_limits<float>::infinity(),
                                        int layerMask = -1, bool hitTriggers = false) const;
 
+    /// What a press at this screen point would land on (the main camera's ray).
+    std::optional<RaycastHit> pointerRay(const Vec2& screen) const;
+
     /// Whether a press on a trigger collider counts (by default presses go through triggers).
     bool pointerHitsTriggers = false;
 
@@ -77,7 +80,6 @@ private:
     void beginPress(const Vec2& screen);
     void endPress(const Vec2& screen);
     void sendPointer(PointerKind kind);
-    std::optional<RaycastHit> pointerRay(const Vec2& screen) const;
 
     // Flat per-step data: colliders_[i] and shapes_[i] belong together.
     std::vector<Collider*> colliders_;

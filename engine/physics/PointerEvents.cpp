@@ -28,8 +28,12 @@ void PhysicsWorld::pointerStep(PointerStage stage) {
             break;
         case PointerStage::Press:
             if (p.wentDown) {
-                beginPress(p.position);
+                // What the finger pressed lies where it went down, even when it has moved on
+                // within the same frame (a quick flick, or a slow frame); that move is then this
+                // frame's drag, so the drag starts from the point of the press.
+                beginPress(p.pressPosition);
                 pointerHeld_ = true;
+                if (p.position != p.pressPosition) sendPointer(PointerKind::Drag);
             } else if (pointerHeld_ && p.pressed) {
                 sendPointer(PointerKind::Drag);
             }

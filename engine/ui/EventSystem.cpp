@@ -105,7 +105,7 @@ void EventSystem::pointerStep(PointerStage stage) {
             break;
         case PointerStage::Press:
             if (p.wentDown)
-                press(pos);
+                press(p.pressPosition);  // where the finger went down; a move in the same frame follows at release
             else if (p.pressed)
                 moveWhilePressed(pos);
             else if (hoverWithoutPress && !p.wentUp) {
@@ -117,6 +117,11 @@ void EventSystem::pointerStep(PointerStage stage) {
             if (p.wentUp && !p.pressed && pressing_) {
                 moveWhilePressed(pos);  // movement that came with the release still counts towards a drag
                 release(pos);
+            } else if (p.wentDown && p.pressed && pressing_) {
+                // A press that moved on within its first frame: the move comes after the colliders
+                // have heard of the press, so what the finger slid onto (a button's touch guard)
+                // does not decide whose press it was.
+                moveWhilePressed(pos);
             } else if (p.wentUp && !p.pressed && hoverWithoutPress) {
                 current_ = hitAt(pos);
                 updateHover(current_.get(), pos);

@@ -104,7 +104,11 @@ void OrderManager::addStar() {
 }
 
 void OrderManager::ColorSelected(const ColorTrio* colorTrio) {
-    if (colorCorrect || !colorTrio || !(colorTrio->colorPrincipal == colorOrdered)) return;
+    if (colorTrio) ColorApplied(colorTrio->colorPrincipal);
+}
+
+void OrderManager::ColorApplied(const engine::Color& color) {
+    if (colorCorrect || !(color == colorOrdered)) return;
     colorCorrect = true;
     addStar();
     for (const engine::Ref<BubbleColor>& b : colorBubbles)

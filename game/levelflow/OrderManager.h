@@ -1,8 +1,8 @@
 #pragma once
 // The customer's wish: a colour and a decoration, chosen when the level starts, shown in speech
 // bubbles that pop up one after the other while the customer asks and come back as small reminders
-// when the washing begins. The order's phase starts the level's stars at 1; the first matching colour
-// and the first matching decoration add one each, and their bubbles show a check mark.
+// when the washing begins. The order's phase starts the level's stars at 1; the garment's colour and
+// decoration add one each when they turn out as wished, and their bubbles show a check mark.
 
 #include <string>
 #include <vector>
@@ -51,9 +51,14 @@ public:
     void OnInitPhaseListener(Phases phase);
     /// When the washing begins: the main bubbles go, the reminders come.
     void OnNextPhaseListener(Phases phase);
-    /// Credits the order, once, when the trio's principal colour is the ordered one.
+    /// Credits the order, once, when the trio's principal colour is the ordered one. The stations
+    /// call it with what the garment has come to show (its last dip, a printed layer), never with a
+    /// mere pick, which a later pick could undo.
     void ColorSelected(const ColorTrio* colorTrio);
-    /// Credits the order, once, when `texture` is the very texture of the ordered decoration.
+    /// The same for a colour the garment shows.
+    void ColorApplied(const engine::Color& color);
+    /// Credits the order, once, when `texture` is the very texture of the ordered decoration: a
+    /// decoration of that kind is on the garment as the decorating ends.
     void DecorationSelected(const engine::Texture* texture);
     /// Pops the main bubbles up one after the other, a second each, after a second's pause.
     engine::Task Open();

@@ -10,7 +10,8 @@ class Rotate : public engine::Component {
 public:
     /// Degrees a second about y.
     static constexpr float kDegreesPerSecond = 100.0f;
-    /// The current orientation as Euler angles in degrees; x and z keep their first-frame values.
+    /// The current orientation as Euler angles in degrees; x and z keep their first-frame values,
+    /// y stays within [0, 360).
     engine::Vec3 angle{0.0f};
 
 protected:

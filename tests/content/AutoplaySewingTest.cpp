@@ -30,6 +30,13 @@ bool has(const std::vector<std::string>& lines, const std::string& part) {
     return false;
 }
 
+/// The first line holding `part`; the number of lines when none does.
+size_t lineOf(const std::vector<std::string>& lines, const std::string& part) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(part) != std::string::npos) return i;
+    return lines.size();
+}
+
 class AutoplaySewingTest : public ::testing::Test {
 protected:
     AutoplaySewingTest() {
@@ -73,11 +80,10 @@ TEST_F(AutoplaySewingTest, EveryPassIsSewnOnItsSeamAndTheOrderedColourIsPickedAn
     struct Case {
         const char* garment;
         std::vector<std::string> passes;
-        bool colourStar;  // false when the bars have already brought three stars
     } cases[] = {
-        {"Clothes/00_Shirt", {"Sewing_1"}, true},
-        {"Clothes/01_Jeans", {"Sewing_1", "Sewing_2"}, false},
-        {"Clothes/02_Dress", {"Sewing_5"}, true},
+        {"Clothes/00_Shirt", {"Sewing_1"}},
+        {"Clothes/01_Jeans", {"Sewing_1", "Sewing_2"}},
+        {"Clothes/02_Dress", {"Sewing_5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.garment);
@@ -102,7 +108,12 @@ TEST_F(AutoplaySewingTest, EveryPassIsSewnOnItsSeamAndTheOrderedColourIsPickedAn
         EXPECT_TRUE(order->colorCorrect);
         EXPECT_TRUE(has(lines, "star: order"));
         EXPECT_TRUE(has(lines, "star: full bar in " + c.passes.front()));
-        EXPECT_EQ(has(lines, "star: colour matched"), c.colourStar);
+        // Credited once the garment has left the dye for good, whether or not the bars have
+        // already brought three stars by then.
+        const size_t matched = lineOf(lines, "colour matched");
+        ASSERT_LT(matched, lines.size());
+        EXPECT_GT(matched, lineOf(lines, "phase Cleaning ends"));
+        EXPECT_GT(lineOf(lines, "phase Cleaning ends"), lineOf(lines, "autoplay: picked the ordered colour"));
         EXPECT_EQ(GameManager::instance()->currentStars, 3);
 
         // The garment was dipped all the way: the dye painted it in the ordered colour.

@@ -63,8 +63,12 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
     // The order is told, the autoplay dyes in the colour it asks for, and each star says why.
     EXPECT_NE(r.output.find("order: colour "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("autoplay: picked the ordered colour, "), std::string::npos) << r.output;
-    for (const char* star : {"star: order", "star: full bar in Sewing_1", "star: colour matched"})
+    for (const char* star : {"star: order", "star: full bar in Sewing_1"})
         EXPECT_NE(r.output.find(star), std::string::npos) << star << "\n" << r.output;
+    // The colour is credited when the garment has left the dye for good, after the washing's bar.
+    const size_t matched = r.output.find("colour matched");
+    ASSERT_NE(matched, std::string::npos) << r.output;
+    EXPECT_GT(matched, r.output.find("phase Cleaning ends")) << r.output;
     EXPECT_LT(r.output.find("Init Game"), r.output.find("End Game"));
     std::filesystem::remove_all(data);
 }

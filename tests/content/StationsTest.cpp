@@ -20,6 +20,7 @@
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/levelflow/GameManager.h"
+#include "game/stations/repair/Cleaning_WetHeight.h"
 #include "game/stations/repair/IronInfo.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -162,7 +163,7 @@ TEST_F(StationsTest, TheIronStaysOnTheScreenWhereverTheFingerGoesAndWearsTheSkin
 namespace thimble::testing {
 namespace {
 
-TEST_F(StationsTest, AnIronLetGoOverAButtonBuzzesOnUntilItsPhaseEndsAndSwitchesItOff) {
+TEST_F(StationsTest, AnIronLetGoOverAButtonStopsBuzzingAndTheIronGoesWithItsPhase) {
     load("Clothes/00_Shirt");
     ResourcesManager::setup()->setVibration(true);
     reach(Phases::Ironing);
@@ -171,15 +172,85 @@ TEST_F(StationsTest, AnIronLetGoOverAButtonBuzzesOnUntilItsPhaseEndsAndSwitchesI
     runner.pointer().press(from).move(from + engine::Vec2(-80.0f, 40.0f), 1);
     runner.run(3);
     EXPECT_TRUE(haptics->isContinuousPlaying());
-    // Let go over the Done button: no end of the drag, so the buzz goes on.
+    // Let go over the Done button: the drag ends there too, and its buzz with it.
     OverButton::setIsOver(true);
     runner.pointer().release(from + engine::Vec2(-80.0f, 40.0f));
     runner.run(2);
-    EXPECT_TRUE(haptics->isContinuousPlaying());
+    EXPECT_FALSE(haptics->isContinuousPlaying());
+    runner.run(10 * 60);
+    EXPECT_FALSE(haptics->isContinuousPlaying()) << "no later burst starts either";
     OverButton::setIsOver(false);
     GameManager::instance()->CompleteCurrentPhase();
     EXPECT_FALSE(iron->activeSelf()) << "the iron goes with its phase";
-    EXPECT_FALSE(haptics->isContinuousPlaying()) << "and its buzz with it";
+}
+
+}  // namespace
+}  // namespace thimble::testing
+
+namespace thimble::testing {
+namespace {
+
+// A finger that moves on within the frame it goes down in: what it pressed is what lay under the
+// point where it went down, and the drag starts there, whatever the frame time.
+TEST_F(StationsTest, AGarmentPressedAndPulledDownAtOnceIsDippedAtEveryFrameRate) {
+    load("Clothes/00_Shirt");
+    reach(Phases::Cleaning);
+    engine::GameObject* hanger = object("WashGarment");
+    const engine::Collider* garment = hanger->getComponent<engine::Collider>();
+    const float water = object("WaterLine")->transform().position().y;
+    // 360,510 then 360,700 and 360,1000 counted from the top of a 720 x 1280 screen.
+    const engine::Vec2 from{360.0f, 770.0f}, mid{360.0f, 580.0f}, to{360.0f, 280.0f};
+    const std::optional<engine::RaycastHit> hit = engine::physics().pointerRay(from);
+    ASSERT_TRUE(hit && hit->collider == garment) << "the press lands on the garment";
+    const engine::Vec3 rest = hanger->transform().position();
+    ASSERT_GT(garment->bounds().min.y, water);
+    // Slowly, for the record: where the same path takes it, held at its end.
+    runner.pointer().press(from);
+    for (int i = 1; i <= 10; ++i) runner.pointer().move(from + (to - from) * (static_cast<float>(i) / 10.0f), i);
+    runner.pointer().release(to, 12);
+    runner.run(11);
+    const float slow = hanger->transform().position().y;
+    runner.run(runner.pointer().framesLeft() + 90);
+    ASSERT_LT(slow, rest.y - 3.0f);
+    for (const float dt : {1.0f / 30.0f, 1.0f / 60.0f, 1.0f / 120.0f}) {
+        SCOPED_TRACE(dt);
+        runner.setDt(dt);
+        hanger->transform().setPosition(rest);
+        // All within about 40 ms: the press and the first move in one frame, the second in the next.
+        runner.pointer().press(from).move(mid).move(to, 1).release(to, 4);
+        runner.run(2);
+        EXPECT_LT(garment->bounds().min.y, water - 2.0f) << "its hem deep in the dye";
+        EXPECT_NEAR(hanger->transform().position().y, slow, 1e-3f) << "where the slow drag took it";
+        runner.run(runner.pointer().framesLeft() + static_cast<int>(1.5f / dt));  // the glide back
+    }
+}
+
+TEST_F(StationsTest, AnIronGrabbedAndMovedAtOnceLandsWhereASlowDragTakesIt) {
+    load("Clothes/00_Shirt");
+    reach(Phases::Ironing);
+    engine::GameObject* iron = object("Iron");
+    const engine::Vec3 home = iron->transform().position();
+    const engine::Vec2 from = runner.screenPointOf(iron->getComponent<engine::Collider>()->bounds().center());
+    const engine::Vec2 to = from + engine::Vec2(-160.0f, 260.0f);  // well off where the iron was
+    const std::optional<engine::RaycastHit> there = engine::physics().pointerRay(to);
+    ASSERT_TRUE(!there || there->collider != iron->getComponent<engine::Collider>());
+
+    runner.pointer().drag(from, to, 12);
+    runner.run(runner.pointer().framesLeft() + 1);
+    const engine::Vec3 slow = iron->transform().position();
+    ASSERT_GT(glm::length(slow - home), 1.0f);
+
+    for (const float dt : {1.0f / 30.0f, 1.0f / 60.0f, 1.0f / 120.0f, 0.05f}) {
+        SCOPED_TRACE(dt);
+        runner.setDt(dt);
+        iron->transform().setPosition(home);
+        runner.pointer().press(from).move(to);
+        runner.run(1);
+        expectNear(iron->transform().position(), slow, 1e-3f);
+        EXPECT_TRUE(haptics->isContinuousPlaying() || !ResourcesManager::setup()->vibration());
+        runner.pointer().release(to);
+        runner.run(1);
+    }
 }
 
 }  // namespace

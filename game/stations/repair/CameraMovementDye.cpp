@@ -27,6 +27,9 @@ engine::Task CameraMovementDye::ClearTexture() {
     cameraCulling = camera->cullingMask();
     camera->setCullingMask(0);
     camera->setBackgroundColor(startColors.evaluate(engine::random().range(0.0f, 1.0f)));
+    // A camera primed before clears only depth by now: clear to the colour once more, so a second
+    // enable starts from a fresh colour rather than over the old paint.
+    camera->setClearFlags(engine::ClearFlags::SolidColor);
     camera->Render();
     camera->setClearFlags(engine::ClearFlags::Depth);
     camera->setCullingMask(cameraCulling);

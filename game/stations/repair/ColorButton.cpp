@@ -2,8 +2,6 @@
 
 #include "engine/render/Material.h"
 #include "game/economy/ColorTrio.h"
-#include "game/levelflow/OrderManager.h"
-#include "game/ui/PanelsManager.h"
 
 namespace thimble {
 
@@ -14,8 +12,7 @@ void ColorButton::onEnable() {
 }
 
 void ColorButton::OnPress() {
-    if (PanelsManager* panels = PanelsManager::instance())
-        if (OrderManager* order = panels->orderManager.get()) order->ColorSelected(colorTrio);
+    // Only the colour painted: the order hears of the colour the garment is dipped in (DyeDips).
     engine::shaderGlobals().setColor("_CurrentColor", color);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A button of one colour trio at the dye station: pressing it tells the order which colour was
-// chosen and makes that colour the one being painted ("_CurrentColor").
+// A button of one colour trio at the dye station: pressing it makes that colour the one being
+// painted ("_CurrentColor"). The order hears of the colour the garment is then dipped in.
 
 #include "engine/core/core.h"
 #include "engine/math/Color.h"

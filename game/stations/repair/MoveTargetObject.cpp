@@ -27,6 +27,7 @@ void MoveTargetObject::onEnable() {
 void MoveTargetObject::onDisable() {
     GameManager::OnInitPhase.remove(this, &MoveTargetObject::OnInitPhaseListener);
     GameManager::OnEndPhase.remove(this, &MoveTargetObject::OnEndPhaseListener);
+    grabbed_ = false;
     if (target) target->transform().setPosition(initialPos);
     if (OnEndDrag.hasListeners()) OnEndDrag.raise();
 }
@@ -54,23 +55,36 @@ void MoveTargetObject::OnEndPhaseListener(Phases member) {
 }
 
 engine::Vec3 MoveTargetObject::GetMouseWorldPos() const {
-    const engine::Camera* cam = engine::Camera::main();
     const auto* in = engine::Runtime::current().service<engine::input::Input>();
-    if (!cam || !in) return target ? target->transform().position() : engine::Vec3(0.0f);
-    const engine::Vec2 p = in->pointer().position;
-    return cam->screenToWorldPoint({p.x, p.y, mZCoord});
+    if (!in) return target ? target->transform().position() : engine::Vec3(0.0f);
+    return worldPointAt(in->pointer().position);
+}
+
+engine::Vec3 MoveTargetObject::worldPointAt(engine::Vec2 screen) const {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return target ? target->transform().position() : engine::Vec3(0.0f);
+    return cam->screenToWorldPoint({screen.x, screen.y, mZCoord});
 }
 
 void MoveTargetObject::onPointerDown() {
+    grabbed_ = false;
     if (!accepts() || !target) return;
+    const auto* in = engine::Runtime::current().service<engine::input::Input>();
     if (const engine::Camera* cam = engine::Camera::main())
         mZCoord = cam->worldToScreenPoint(target->transform().position()).z;
-    mOffset = target->transform().position() - GetMouseWorldPos();
+    // The grab is taken where the finger went down: a finger already moved on within this frame
+    // must not pull the target's offset along with it.
+    const engine::Vec3 grab = in ? worldPointAt(in->pointer().pressPosition) : GetMouseWorldPos();
+    mOffset = target->transform().position() - grab;
+    grabbed_ = true;
     if (OnInitDrag.hasListeners()) OnInitDrag.raise();
 }
 
 void MoveTargetObject::onPointerDrag() {
-    if (!accepts() || !target) return;
+    // The touch guard decides whose press it is when it begins; a drag already under way follows
+    // the finger over a button too (a quick pull down to the tank's floor crosses the colours).
+    const GameManager* gm = GameManager::instance();
+    if (!grabbed_ || !canMove || !gm || !isMine(gm->currentPhase) || !target) return;
     engine::Vec3 p = GetMouseWorldPos() + mOffset;
     const engine::Camera* cam = engine::Camera::main();
     const auto* in = engine::Runtime::current().service<engine::input::Input>();
@@ -95,7 +109,10 @@ void MoveTargetObject::onPointerDrag() {
 }
 
 void MoveTargetObject::onPointerUp() {
-    if (!accepts()) return;
+    // A drag ends wherever the finger lets go, over a button too: what it started (the glide back,
+    // the iron's buzz) must not outlive it.
+    if (!grabbed_) return;
+    grabbed_ = false;
     if (recover) Recover();
     if (OnEndDrag.hasListeners()) OnEndDrag.raise();
 }

@@ -59,15 +59,24 @@ public:
     void onPointerDrag() override;
     void onPointerUp() override;
 
+    /// A drag is under way: its press was accepted and its grab taken; until its release.
+    bool dragging() const { return grabbed_; }
+
 protected:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
 private:
+    /// A screen point at depth mZCoord, as a world point of the main camera.
+    engine::Vec3 worldPointAt(engine::Vec2 screen) const;
     bool isMine(Phases member) const;
     bool accepts() const;
     void setCollider(bool on);
+
+    // Only a press this component accepted (and took its depth and offset from) can drag or end a
+    // drag: one that began over a button belongs to the button, however far the finger goes.
+    bool grabbed_ = false;
 };
 
 }  // namespace thimble

@@ -66,9 +66,15 @@ void Sewing_Controller::onUpdate() {
         if (sewing) {
             if (needle) lastNeddlePos = needle->transform().localPosition().y;
             time += dt;
-            if (needle) {
+            if (needle && needleSpeed != 0.0f) {
+                // The bob's depth is that of a step of 0.03 * sin(speed * time) each 60th of a
+                // second, taken as the exact integral over this frame, so the needle swings as deep
+                // at any frame rate and is where the clock says at any frame.
+                constexpr float kStepRate = 0.03f * 60.0f;
                 engine::Transform& n = needle->transform();
-                n.translate(-n.up() * std::sin(time * needleSpeed) * 0.03f);
+                const float travel =
+                    kStepRate * (std::cos((time - dt) * needleSpeed) - std::cos(time * needleSpeed)) / needleSpeed;
+                n.translate(-n.up() * travel);
             }
             count += blendSpeed * 0.45f * dt;
             tSpeed = -textureSpeed;

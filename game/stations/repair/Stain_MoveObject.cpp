@@ -30,7 +30,14 @@ engine::Vec3 Stain_MoveObject::GetMouseWorldPos() const {
 void Stain_MoveObject::onPointerDown() {
     if (const engine::Camera* cam = engine::Camera::main())
         mZCoord = cam->worldToScreenPoint(transform().position()).z;
-    mOffset = transform().position() - GetMouseWorldPos();
+    // Taken where the finger went down, even when it has moved on within the same frame.
+    engine::Vec3 grab = GetMouseWorldPos();
+    const engine::Camera* cam = engine::Camera::main();
+    if (const auto* in = engine::Runtime::current().service<engine::input::Input>(); in && cam) {
+        const engine::Vec2 p = in->pointer().pressPosition;
+        grab = cam->screenToWorldPoint({p.x, p.y, mZCoord});
+    }
+    mOffset = transform().position() - grab;
     if (canMove() && !OverButton::isOver() && OnInitDrag.hasListeners()) OnInitDrag.raise();
 }
 

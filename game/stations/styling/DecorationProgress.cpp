@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/OrderManager.h"
 #include "game/stations/styling/ProjectOnMesh.h"
+#include "game/ui/PanelsManager.h"
 
 namespace thimble {
 
@@ -17,6 +19,28 @@ int DecorationProgress::placedCount() const {
         if (deco && deco->placed()) ++n;
     }
     return n;
+}
+
+void DecorationProgress::onEnable() {
+    GameManager::OnEndPhase.add(this, &DecorationProgress::OnEndPhaseListener);
+}
+
+void DecorationProgress::onDisable() {
+    GameManager::OnEndPhase.remove(this, &DecorationProgress::OnEndPhaseListener);
+}
+
+void DecorationProgress::OnEndPhaseListener(Phases member) {
+    if (PhasesName(member) != phase) return;
+    const GameManager* gm = GameManager::instance();
+    const engine::GameObject* garment = gm ? gm->fixedCloth.get() : nullptr;
+    PanelsManager* panels = PanelsManager::instance();
+    OrderManager* order = panels ? panels->orderManager.get() : nullptr;
+    if (!garment || !order) return;
+    for (const engine::Transform* child : garment->transform().children()) {
+        const auto* deco = child->gameObject().getComponent<ProjectOnMesh>();
+        // One thrown away this frame is still a child until the frame ends, but no longer placed.
+        if (deco && deco->placed()) order->DecorationSelected(deco->kind);
+    }
 }
 
 void DecorationProgress::onUpdate() {

@@ -138,10 +138,8 @@ void PatternsManager::OnClick(PatternButton*) {
     OpenPatternColorSelection();
 }
 
-void PatternsManager::OnClick(PatternColorButton* patternColorButton) {
-    if (PanelsManager* panels = PanelsManager::instance())
-        if (OrderManager* order = panels->orderManager.get())
-            order->ColorSelected(patternColorButton ? patternColorButton->color : nullptr);
+void PatternsManager::OnClick(PatternColorButton* /*patternColorButton*/) {
+    // The pick alone meets no wish (another may follow); the layer printed in it does.
     OpenHoldToApplyPattern();
 }
 
@@ -152,7 +150,9 @@ void PatternsManager::OnPress() {
 
 void PatternsManager::OnRelease() {
     if (co) stopTask(co);
+    judgingRelease_ = true;
     StopFilling();
+    judgingRelease_ = false;
 }
 
 engine::Task PatternsManager::FillPattern() {
@@ -162,11 +162,12 @@ engine::Task PatternsManager::FillPattern() {
     if (index >= 0 && static_cast<size_t>(index) < patternArrows.size())
         show(patternArrows[static_cast<size_t>(index)], false);
     if (PatternSprite* layer = currentSprite.get()) layer->texture = currentPattern;
-    float t = 0.0f;
+    // The fill is the time held since the press, not a sum of frame times: the frame the press
+    // arrives in has already passed before the finger went down, and a long frame (or a slow
+    // phone) would otherwise judge the same hold differently.
+    fillStart_ = engine::time().time;
     for (;;) {
-        t += engine::time().deltaTime * patternFillSpeed;
-        if (PatternSprite* layer = currentSprite.get()) layer->clip = t * 1.2f;
-        if (fillBar) fillBar->setFillAmount(t);
+        const float t = showFill();
         co_await engine::endOfFrame();
         if (t >= 1.0f) {
             StopFilling();
@@ -175,8 +176,17 @@ engine::Task PatternsManager::FillPattern() {
     }
 }
 
+float PatternsManager::showFill() {
+    const float t = static_cast<float>(engine::time().time - fillStart_) * patternFillSpeed;
+    if (PatternSprite* layer = currentSprite.get()) layer->clip = t * 1.2f;
+    if (fillBar) fillBar->setFillAmount(t);
+    return t;
+}
+
 void PatternsManager::StopFilling() {
     if (!co) return;
+    // A release is judged on the time held up to it, even when it comes before this frame's fill.
+    if (judgingRelease_) showFill();
     engine::platform::audio().playOneShot(kPrintClip);  // the layer goes on, whatever the judgement
     const float f = fillBar ? fillBar->fillAmount() : 0.0f;
     if (f < kPerfectFrom) {
@@ -187,6 +197,9 @@ void PatternsManager::StopFilling() {
     } else {
         playPrompt("Too late!");
     }
+    // Printed, cleanly or not: the garment now shows the trio.
+    if (PanelsManager* panels = PanelsManager::instance())
+        if (OrderManager* order = panels->orderManager.get()) order->ColorSelected(currentColorTrio);
     judged_ = true;
     NextPattern();
     judged_ = false;

@@ -150,6 +150,16 @@ TEST_P(PointerOrder, ReleasedAndPressedAgainInOneFrameEndsTheOldPressFirst) {
               "ui.enter ui.down collider.down[guarded,over]");
 }
 
+TEST_P(PointerOrder, APressThatSlidesOntoTheButtonWithinItsFrameIsTheCollidersUnguarded) {
+    // Down off the interface, on over the button before the frame sees either: whose press it is
+    // is decided where the finger went down, and the guard goes up only after the colliders heard.
+    input.press(aside);
+    input.move(centre);
+    rt.step(0.1f);
+    EXPECT_EQ(trace.joined(), "collider.down[open,over] ui.enter");
+    EXPECT_TRUE(guard);
+}
+
 INSTANTIATE_TEST_SUITE_P(Services, PointerOrder,
                          testing::Values(Frame{"interfaceFirst", false}, Frame{"physicsFirst", true}),
                          [](const auto& p) { return std::string(p.param.name); });

@@ -147,3 +147,18 @@ TEST_F(PointerScene, WithoutAMainCameraNothingIsPressed) {
     runner.step();
     EXPECT_EQ(trace.joined(), "");
 }
+
+TEST_F(PointerScene, APressThatMovesOnWithinItsFrameLandsWhereItWentDownAndDragsAtOnce) {
+    // Down over a and on over b before the frame sees either: a is pressed, and dragged in that frame.
+    runner.pointer().press(overA, 0).move(overB, 0).release(overB, 2);
+    runner.run(3);
+    EXPECT_EQ(trace.joined(), "a0:down a0:drag a1:drag a2:up");
+    EXPECT_EQ(runner.input().pointer().pressPosition, overA);
+    EXPECT_EQ(runner.input().pointer().position, overB);
+
+    // A flick that goes down, moves and lets go within one frame still drags what it pressed.
+    trace.lines.clear();
+    runner.pointer().press(overB, 0).move(nowhere, 0).release(nowhere, 0);
+    runner.run(1);
+    EXPECT_EQ(trace.joined(), "b3:down b3:drag b3:up");
+}

@@ -200,6 +200,18 @@ TEST_F(UiFixture, AFlickWithinOneFrameStillDrags) {
     EXPECT_EQ(joined(), "list.begin list.drag list.end");
 }
 
+TEST_F(UiFixture, APressThatMovesOnWithinItsFrameGoesDownWhereTheFingerWentDown) {
+    box("a", nullptr, 0, 0, 100, 100)->addComponent<TapProbe>(log);
+    box("b", nullptr, 200, 0, 100, 100)->addComponent<TapProbe>(log);
+    input.press({50, 50});
+    input.move({250, 50});
+    frame();
+    EXPECT_EQ(joined(), "a.enter a.down a.exit b.enter");
+    EXPECT_EQ(events.pressedObject()->name, "a");
+    up({250, 50});
+    EXPECT_EQ(joined(), "a.enter a.down a.exit b.enter a.up b.exit") << "no click on either";
+}
+
 TEST_F(UiFixture, DestroyingThePressedElementEndsThePressQuietly) {
     GameObject* a = box("a", nullptr, 0, 0, 100, 100);
     a->addComponent<TapProbe>(log);

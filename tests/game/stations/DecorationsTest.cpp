@@ -3,6 +3,8 @@
 // facing outward, the size slider on the last decoration touched, the projector's size, the trash,
 // the phase they can be handled in, and the phase's progress from the decorations placed.
 
+#include <cmath>
+
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/headless/headless.h"
 #include "engine/physics/physics.h"
@@ -99,8 +101,17 @@ protected:
         });
         for (int k = 0; k < 4; ++k) {
             engine::GameObject* b = s.createObject("Button" + std::to_string(k), station);
+            // A tray along the top of the screen, clear of the ball.
+            auto& rect = engine::ui::RectTransform::of(*b);
+            rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+            rect.sizeDelta = {120, 120};
+            rect.anchoredPosition = {20.0f + 140.0f * static_cast<float>(k), -20.0f};
             auto* spawner = b->addComponent<InstantiateDecoration>();
             spawner->icon = b->addComponent<engine::ui::Image>();
+            const engine::Ref<InstantiateDecoration> tapped(spawner);
+            b->addComponent<engine::ui::Button>()->onClick.add([tapped] {
+                if (tapped) tapped->OnClick();
+            });
             decorations->decorationButtons.emplace_back(spawner);
         }
         engine::GameObject* spawn = s.createObject("Spawn");
@@ -158,7 +169,7 @@ TEST_F(DecorationsTest, OnlyUnlockedDecorationsGetAShownButtonAndButtonsBeyondTh
     EXPECT_FALSE(button(3).decoration);
 }
 
-TEST_F(DecorationsTest, EachTapSpawnsOneMoreInFrontOfTheGarmentAndTheSliderTakesTheNewest) {
+TEST_F(DecorationsTest, EachTapPutsOneMoreOnTheGarmentBehindTheSpawnPointAndTheSliderTakesTheNewest) {
     begin();
     engine::GameObject* first = button(0).NewDeco();
     engine::GameObject* second = button(0).NewDeco();
@@ -167,10 +178,12 @@ TEST_F(DecorationsTest, EachTapSpawnsOneMoreInFrontOfTheGarmentAndTheSliderTakes
     EXPECT_NE(first, second);
     for (engine::GameObject* d : {first, second}) {
         EXPECT_EQ(d->transform().parent(), &garment->transform());
-        expectNear(d->transform().position(), {0, 0, -3});
-        expectNear(d->transform().forward(), {0, 0, -1});
+        // On the ball where the camera sees the spawn point, facing out, as a dragged one sits.
+        expectNear(d->transform().position(), {0, 0, -1}, 0.01f);
+        EXPECT_GT(glm::dot(d->transform().forward(), engine::Vec3(0, 0, -1)), 0.99f);
         EXPECT_EQ(d->getComponent<ProjectOnMesh>()->cam.get(), camera);
-        EXPECT_TRUE(d->transform().find("Plane")->gameObject().activeSelf());
+        EXPECT_TRUE(d->getComponent<ProjectOnMesh>()->placed());
+        EXPECT_FALSE(d->transform().find("Plane")->gameObject().activeSelf()) << "its card goes once it is on";
     }
     EXPECT_EQ(transients(), 2);
     EXPECT_EQ(decorations->lastDecoration.get(), second);
@@ -192,19 +205,44 @@ TEST_F(DecorationsTest, EachTapSpawnsOneMoreInFrontOfTheGarmentAndTheSliderTakes
     EXPECT_FLOAT_EQ(projector->orthographicSize(), 0.25f);
 }
 
-TEST_F(DecorationsTest, TheOrderedDecorationEarnsItsStarOnceWhenItIsSpawned) {
-    advanceTo(Phases::Order);
-    const int before = manager->currentStars;
-    order->decorationOrdered = DecorationInfo::decorations()[2]->iconTexture();
-    ASSERT_NE(order->decorationOrdered, nullptr);
-    begin();
-    button(0).NewDeco();
-    EXPECT_FALSE(order->decorationCorrect);
-    button(2).NewDeco();
-    EXPECT_TRUE(order->decorationCorrect);
-    EXPECT_EQ(manager->currentStars, before + 1);
-    button(2).NewDeco();
-    EXPECT_EQ(manager->currentStars, before + 1);
+TEST_F(DecorationsTest, TheOrderedDecorationEarnsItsStarWhenOneIsOnTheGarmentAsTheDecoratingEnds) {
+    const struct {
+        const char* what;
+        std::vector<int> tapped;  // buttons tapped, in order
+        bool trashOrdered;        // the ordered one (the last of them) dropped on the trash after
+        bool star;
+    } cases[] = {
+        {"the ordered one tapped on", {0, 2}, false, true},
+        {"the ordered one tapped on twice", {2, 2}, false, true},
+        {"only another", {0}, false, false},
+        {"the ordered one thrown away", {0, 2}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->InitGame();
+        advanceTo(Phases::Order);
+        const int before = manager->currentStars;
+        order->gameObject().setActive(false);  // a new order
+        order->gameObject().setActive(true);
+        order->decorationOrdered = DecorationInfo::decorations()[2]->iconTexture();
+        ASSERT_NE(order->decorationOrdered, nullptr);
+        for (engine::Transform* t : garment->transform().children())
+            if (t->gameObject().getComponent<ProjectOnMesh>()) runtime.scenes().destroy(t->gameObject());
+        begin();
+        engine::GameObject* last = nullptr;
+        for (int k : c.tapped) last = button(k).NewDeco();
+        frames(1);
+        if (c.trashOrdered) {
+            runner.pointer().drag(screenOf(last->transform().position()), {100, 100}, 4);
+            runner.run(runner.pointer().framesLeft() + 1);
+        }
+        EXPECT_FALSE(order->decorationCorrect) << "not while the decorating goes on";
+        EXPECT_EQ(manager->currentStars, before);
+        manager->CompleteCurrentPhase();
+        EXPECT_EQ(order->decorationCorrect, c.star);
+        EXPECT_EQ(manager->currentStars, before + (c.star ? 1 : 0));
+        station->setActive(false);
+    }
 }
 
 TEST_F(DecorationsTest, DraggingSlidesItAlongTheSurfaceFacingOutwardAndAMissLeavesIt) {
@@ -233,6 +271,7 @@ TEST_F(DecorationsTest, PressingPicksItForTheSliderButNotThroughAButtonOrOutside
     engine::GameObject* a = button(0).NewDeco();
     engine::GameObject* b = button(2).NewDeco();
     b->transform().setPosition({1.5f, 0, -3});
+    b->transform().find("Plane")->gameObject().setActive(true);  // as one not yet put on
     frames(1);
     runner.pointer().tap(screenOf(a->transform().position()));
     runner.run(2);
@@ -284,13 +323,94 @@ TEST_F(DecorationsTest, LetGoOverTheTrashItIsThrownAwayAndElsewhereItStays) {
     EXPECT_EQ(kept->transform().localScale(), engine::Vec3(1.0f));
 }
 
+TEST_F(DecorationsTest, OneDraggedStraightOutOfTheTrayIsPutWhereTheFingerLetsGo) {
+    begin();
+    frames(1);
+    const engine::Vec2 tray{80.0f + 140.0f * 2, 1200.0f};  // the third button's middle
+    const engine::Vec3 aim = glm::normalize(engine::Vec3(-0.3f, 0.2f, -1.0f));
+    runner.pointer().press(tray);
+    for (int i = 1; i <= 8; ++i) runner.pointer().move(tray + (screenOf(aim) - tray) * (i / 8.0f), i);
+    runner.pointer().release(screenOf(aim), 9);
+    runner.run(runner.pointer().framesLeft() + 1);
+    ASSERT_EQ(progress->placedCount(), 1) << "one, placed";
+    const engine::GameObject* deco = decorations->lastDecoration.get();
+    ASSERT_NE(deco, nullptr);
+    EXPECT_EQ(deco->getComponent<ProjectOnMesh>()->kind, DecorationInfo::decorations()[2]->iconTexture());
+    EXPECT_GT(glm::dot(glm::normalize(deco->transform().position()), aim), 0.999f) << "under the finger";
+
+    // Out and back onto its own button: still one decoration, not a second from the button's click.
+    runner.pointer().press(tray).move(tray + engine::Vec2(0, -300), 1).move(tray, 3).release(tray, 4);
+    runner.run(runner.pointer().framesLeft() + 1);
+    frames(1);  // a sticker thrown away goes at the frame's end
+    int n = 0;
+    for (engine::Transform* t : garment->transform().children()) n += t->gameObject().getComponent<ProjectOnMesh>() != nullptr;
+    EXPECT_EQ(n, 2);
+    // And a plain tap on it still puts one on.
+    runner.pointer().tap(tray);
+    runner.run(2);
+    EXPECT_EQ(progress->placedCount(), 3);
+}
+
+TEST_F(DecorationsTest, ASidewaysDragOnTheTrayScrollsItAndBringsNoDecoration) {
+    begin();
+    // The shown buttons in a scrolling row along the top, wider than its 150-pixel view.
+    engine::Scene& s = runtime.scenes().activeScene();
+    engine::GameObject* view = s.createObject("Tray", station);
+    auto& vr = engine::ui::RectTransform::of(*view);
+    vr.anchorMin = vr.anchorMax = vr.pivot = {0, 1};
+    vr.sizeDelta = {150, 140};
+    view->addComponent<engine::ui::Image>();
+    auto* scroll = view->addComponent<engine::ui::ScrollRect>();
+    scroll->vertical = false;
+    engine::GameObject* content = s.createObject("TrayContent", view);
+    auto& cr = engine::ui::RectTransform::of(*content);
+    cr.anchorMin = {0, 0};
+    cr.anchorMax = {0, 1};
+    cr.sizeDelta = {0, 0};
+    content->addComponent<engine::ui::LayoutGroup>()->spacing = 20;
+    scroll->content = &cr;
+    for (int k = 0; k < 4; ++k) button(k).transform().setParent(&content->transform(), false);
+    frames(2);
+    const engine::Vec2 at = engine::ui::RectTransform::of(button(2).gameObject()).screenRect().center();
+    const float before = cr.screenRect().x;
+
+    runner.pointer().drag(at, at + engine::Vec2(-150.0f, 10.0f), 5);
+    runner.run(runner.pointer().framesLeft() + 2);
+    EXPECT_LT(cr.screenRect().x, before - 50.0f) << "the row scrolled";
+    EXPECT_EQ(decorations->lastDecoration.get(), nullptr) << "and nothing came out of it";
+}
+
+TEST_F(DecorationsTest, DraggedPastTheEdgeItStaysWholeOnTheGarment) {
+    begin();
+    engine::GameObject* deco = button(0).NewDeco();
+    frames(1);
+    const auto* placed = deco->getComponent<ProjectOnMesh>();
+    const float r = placed->proj->orthographicSize();
+    // Towards a point right on the ball's rim, where half the sticker would hang in the air.
+    const engine::Vec2 rim = screenOf({0.999f, 0.0f, -0.04f});
+    dragTo(deco, rim);
+    const engine::Vec3 at = deco->transform().position();
+    EXPECT_NEAR(glm::length(at), 1.0f, 0.01f) << "on the ball";
+    EXPECT_GT(at.x, 0.6f) << "it went most of the way";
+    // Every point of its rim, as the camera sees it, lies on the ball.
+    for (int k = 0; k < 16; ++k) {
+        const float a = glm::radians(22.5f * static_cast<float>(k));
+        const engine::Vec3 p = at + engine::Vec3(std::cos(a), std::sin(a), 0.0f) * (0.97f * r);
+        EXPECT_TRUE(engine::physics().raycast(camera->screenPointToRay(screenOf(p)), 100.0f, 1 << kSurface))
+            << k;
+    }
+    // Beyond the rim the ray misses: it stays.
+    dragTo(deco, screenOf({1.6f, 0.0f, 0.0f}));
+    expectNear(deco->transform().position(), at);
+}
+
 TEST_F(DecorationsTest, ThePhaseFillsWithTheDecorationsPlacedOnTheGarment) {
     begin();
     frames(1);
     EXPECT_EQ(running()->amountComplete(), 0.0f);
     engine::GameObject* a = button(0).NewDeco();
     frames(2);
-    EXPECT_EQ(running()->amountComplete(), 0.0f) << "spawned is not placed";
+    EXPECT_FLOAT_EQ(running()->amountComplete(), 0.5f) << "tapped on counts as dragged on";
     dragTo(a, screenOf({0.0f, 0.3f, -0.95f}));
     EXPECT_EQ(progress->placedCount(), 1);
     EXPECT_FLOAT_EQ(running()->amountComplete(), 0.5f);

@@ -136,5 +136,52 @@ TEST_F(DragTargetTest, IroningBuzzesInTenSecondBurstsWhileDraggedAndStopsOnRelea
     }
 }
 
+TEST_F(DragTargetTest, APressThatBeganOverAButtonNeverDragsEvenOnceTheFingerLeavesIt) {
+    advanceTo(Phases::Ironing);
+    // An earlier drag leaves its grab behind: picked up off centre, moved, let go.
+    const engine::Vec2 start = screenOf({0.4f, -0.3f, 0.0f});
+    runner.pointer().drag(start, start + engine::Vec2(120.0f, 0.0f), 3);
+    runner.run(runner.pointer().framesLeft() + 1);
+    const engine::Vec3 left = at();
+    events.clear();
+
+    // Pressed through a button that lies over the iron, then off the button and on.
+    OverButton::setIsOver(true);
+    const engine::Vec2 from = screenOf(left);
+    runner.pointer().press(from);
+    runner.run(1);
+    OverButton::setIsOver(false);
+    runner.pointer().move(from + engine::Vec2(-200.0f, 150.0f)).move(from + engine::Vec2(-260.0f, 220.0f), 1);
+    runner.run(2);
+    EXPECT_EQ(at(), left) << "the button's press moves nothing";
+    runner.pointer().release(from + engine::Vec2(-260.0f, 220.0f));
+    runner.run(1);
+    EXPECT_EQ(at(), left);
+    EXPECT_EQ(events, "") << "no drag began, so none ends";
+    EXPECT_FALSE(move->dragging());
+}
+
+TEST_F(DragTargetTest, LettingGoOverAButtonEndsTheDragAndItsBuzz) {
+    ResourcesManager::setup()->setVibration(true);
+    advanceTo(Phases::Ironing);
+    runner.pointer().press(screenOf(at()));
+    runner.run(60);
+    ASSERT_TRUE(haptics->isContinuousPlaying());
+    // The finger slides onto a button while dragging: the iron still follows it there.
+    OverButton::setIsOver(true);
+    const engine::Vec2 over = screenOf(at()) + engine::Vec2(0.0f, -150.0f);
+    runner.pointer().move(over);
+    runner.run(1);
+    EXPECT_NEAR(screenOf(at()).y, over.y, 0.5f);
+    runner.pointer().release(over);
+    runner.run(1);
+    EXPECT_EQ(events, "init end ");
+    EXPECT_FALSE(vibration->working);
+    EXPECT_FALSE(haptics->isContinuousPlaying());
+    runner.run(11 * 60);
+    EXPECT_EQ(continuousCalls(), 1) << "no burst after the release";
+    OverButton::setIsOver(false);
+}
+
 }  // namespace
 }  // namespace thimble::testing

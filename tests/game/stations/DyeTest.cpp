@@ -9,6 +9,7 @@
 #include "game/levelflow/OrderManager.h"
 #include "game/stations/repair/CameraMovementDye.h"
 #include "game/stations/repair/ColorButton.h"
+#include "game/stations/repair/DyeDips.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -103,7 +104,6 @@ TEST_F(DyeTest, TheStartColourIsEachTriosAlikeAndEnablingAgainPrimesAgain) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         runtime.random().seed(seed);
         dye->gameObject().setActive(false);
-        cam->setClearFlags(engine::ClearFlags::SolidColor);
         dye->gameObject().setActive(true);
         const engine::Color c = current();
         ++counts[c.r + 2 * c.g + 4 * c.b];
@@ -113,42 +113,108 @@ TEST_F(DyeTest, TheStartColourIsEachTriosAlikeAndEnablingAgainPrimesAgain) {
         EXPECT_GT(n, 70) << key;
         EXPECT_LT(n, 130) << key;
     }
-    // Primed again at the end of the frame, with a new random start colour.
+    // Primed again at the end of the frame, with a new random start colour over all the old paint.
     target.fill(engine::Color::green());
     frames(1);
     EXPECT_NE(pixel(3, 7), engine::Color::green());
+    EXPECT_EQ(pixel(3, 7), pixel(0, 0)) << "one start colour all over where nothing paints";
     EXPECT_EQ(cam->clearFlags(), engine::ClearFlags::Depth);
 }
 
-TEST_F(DyeTest, AColourButtonCreditsTheOrderOnceAndAlwaysSetsTheColourPainted) {
-    advanceTo(Phases::Order);
-    const ColorTrio* ordered = order->colorTrioOrdered;
-    const ColorTrio* other = nullptr;
-    for (const ColorTrio* t : ColorTrio::colorTrios())
-        if (t != ordered) other = t;
-
-    ColorButton* buttons[2] = {};
-    const ColorTrio* trios[2] = {other, ordered};
-    for (int i = 0; i < 2; ++i) {
-        engine::GameObject* o = runtime.scenes().activeScene().createObject("ColorButton");
-        o->setActive(false);
-        buttons[i] = o->addComponent<ColorButton>();
-        buttons[i]->image =
-            runtime.scenes().activeScene().createObject("Face", o)->addComponent<engine::ui::Image>();
-        buttons[i]->colorTrio = trios[i];
-        o->setActive(true);
-        EXPECT_EQ(buttons[i]->image->color, trios[i]->colorPrincipal) << "tinted when enabled";
+// The colour buttons only choose the dye; the order hears of the colour the garment was last under
+// the dye's surface in, when the dyeing ends.
+class DyeWishTest : public DyeTest {
+protected:
+    DyeWishTest() {
+        engine::Scene& s = runtime.scenes().activeScene();
+        engine::GameObject* root = s.createObject("DyeStation");
+        root->setActive(false);
+        cloth = s.createObject("Cloth");
+        auto* r = cloth->addComponent<engine::MeshRenderer>();
+        r->setSharedMesh(std::make_shared<engine::Mesh>(engine::MeshBuilder::quad(2, 2)));
+        dips = root->addComponent<DyeDips>();
+        dips->cloth = cloth;
+        dips->surface = s.createObject("Surface");
+        lift(true);
+        for (const ColorTrio* t : ColorTrio::colorTrios()) {
+            engine::GameObject* o = s.createObject("ColorButton", root);
+            auto* b = o->addComponent<ColorButton>();
+            b->image = s.createObject("Face", o)->addComponent<engine::ui::Image>();
+            b->colorTrio = t;
+            buttons.push_back(b);
+        }
+        order->reminderBubbles.push_back(s.createObject("Reminder")->addComponent<BubbleColor>());
+        order->reminderBubbles.back()->check = s.createObject("Check");
+        root->setActive(true);
     }
-    buttons[0]->OnPress();
-    EXPECT_EQ(current(), other->colorPrincipal);
+    /// A new level whose customer asks for green, at its dyeing.
+    void newLevel() {
+        manager->InitGame();
+        order->gameObject().setActive(false);  // a new order, and its bubbles found again
+        order->gameObject().setActive(true);
+        order->colorOrdered = ColorTrio::colorTrios()[1]->colorPrincipal;
+        advanceTo(Phases::Cleaning);
+        dips->gameObject().setActive(false);
+        dips->gameObject().setActive(true);
+    }
+    /// The cloth well above, or its lowest part below, the surface (y = 0).
+    void lift(bool out) { cloth->transform().setPosition({0, out ? 1.5f : -0.5f, 0}); }
+    void pick(int trio) { buttons[static_cast<size_t>(trio)]->OnPress(); }
+    bool checked() const { return order->reminderBubbles.back()->check->activeSelf(); }
+
+    engine::GameObject* cloth = nullptr;
+    DyeDips* dips = nullptr;
+    std::vector<ColorButton*> buttons;
+};
+
+TEST_F(DyeTest, AColourButtonTintsItselfAndSetsTheColourPaintedAndCreditsNothing) {
+    advanceTo(Phases::Order);
+    engine::GameObject* o = runtime.scenes().activeScene().createObject("ColorButton");
+    o->setActive(false);
+    auto* button = o->addComponent<ColorButton>();
+    button->image = runtime.scenes().activeScene().createObject("Face", o)->addComponent<engine::ui::Image>();
+    button->colorTrio = order->colorTrioOrdered;
+    o->setActive(true);
+    EXPECT_EQ(button->image->color, order->colorOrdered) << "tinted when enabled";
+    button->OnPress();
+    EXPECT_EQ(current(), order->colorOrdered);
+    EXPECT_FALSE(order->colorCorrect) << "a pick alone meets no wish";
     EXPECT_EQ(manager->currentStars, 1);
-    buttons[1]->OnPress();
-    EXPECT_EQ(current(), ordered->colorPrincipal);
-    EXPECT_EQ(manager->currentStars, 2);
-    buttons[0]->OnPress();
-    buttons[1]->OnPress();
-    EXPECT_EQ(manager->currentStars, 2) << "the colour counts once";
-    EXPECT_EQ(current(), ordered->colorPrincipal);
+}
+
+TEST_F(DyeWishTest, TheColourOfTheLastDipWhenTheDyeingEndsIsWhatTheOrderHears) {
+    const struct {
+        const char* what;
+        std::vector<int> dips;  // the trio picked before each dip; -1: only a pick, no dip
+        bool star;
+    } cases[] = {
+        {"dipped in the ordered colour", {1}, true},
+        {"the ordered colour picked, then another, then dipped", {-1, 1, 2}, false},
+        {"dipped in the ordered colour, then dipped again in another", {1, 0}, false},
+        {"dipped in another, then in the ordered colour", {0, 1}, true},
+        {"the ordered colour picked, never dipped", {-1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newLevel();
+        for (size_t i = 0; i < c.dips.size(); ++i) {
+            if (c.dips[i] == -1) {
+                pick(c.dips[++i]);
+                continue;
+            }
+            pick(c.dips[i]);
+            lift(false);
+            frames(3);
+            lift(true);
+            frames(2);
+            EXPECT_FALSE(order->colorCorrect) << "not while the dyeing goes on";
+        }
+        EXPECT_EQ(manager->currentStars, 1);
+        manager->CompleteCurrentPhase();
+        EXPECT_EQ(order->colorCorrect, c.star);
+        EXPECT_EQ(manager->currentStars, c.star ? 2 : 1);
+        EXPECT_EQ(checked(), c.star) << "the reminder's check mark follows the wish";
+    }
 }
 
 }  // namespace

@@ -115,11 +115,10 @@ protected:
         station->patternButtons[static_cast<size_t>(pattern)]->OnClick();
         station->patternColorButtons[static_cast<size_t>(color)]->OnClick();
     }
-    /// Holds the apply control and lets go once the fill bar shows `fill` (set on the bar itself).
+    /// Holds the apply control for as long as fills the bar to `fill`, in one frame, and lets go.
     void printAt(float fill) {
         applier->OnPress();
-        frames(1);
-        station->fillBar->setFillAmount(fill);
+        runtime.step(fill / station->patternFillSpeed);
         applier->OnRelease();
     }
 
@@ -184,8 +183,9 @@ TEST_F(PatternsTest, EachLayerGoesThroughPatternColourAndHoldWithItsPrompts) {
     EXPECT_FALSE(shown(0));
     EXPECT_EQ(layer(0).texture, "Prints/stars");
     EXPECT_GT(layer(0).clip, 0.0f);
-    station->fillBar->setFillAmount(0.8f);
+    frames(14);  // 0.4 s held in all: the bar at 0.8
     applier->OnRelease();
+    EXPECT_NEAR(station->fillBar->fillAmount(), 0.8f, 1e-4f);
     EXPECT_EQ(prompt(), "Perfect!");
     EXPECT_EQ(station->index, 1);
     EXPECT_EQ(station->currentSprite.get(), &layer(1));
@@ -240,9 +240,35 @@ TEST_F(PatternsTest, TheFillBarAtTheReleaseJudgesThePrintAndEveryHoldPrints) {
         printAt(c.fill);
         EXPECT_EQ(prompt(), c.said);
         EXPECT_EQ(layer(0).texture, "Prints/dots") << "a hold always prints";
-        EXPECT_GT(layer(0).clip, 0.0f);
+        EXPECT_EQ(layer(0).clip > 0.0f, c.fill > 0.0f) << "as far as it was held";
         EXPECT_EQ(layer(0).clip == 1.0f, c.clean) << "only a clean print is exactly 1";
         EXPECT_EQ(station->index, 1);
+    }
+}
+
+TEST_F(PatternsTest, AHoldIsJudgedOnTheTimeHeldAtAnyFrameRate) {
+    // The shipped fill rate, its windows at 1.27 s and 1.64 s; each hold a whole number of 30ths.
+    const struct {
+        int thirtieths;
+        const char* said;
+    } holds[] = {{33, "Too soon!"}, {38, "Too soon!"}, {39, "Perfect!"}, {44, "Perfect!"},
+                 {49, "Perfect!"},  {50, "Too late!"}};
+    begin();
+    station->patternFillSpeed = 0.55f;
+    for (const int rate : {30, 60, 120}) {
+        for (const auto& h : holds) {
+            SCOPED_TRACE(std::to_string(rate) + " fps, " + std::to_string(h.thirtieths) + "/30 s");
+            root->setActive(false);
+            root->setActive(true);
+            choose(0, 0);
+            const float dt = 1.0f / static_cast<float>(rate);
+            runtime.step(dt);  // the press comes a frame after the colour was picked
+            applier->OnPress();
+            for (int i = 0; i < h.thirtieths * rate / 30; ++i) runtime.step(dt);
+            applier->OnRelease();
+            EXPECT_EQ(prompt(), h.said);
+            EXPECT_EQ(station->index, 1);
+        }
     }
 }
 
@@ -309,20 +335,21 @@ TEST_F(PatternsTest, ALayerWritesItsPrintIntoItsRenderersValuesEveryFrame) {
     EXPECT_EQ(r->propertyBlock().getFloat("_Clip"), 0.5f);
 }
 
-TEST_F(PatternsTest, PickingTheOrderedColourEarnsItsStarOnce) {
+TEST_F(PatternsTest, ALayerPrintedInTheOrderedColourEarnsItsStarOnceAndAPickAloneNone) {
     advanceTo(Phases::Order);
     const int before = manager->currentStars;
     order->colorOrdered = trios()[1]->colorPrincipal;
     begin();
     choose(0, 0);
-    EXPECT_FALSE(order->colorCorrect);
+    printAt(0.8f);
+    EXPECT_FALSE(order->colorCorrect) << "printed in another colour";
+    choose(0, 1);
+    EXPECT_FALSE(order->colorCorrect) << "picked, not printed";
     EXPECT_EQ(manager->currentStars, before);
     skip->OnClick();
     choose(0, 1);
-    EXPECT_TRUE(order->colorCorrect);
-    EXPECT_EQ(manager->currentStars, before + 1);
-    skip->OnClick();
-    choose(0, 1);
+    printAt(0.5f);
+    EXPECT_TRUE(order->colorCorrect) << "printed, even too soon";
     EXPECT_EQ(manager->currentStars, before + 1);
 }
 

@@ -4,6 +4,7 @@
 // phase while a tagged collider stays inside and breaks after its contact time, and the height
 // publisher.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/backend/headless/headless.h"
@@ -223,6 +224,30 @@ TEST_F(SewingTest, TheNeedleTicksOnceAtTheStartOfEachDownwardStrokeAndNotWithVib
         EXPECT_EQ(ticks, vibration ? static_cast<size_t>(strokes) : 0u);
         release();
     }
+}
+
+TEST_F(SewingTest, TheNeedleBobsAsDeepAndIsWhereTheClockSaysAtAnyFrameRate) {
+    std::vector<std::vector<float>> heights;  // every 30th of a second of held sewing, per rate
+    for (const int rate : {30, 60, 120}) {
+        SCOPED_TRACE(rate);
+        clearLevelflowEvents();
+        build(60.0f);
+        runner.setDt(1.0f / static_cast<float>(rate));
+        const float rest = needle->transform().localPosition().y;
+        runner.pointer().press(at);
+        std::vector<float>& h = heights.emplace_back();
+        for (int frame = 1; frame <= rate * 2; ++frame) {
+            runner.run(1);
+            if (frame % (rate / 30) == 0) h.push_back(needle->transform().localPosition().y - rest);
+        }
+        runner.pointer().release(at);
+        runner.run(1);
+    }
+    const float deepest = *std::min_element(heights[0].begin(), heights[0].end());
+    EXPECT_LT(deepest, -0.05f) << "it bobs";
+    for (size_t r = 1; r < heights.size(); ++r)
+        for (size_t k = 0; k < heights[0].size(); ++k)
+            ASSERT_NEAR(heights[r][k], heights[0][k], 1e-4f) << "rate " << r << ", sample " << k;
 }
 
 // A zone at the origin for Sewing_1 and a tagged body the test moves in and out of it.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,13 @@ TEST_F(WidgetsTest, ASpinTurnsOnlyAboutYAtOneHundredDegreesASecond) {
     EXPECT_NEAR(spin->angle.y, 120.0f, 1e-3f);
     EXPECT_NEAR(spin->angle.z, 30.0f, 1e-3f);
     EXPECT_LT(engine::angle(spin->transform().localRotation(), engine::euler(10.0f, 120.0f, 30.0f)), 0.01f);
+
+    // Round and round: the angle stays within one turn and keeps moving by a full step.
+    frames(50 * 50, 0.02f);  // 50 s, 5000 degrees on
+    EXPECT_GE(spin->angle.y, 0.0f);
+    EXPECT_LT(spin->angle.y, 360.0f);
+    EXPECT_NEAR(spin->angle.y, std::fmod(120.0f + 5000.0f, 360.0f), 0.05f);
+    EXPECT_LT(engine::angle(spin->transform().localRotation(), engine::euler(10.0f, 80.0f, 30.0f)), 0.05f);
 }
 
 }  // namespace
