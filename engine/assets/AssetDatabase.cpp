@@ -182,6 +182,7 @@ Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& 
 
             Reader reader(*this, file, doc, {});
             asset->read(reader);
+            reader.checkAllRead(detail::typeName(type.info));
             read_.push_back(asset);
         }
     } catch (const AssetError&) {
@@ -213,6 +214,14 @@ Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& 
 
 void AssetDatabase::noteError(std::exception_ptr error) {
     if (depth_ > 0 && !firstError_) firstError_ = std::move(error);
+}
+
+void AssetDatabase::replaceError(std::exception_ptr error) {
+    if (depth_ > 0) firstError_ = std::move(error);
+}
+
+std::vector<std::string> AssetDatabase::assetPaths(std::string_view folder) const {
+    return list(folder);
 }
 
 void AssetDatabase::rollback() {

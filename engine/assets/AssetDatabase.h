@@ -52,6 +52,10 @@ public:
         return out;
     }
 
+    /// The resource paths loadAll(folder) would load, in the same order: for a caller that loads
+    /// them one at a time and leaves out the ones that fail.
+    std::vector<std::string> assetPaths(std::string_view folder) const;
+
     /// The text of the text resource at a resource path ("Texts/Credits" reads Texts/Credits.txt);
     /// empty when there is no such file. Throws AssetError for a path that is not a resource path
     /// or a file that exists but cannot be read.
@@ -82,6 +86,8 @@ private:
     std::vector<std::string> list(std::string_view folder) const;
     [[noreturn]] void failType(std::string_view path, const std::type_info& wanted, const Asset& found) const;
     void noteError(std::exception_ptr error);
+    // A reference's report, naming the file that holds it, stands for the error it wraps.
+    void replaceError(std::exception_ptr error);
     void rollback();
     void commit();
 

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -100,6 +101,10 @@ public:
     /// The file being read, relative to the content root ("Phases/00_Intro.json").
     const std::string& file() const { return file_; }
 
+    /// Notes that read() asked for field (every accessor does this): a field of the file that
+    /// read() never asks for is reported, since it is misspelt or the file is of another kind.
+    void markRead(std::string_view field) const;
+
 private:
     friend class AssetDatabase;
     Reader(AssetDatabase& db, const std::string& file, const nlohmann::json& object, std::string prefix);
@@ -146,11 +151,18 @@ private:
         for (const std::string& p : paths) out.push_back(resolve<T>(field, p));
         return out;
     }
+    // A reference longer than this is no path of the content (file names stay short).
+    static constexpr std::size_t kMaxPathLength = 255;
+    void checkPath(std::string_view field, const std::string& path, const std::string& expected,
+                   const std::string& at) const;
+    // typeName names the asset type for the top level; empty inside nested objects.
+    void checkAllRead(const std::string& typeName = {}) const;
 
     AssetDatabase& db_;
     const std::string& file_;
     const nlohmann::json& object_;
     std::string prefix_;  // "outer." or "outer[2]." inside nested objects
+    mutable std::set<std::string, std::less<>> read_;
 };
 
 }  // namespace engine::assets
