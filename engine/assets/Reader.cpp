@@ -1,6 +1,7 @@
 #include "engine/assets/Reader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -345,6 +346,16 @@ bool Reader::optionalObjectList(std::string_view field, const std::function<void
 bool Reader::has(std::string_view field) const {
     markRead(field);
     return lookUp(object_, field) != nullptr;
+}
+
+void Reader::range(std::string_view field, double value, double min, double max, std::string_view what) const {
+    if (value >= min && value <= max) return;
+    auto text = [](double v) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.10g", v);
+        return std::string(buf);
+    };
+    fail(field, std::string(what) + " from " + text(min) + " to " + text(max), text(value));
 }
 
 void Reader::fail(std::string_view field, std::string_view expected, std::string_view got) const {

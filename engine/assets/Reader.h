@@ -94,6 +94,11 @@ public:
     /// True when the field is present and not null.
     bool has(std::string_view field) const;
 
+    /// Reports value unless it lies from min to max (both allowed): the message gives the range,
+    /// as "<what> from <min> to <max>", and the value found.
+    void range(std::string_view field, double value, double min, double max,
+               std::string_view what = "a number") const;
+
     /// Reports the asset's own validation failure for field (throws AssetError).
     [[noreturn]] void fail(std::string_view field, std::string_view expected,
                            std::string_view got = {}) const;

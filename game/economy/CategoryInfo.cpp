@@ -39,6 +39,11 @@ void CategoryInfo::read(engine::assets::Reader& reader) {
     reader.optional("rewardAmount", rewardAmount);
     reader.optional("keyRequires", keyRequires);
     reader.optionalRefList("items", items);
+
+    // A negative price would pay the player for a spin, a huge one is a typo.
+    reader.range("priceRandomUnlock", priceRandomUnlock, 0, kMaxCoins, "coins");
+    reader.range("rewardAmount", rewardAmount, 0, kMaxCoins, "coins");
+    reader.range("keyRequires", keyRequires, 0, kMaxKeys, "keys");
 }
 
 }  // namespace thimble

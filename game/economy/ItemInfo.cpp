@@ -90,6 +90,10 @@ void ItemInfo::read(engine::assets::Reader& reader) {
     reader.optional("unlockedAtStart", unlockedAtStart);
     reader.optional("priceInVideos", priceInVideos);
     reader.optional("noSelectable", noSelectable);
+
+    reader.range("index", index, 0, 1000000, "a position");
+    // 0 unlocks at the first video; counts stay far from the limit of the saved integer.
+    reader.range("priceInVideos", priceInVideos, 0, kMaxPriceInVideos, "videos");
 }
 
 void ItemInfo::onLoad() {
