@@ -6,6 +6,7 @@
 
 #include "engine/assets/JsonText.h"
 #include "engine/assets/Reader.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/MathJson.h"
 
 namespace engine::assets {
@@ -118,6 +119,7 @@ std::filesystem::path AssetDatabase::root() const {
 
 void AssetDatabase::clear() {
     cache_.clear();
+    picturesLookedAt_.clear();
     serial_ = nextSerial();
 }
 
@@ -214,6 +216,19 @@ Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& 
 
 void AssetDatabase::noteError(std::exception_ptr error) {
     if (depth_ > 0 && !firstError_) firstError_ = std::move(error);
+}
+
+void AssetDatabase::notePicture(const std::string& assetFile, const std::string& field, const std::string& picture) {
+    if (!picturesLookedAt_.insert(picture).second) return;
+    bool present = false;
+    try {
+        present = source_->read(picture).has_value();
+    } catch (const AssetError&) {
+        present = true;  // there but unreadable: the texture loader says so when it decodes it
+    }
+    if (present || !Runtime::exists()) return;
+    log().warning("assets: " + shortText(assetFile, 160) + ": field '" + shortText(field) + "': the picture " +
+                  shortText(picture, 160) + " is missing; it is drawn plain");
 }
 
 void AssetDatabase::replaceError(std::exception_ptr error) {

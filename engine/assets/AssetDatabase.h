@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,9 @@ private:
     std::vector<std::string> list(std::string_view folder) const;
     [[noreturn]] void failType(std::string_view path, const std::type_info& wanted, const Asset& found) const;
     void noteError(std::exception_ptr error);
+    // Says once per picture file that it is missing, naming the first asset field that wants it.
+    void notePicture(const std::string& assetFile, const std::string& field, const std::string& picture);
+    std::set<std::string, std::less<>> picturesLookedAt_;
     // A reference's report, naming the file that holds it, stands for the error it wraps.
     void replaceError(std::exception_ptr error);
     void rollback();

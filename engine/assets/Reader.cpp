@@ -348,6 +348,15 @@ bool Reader::has(std::string_view field) const {
     return lookUp(object_, field) != nullptr;
 }
 
+void Reader::picture(std::string_view field, const std::string& path) const {
+    if (path.empty()) return;
+    const std::string file = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0 ? path : path + ".png";
+    if (file.size() > kMaxPathLength + 4 || !AssetDatabase::isResourcePath(file))
+        fail(field, "a picture's resource path like 'Sprites/Icons/coin' inside the content folder",
+             "'" + shortText(path) + "'");
+    db_.notePicture(file_, prefix_ + std::string(field), file);
+}
+
 void Reader::range(std::string_view field, double value, double min, double max, std::string_view what) const {
     if (value >= min && value <= max) return;
     auto text = [](double v) {

@@ -94,6 +94,11 @@ public:
     /// True when the field is present and not null.
     bool has(std::string_view field) const;
 
+    /// For a field that names a picture ("Sprites/Icons/coin", ".png" optional): a path that
+    /// leaves the content folder is an error; a picture with no file is drawn plain, and is said
+    /// once in the log with this file and field. Empty names no picture.
+    void picture(std::string_view field, const std::string& path) const;
+
     /// Reports value unless it lies from min to max (both allowed): the message gives the range,
     /// as "<what> from <min> to <max>", and the value found.
     void range(std::string_view field, double value, double min, double max,

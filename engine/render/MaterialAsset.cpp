@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Reader.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ bool isTexturePath(std::string_view path) {
 std::string texturePath(assets::Reader& r, std::string_view field) {
     std::string path;
     r.required(field, path);
-    if (!isTexturePath(path)) r.fail(field, kTexturePath, "'" + path + "'");
+    if (!isTexturePath(path)) r.fail(field, kTexturePath, "'" + assets::shortText(path) + "'");
+    r.picture(field, path);
     return path;
 }
 

@@ -85,6 +85,7 @@ void ItemInfo::read(engine::assets::Reader& reader) {
     reader.optional("itemName", itemName);
     reader.optionalRef("tab", tab);
     reader.optional("icon", icon);
+    reader.picture("icon", icon);
     reader.optional("index", index);
     reader.optional("selectedAtStart", selectedAtStart);
     reader.optional("unlockedAtStart", unlockedAtStart);

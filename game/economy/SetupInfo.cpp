@@ -40,6 +40,11 @@ void SetupInfo::read(engine::assets::Reader& reader) {
     reader.optional("openChestIcon", openChestIcon);
     reader.optional("closeChestIcon", closeChestIcon);
     reader.optional("privacyPolicyUrl", privacyPolicyUrl);
+    reader.picture("coinsIcon", coinsIcon);
+    reader.picture("keyIcon", keyIcon);
+    reader.picture("keyEmptyIcon", keyEmptyIcon);
+    reader.picture("openChestIcon", openChestIcon);
+    reader.picture("closeChestIcon", closeChestIcon);
 
     // The roulette highlights every slot for timeRoulette, several rounds over: a few tenths of a
     // second reads as a spin, more would keep the player waiting in the shop for ever.

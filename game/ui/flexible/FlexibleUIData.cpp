@@ -60,6 +60,7 @@ void FlexibleUIData::read(engine::assets::Reader& reader) {
             FlexibleButtonProperties& p = b.buttonProperties.emplace_back();
             pr.requiredEnum("buttonMode", p.buttonMode, {"Default", "Free", "Cancel", "Special"});
             pr.optional("buttonSprite", p.buttonSprite);
+            pr.picture("buttonSprite", p.buttonSprite);
             pr.optionalEnum("imageType", p.imageType, {"Simple", "Sliced", "Tiled", "Filled"});
         });
     });
