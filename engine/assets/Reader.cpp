@@ -361,7 +361,11 @@ void Reader::range(std::string_view field, double value, double min, double max,
     if (value >= min && value <= max) return;
     auto text = [](double v) {
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.10g", v);
+        // Whole numbers in full (a price of 2147483647), others as a float holds them (1e+30).
+        if (v == std::trunc(v) && std::fabs(v) < 1e15)
+            std::snprintf(buf, sizeof buf, "%.0f", v);
+        else
+            std::snprintf(buf, sizeof buf, "%.7g", v);
         return std::string(buf);
     };
     fail(field, std::string(what) + " from " + text(min) + " to " + text(max), text(value));
