@@ -218,6 +218,29 @@ void AssetDatabase::noteError(std::exception_ptr error) {
     if (depth_ > 0 && !firstError_) firstError_ = std::move(error);
 }
 
+Asset* AssetDatabase::tryLoad(std::string_view path, const detail::AssetType& type, std::exception_ptr& error) {
+    const size_t createdMark = created_.size();
+    const size_t readMark = read_.size();
+    const std::exception_ptr outer = firstError_;
+    firstError_ = nullptr;
+    Asset* asset = nullptr;
+    try {
+        asset = loadAsset(path, type);
+    } catch (...) {
+        if (!firstError_) firstError_ = std::current_exception();
+    }
+    if (firstError_) {
+        error = firstError_;
+        // Only what this try reached was read after the marks; what came before is still mid-read.
+        for (size_t i = createdMark; i < created_.size(); ++i) cache_.erase(created_[i]);
+        created_.resize(createdMark);
+        read_.resize(readMark);
+        asset = nullptr;
+    }
+    firstError_ = outer;
+    return asset;
+}
+
 void AssetDatabase::notePicture(const std::string& assetFile, const std::string& field, const std::string& picture) {
     if (!picturesLookedAt_.insert(picture).second) return;
     bool present = false;

@@ -87,6 +87,9 @@ private:
     std::vector<std::string> list(std::string_view folder) const;
     [[noreturn]] void failType(std::string_view path, const std::type_info& wanted, const Asset& found) const;
     void noteError(std::exception_ptr error);
+    // One reference of a list that leaves out what does not load: on failure nothing this try
+    // cached stays, the load goes on, and error holds the reason.
+    Asset* tryLoad(std::string_view path, const detail::AssetType& type, std::exception_ptr& error);
     // Says once per picture file that it is missing, naming the first asset field that wants it.
     void notePicture(const std::string& assetFile, const std::string& field, const std::string& picture);
     std::set<std::string, std::less<>> picturesLookedAt_;

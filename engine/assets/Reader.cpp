@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/JsonText.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/MathJson.h"
 
 namespace engine::assets {
@@ -396,7 +397,7 @@ std::string Reader::refPath(std::string_view field, bool required) const {
     return path;
 }
 
-std::vector<std::string> Reader::refPaths(std::string_view field, bool required) const {
+std::vector<std::string> Reader::refPaths(std::string_view field, bool required, bool leaveOutBad) const {
     const std::string expected = std::string("a list, each item ") + kPathShape;
     markRead(field);
     const json* j = lookUp(object_, field);
@@ -409,6 +410,20 @@ std::vector<std::string> Reader::refPaths(std::string_view field, bool required)
     for (std::size_t i = 0; i < j->size(); ++i) {
         const json& item = (*j)[i];
         const std::string at = "a list whose item " + std::to_string(i) + " is ";
+        if (leaveOutBad) {
+            // Checked as for one reference, and said with the item's place in the list.
+            const std::exception_ptr before = db_.firstError_;
+            try {
+                if (!item.is_string()) fail(field, expected, at + detail::describeJson(item));
+                checkPath(field, item.get_ref<const std::string&>(), expected, at);
+            } catch (const AssetError& e) {
+                db_.firstError_ = before;  // said here, and the list goes on without it
+                if (Runtime::exists()) log().error(std::string(e.what()) + "; that item is left out of the list");
+                continue;
+            }
+            paths.push_back(item.get_ref<const std::string&>());
+            continue;
+        }
         if (!item.is_string()) fail(field, expected, at + detail::describeJson(item));
         const auto& path = item.get_ref<const std::string&>();
         checkPath(field, path, expected, at);
@@ -450,6 +465,31 @@ void Reader::failType(std::string_view field, const std::string& path, const std
                       const Asset& found) const {
     fail(field, "a reference to an asset of type " + detail::typeName(wanted),
          "'" + shortText(path) + "', which was loaded as " + detail::typeName(typeid(found)));
+}
+
+Asset* Reader::tryRef(const std::string& path, const detail::AssetType& type, std::exception_ptr& error) {
+    return db_.tryLoad(path, type, error);
+}
+
+void Reader::leftOut(std::string_view field, const std::string& path, const std::exception_ptr& error,
+                     const std::type_info* found, const std::type_info& wanted) const {
+    std::string why;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            why = e.what();
+        } catch (...) {
+            why = "it did not load";
+        }
+    } else if (found) {
+        why = "it was loaded as " + detail::typeName(*found) + ", not " + detail::typeName(wanted);
+    } else {
+        why = "there is no " + shortText(path) + ".json";
+    }
+    if (!Runtime::exists()) return;
+    log().error("assets: " + shortText(file_, 160) + ": field '" + shortText(prefix_ + std::string(field)) + "': '" +
+                shortText(path) + "' is left out of the list: " + why);
 }
 
 void Reader::markRead(std::string_view field) const {

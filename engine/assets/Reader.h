@@ -3,6 +3,7 @@
 // to other assets by resource path. Every problem throws AssetError naming the file and field.
 
 #include <concepts>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -67,6 +68,24 @@ public:
     template <class T>
     void optionalRefList(std::string_view field, std::vector<T*>& out) {
         out = resolveAll<T>(field, refPaths(field, false));
+    }
+
+    /// As optionalRefList, but a reference that does not load (no file, another type, a fault
+    /// inside) is left out of the list, said in the log with this file and field, instead of
+    /// failing this asset: one broken entry must not take the whole list, and what refers to it.
+    template <class T>
+    void refListLeavingOut(std::string_view field, std::vector<T*>& out) {
+        out.clear();
+        for (const std::string& path : refPaths(field, false, true)) {
+            std::exception_ptr error;
+            Asset* asset = tryRef(path, detail::assetType<T>(), error);
+            T* typed = dynamic_cast<T*>(asset);
+            if (typed) {
+                out.push_back(typed);
+                continue;
+            }
+            leftOut(field, path, error, asset ? &typeid(*asset) : nullptr, typeid(T));
+        }
     }
 
     /// An enum stored by name or by number: names[i] is the name of the value numbered i.
@@ -141,7 +160,8 @@ private:
 
     // The referenced resource path; empty for an absent optional reference.
     std::string refPath(std::string_view field, bool required) const;
-    std::vector<std::string> refPaths(std::string_view field, bool required) const;
+    // leaveOutBad: an item that is no resource path is said in the log and left out.
+    std::vector<std::string> refPaths(std::string_view field, bool required, bool leaveOutBad = false) const;
     // Loads the asset at path for field; throws when there is no such file.
     Asset* refAsset(std::string_view field, const std::string& path, const detail::AssetType& type);
     [[noreturn]] void failType(std::string_view field, const std::string& path, const std::type_info& wanted,
@@ -161,6 +181,9 @@ private:
         for (const std::string& p : paths) out.push_back(resolve<T>(field, p));
         return out;
     }
+    Asset* tryRef(const std::string& path, const detail::AssetType& type, std::exception_ptr& error);
+    void leftOut(std::string_view field, const std::string& path, const std::exception_ptr& error,
+                 const std::type_info* found, const std::type_info& wanted) const;
     // A reference longer than this is no path of the content (file names stay short).
     static constexpr std::size_t kMaxPathLength = 255;
     void checkPath(std::string_view field, const std::string& path, const std::string& expected,
