@@ -467,6 +467,14 @@ void Reader::failType(std::string_view field, const std::string& path, const std
          "'" + shortText(path) + "', which was loaded as " + detail::typeName(typeid(found)));
 }
 
+std::exception_ptr Reader::firstErrorOfLoad() const {
+    return db_.firstError_;
+}
+
+void Reader::restoreErrorOfLoad(std::exception_ptr error) const {
+    db_.firstError_ = std::move(error);
+}
+
 Asset* Reader::tryRef(const std::string& path, const detail::AssetType& type, std::exception_ptr& error) {
     return db_.tryLoad(path, type, error);
 }
@@ -488,8 +496,12 @@ void Reader::leftOut(std::string_view field, const std::string& path, const std:
         why = "there is no " + shortText(path) + ".json";
     }
     if (!Runtime::exists()) return;
+    if (path.empty()) {  // not even a path: the reason names the field already
+        log().error(why + "; it is taken as none");
+        return;
+    }
     log().error("assets: " + shortText(file_, 160) + ": field '" + shortText(prefix_ + std::string(field)) + "': '" +
-                shortText(path) + "' is left out of the list: " + why);
+                shortText(path) + "' is left out: " + why);
 }
 
 void Reader::markRead(std::string_view field) const {

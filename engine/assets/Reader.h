@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetError.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
@@ -86,6 +87,29 @@ public:
             }
             leftOut(field, path, error, asset ? &typeid(*asset) : nullptr, typeid(T));
         }
+    }
+
+    /// As optionalRef, but a reference that does not load gives nullptr, said in the log with this
+    /// file and field, instead of failing this asset.
+    template <class T>
+    void optionalRefOrNull(std::string_view field, T*& out) {
+        out = nullptr;
+        std::string path;
+        {
+            const std::exception_ptr before = firstErrorOfLoad();
+            try {
+                path = refPath(field, false);
+            } catch (const AssetError& e) {
+                restoreErrorOfLoad(before);
+                leftOut(field, "", std::make_exception_ptr(e), nullptr, typeid(T));
+                return;
+            }
+        }
+        if (path.empty()) return;
+        std::exception_ptr error;
+        Asset* asset = tryRef(path, detail::assetType<T>(), error);
+        out = dynamic_cast<T*>(asset);
+        if (!out) leftOut(field, path, error, asset ? &typeid(*asset) : nullptr, typeid(T));
     }
 
     /// An enum stored by name or by number: names[i] is the name of the value numbered i.
@@ -181,6 +205,8 @@ private:
         for (const std::string& p : paths) out.push_back(resolve<T>(field, p));
         return out;
     }
+    std::exception_ptr firstErrorOfLoad() const;
+    void restoreErrorOfLoad(std::exception_ptr error) const;
     Asset* tryRef(const std::string& path, const detail::AssetType& type, std::exception_ptr& error);
     void leftOut(std::string_view field, const std::string& path, const std::exception_ptr& error,
                  const std::type_info* found, const std::type_info& wanted) const;

@@ -83,7 +83,8 @@ void ItemInfo::CheckVideoWatched(const std::string& itemId) {
 void ItemInfo::read(engine::assets::Reader& reader) {
     reader.required("id", id);
     reader.optional("itemName", itemName);
-    reader.optionalRef("tab", tab);
+    // Without its tab an item still unlocks and is still offered; it only cannot be selected.
+    reader.optionalRefOrNull("tab", tab);
     reader.optional("icon", icon);
     reader.picture("icon", icon);
     reader.optional("index", index);

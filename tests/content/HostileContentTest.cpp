@@ -150,6 +150,8 @@ TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlays
              c.edit("Tabs/00_IronSkins.json", [](json& j) { j["categories"][0] = "Items/00_iron_classic"; });
          },
          0, {"Tabs/00_IronSkins.json", "'categories'", "Items/00_iron_classic"}},
+        {"every shop tab broken: the items stay, without a tab", [](const ContentCopy& c) { c.breakFolder("Tabs"); },
+         0, {"Items/13_deco_flower.json", "'tab'", "Tabs/02_Decorations"}},
         {"a 5,000-segment path",
          [](const ContentCopy& c) {
              c.edit("Categories/04_DecorationsRoulette.json", [](json& j) { j["items"][0] = deepPath(); });
