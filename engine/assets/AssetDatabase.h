@@ -66,6 +66,10 @@ public:
     /// that exists but cannot be read.
     std::optional<std::string> readFile(std::string_view file) const;
 
+    /// Says once per picture file ("Sprites/Icons/coin.png") that it is missing, in the log, naming
+    /// the first asset file and field that want it: it is drawn plain.
+    void notePicture(const std::string& assetFile, const std::string& field, const std::string& picture);
+
     /// The content folder on disk (empty for in-memory content).
     std::filesystem::path root() const;
 
@@ -90,8 +94,6 @@ private:
     // One reference of a list that leaves out what does not load: on failure nothing this try
     // cached stays, the load goes on, and error holds the reason.
     Asset* tryLoad(std::string_view path, const detail::AssetType& type, std::exception_ptr& error);
-    // Says once per picture file that it is missing, naming the first asset field that wants it.
-    void notePicture(const std::string& assetFile, const std::string& field, const std::string& picture);
     std::set<std::string, std::less<>> picturesLookedAt_;
     // A reference's report, naming the file that holds it, stands for the error it wraps.
     void replaceError(std::exception_ptr error);
