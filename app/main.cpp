@@ -27,6 +27,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/economy/SaveCheck.h"
+#include "game/levelflow/ContentCheck.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
 #include "game/ui/MainPanel.h"
@@ -84,6 +85,9 @@ std::string setUp(engine::Runtime& rt, const app::Options& o) {
     const engine::input::ScreenColumn screen = engine::input::ScreenColumn::of(o.width, o.height);
     rt.service<engine::input::Input>()->setScreenSize(screen.width, screen.height);
     rt.service<engine::input::Input>()->setSafeInsets(o.safeInsets);
+    // Refused here, with the reason, rather than left to run into the time limit a level later.
+    if (const std::string problem = ContentProblem(); !problem.empty())
+        return "the content in " + content.string() + " cannot be played: " + problem;
     return {};
 }
 

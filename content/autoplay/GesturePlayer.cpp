@@ -203,7 +203,7 @@ bool GesturePlayer::visitShop() {
 }
 
 bool GesturePlayer::tapOrderedColor(const PlaybookStep& step) {
-    if (styling_.listsPatternColors(step)) return styling_.tapOrderedPatternColor(step);
+    if (styling_.skippedLayer() || styling_.listsPatternColors(step)) return styling_.tapOrderedPatternColor(step);
     if (pressed_) {
         release();
         write_("autoplay: picked the ordered colour, " + tapped_);

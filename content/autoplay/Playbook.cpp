@@ -14,6 +14,9 @@ namespace thimble {
 
 namespace {
 
+constexpr double kMostReach = 1000.0;
+
+
 constexpr float kMaxReactionSeconds = 10.0f;
 
 // The fields of the styling stations' gestures (lists, the hold window, decorations, sliders).
@@ -22,7 +25,7 @@ void readStylingFields(engine::assets::Reader& sr, PlaybookStep& s) {
     switch (s.action) {
         case Action::TapListItem:
             sr.optional("index", s.index);
-            if (s.index < 0) sr.fail("index", "which shown item of the list, from 0", std::to_string(s.index));
+            sr.range("index", s.index, 0, 1000, "which shown item of the list");
             break;
         case Action::HoldUntilWindow:
             sr.required("bar", s.bar);
@@ -35,6 +38,8 @@ void readStylingFields(engine::assets::Reader& sr, PlaybookStep& s) {
         case Action::DragDecoration:
             sr.optional("path", s.path);
             if (s.path.size() > 1) sr.fail("path", "at most one offset from the target to drop at", "more points");
+            for (const engine::Vec3& p : s.path)
+                for (const float c : {p.x, p.y, p.z}) sr.range("path", c, -kMostReach, kMostReach, "each number");
             sr.optional("seconds", s.seconds);
             if (!(s.seconds >= 0.05f && s.seconds <= 30.0f))
                 sr.fail("seconds", "seconds the drag takes, from 0.05 to 30", std::to_string(s.seconds));
@@ -59,6 +64,9 @@ void readSteps(engine::assets::Reader& r, const char* field, std::vector<Playboo
         if (s.action != PlaybookStep::Action::Drag) return;
         sr.required("path", s.path);
         if (s.path.empty()) sr.fail("path", "at least one point for the finger to move to", "[]");
+        // Points about the target in world units: the whole scene is a few dozen across.
+        for (const engine::Vec3& p : s.path)
+            for (const float c : {p.x, p.y, p.z}) sr.range("path", c, -kMostReach, kMostReach, "each number");
         sr.optional("seconds", s.seconds);
         if (!(s.seconds >= 0.05f && s.seconds <= 30.0f))
             sr.fail("seconds", "seconds a stroke takes, from 0.05 to 30", std::to_string(s.seconds));
@@ -92,8 +100,7 @@ void Playbook::read(engine::assets::Reader& r) {
     r.optionalObjectList("beforeStart", [this](engine::assets::Reader& vr) {
         PlaybookVisit& v = beforeStart.emplace_back();
         vr.optional("everyLevels", v.everyLevels);
-        if (v.everyLevels < 1)
-            vr.fail("everyLevels", "a whole number of levels, 1 or more", std::to_string(v.everyLevels));
+        vr.range("everyLevels", v.everyLevels, 1, 1000000, "a whole number of levels");
         readSteps(vr, "steps", v.steps);
     });
     r.objectList("phases", [this](engine::assets::Reader& pr) {

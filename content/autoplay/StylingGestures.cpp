@@ -18,6 +18,7 @@
 #include "game/stations/styling/PatternButton.h"
 #include "game/stations/styling/PatternColorButton.h"
 #include "game/stations/styling/PatternInfo.h"
+#include "game/stations/styling/SkipPatternButton.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 
@@ -28,7 +29,8 @@ namespace {
 constexpr int kScrollFrames = 8;  // a list drag: this many frames of moving, then a still finger
 constexpr int kStillFrames = 3;
 constexpr int kMostScrolls = 12;
-constexpr int kJudging = 20;  // holdUntilWindow: let go, waiting for the station's word
+constexpr int kJudging = 20;
+constexpr int kSkipping = 30;  // skipLayer: Skip pressed, to be let go  // holdUntilWindow: let go, waiting for the station's word
 
 engine::input::Input* input() {
     return engine::Runtime::current().service<engine::input::Input>();
@@ -86,6 +88,7 @@ void StylingGestures::reset() {
 
 void StylingGestures::resetPhase() {
     reset();
+    skippedLayer_ = false;
     tapped_.clear();
 }
 
@@ -136,13 +139,35 @@ bool StylingGestures::tapInList(engine::GameObject* view, engine::GameObject* it
 
 bool StylingGestures::listsPatternColors(const PlaybookStep& step) const {
     engine::GameObject* view = shown(step.target);
-    return view && !view->getComponentsInChildren<PatternColorButton>().empty();
+    // Hidden buttons count: a list whose every button is hidden is still the pattern colours.
+    return view && view->getComponentInChildren<PatternColorButton>(true) != nullptr;
+}
+
+bool StylingGestures::skipLayer(const std::string& why) {
+    engine::GameObject* skip = nullptr;
+    if (auto* button = engine::scenes().findObjectOfType<SkipPatternButton>())
+        skip = button->gameObject().activeInHierarchy() ? &button->gameObject() : nullptr;
+    if (stage_ == kSkipping) {  // the press went in last frame; lift the finger
+        player_.release();
+        player_.write_("autoplay: tapped " + (skip ? skip->name : std::string("Skip")) + " (" + why + ")");
+        skippedLayer_ = true;
+        return true;
+    }
+    if (!skip) return false;  // not shown yet
+    const engine::ui::Rect r = rectOf(skip);
+    player_.press({r.center().x, r.center().y});
+    stage_ = kSkipping;
+    return false;
 }
 
 bool StylingGestures::tapOrderedPatternColor(const PlaybookStep& step) {
+    if (skippedLayer_) return true;
+    if (stage_ == kSkipping) return skipLayer("no colour to choose");
     if (stage_ == 0 && !ready()) return false;
     engine::GameObject* view = shown(step.target);
     if (!view) return false;
+    const std::vector<engine::GameObject*> items = listItems(view);
+    if (items.empty()) return skipLayer("no colour to choose");
     const PanelsManager* panels = PanelsManager::instance();
     const OrderManager* order = panels ? panels->orderManager.get() : nullptr;
     // The player reads the order's bubble and finds the button of that colour.
@@ -152,16 +177,23 @@ bool StylingGestures::tapOrderedPatternColor(const PlaybookStep& step) {
             continue;
         return tapInList(view, item, button->color->colorName + ", the ordered colour");
     }
-    player_.write_("autoplay: no button under " + step.target +
-                   " shows the ordered colour; going on without one");
-    return true;
+    // Not offered: the player still has to choose a colour to go on, and takes the first.
+    const auto* first = items.front()->getComponent<PatternColorButton>();
+    return tapInList(view, items.front(),
+                     (first && first->color ? first->color->colorName : items.front()->name) +
+                         ", since no button shows the ordered colour");
 }
 
 bool StylingGestures::tapListItem(const PlaybookStep& step) {
+    if (stage_ == 0) skippedLayer_ = false;  // a new layer
+    if (stage_ == kSkipping) return skipLayer("no pattern to print");
     if (stage_ == 0 && !ready()) return false;
     engine::GameObject* view = shown(step.target);
     if (!view) return false;  // not shown yet
     const std::vector<engine::GameObject*> items = listItems(view);
+    // Nothing unlocked to print: a player skips the layer.
+    if (items.empty() && view->getComponentInChildren<PatternButton>(true))
+        return skipLayer("no pattern to print");
     if (items.empty()) return false;
     engine::GameObject* item = items[static_cast<size_t>(step.index) % items.size()];
     if (what_.empty()) what_ = describe(item);
@@ -169,6 +201,7 @@ bool StylingGestures::tapListItem(const PlaybookStep& step) {
 }
 
 bool StylingGestures::holdUntilWindow(const PlaybookStep& step) {
+    if (skippedLayer_) return true;
     engine::GameObject* control = shown(step.target);
     engine::GameObject* barObject = shown(step.bar);
     engine::GameObject* window = shown(step.window);

@@ -36,6 +36,9 @@ public:
     bool tapDecoration(const PlaybookStep& step);
     bool dragDecoration(const PlaybookStep& step);
     bool dragSlider(const PlaybookStep& step);
+    /// True after the layer in hand was skipped (no pattern or colour to pick): the rest of its
+    /// steps, its colour and its hold, are passed over until the next layer's pattern step.
+    bool skippedLayer() const { return skippedLayer_; }
     /// For the colour step: taps `item` of the list `view`, scrolling it into view first; false
     /// until done.
     bool tapInList(engine::GameObject* view, engine::GameObject* item, const std::string& what);
@@ -44,6 +47,8 @@ private:
     /// True once `item` lies wholly inside `view`; until then drags the list towards it.
     bool scrolledTo(engine::GameObject* view, engine::GameObject* item);
     bool ready() const;
+    /// Taps the station's Skip, as a player does who has nothing to print with; false until done.
+    bool skipLayer(const std::string& why);
 
     GesturePlayer& player_;
     int stage_ = 0;
@@ -53,6 +58,7 @@ private:
     engine::Vec2 from_{0.0f};
     engine::Vec2 to_{0.0f};
     std::string what_;
+    bool skippedLayer_ = false;
     std::set<std::string> tapped_;  // decoration buttons tapped this phase
 };
 

@@ -258,10 +258,10 @@ Customers buildCustomers(Scene& s) {
     const AnimatorController* controller = nullptr;
     try {
         controller = assets::database().load<AnimatorController>("Animators/Customer");
+        if (!controller) log().error("content: Animators/Customer.json is missing; the customers stand still");
     } catch (const assets::AssetError& e) {
         log().error(std::string("content: the customers stand still: ") + e.what());
     }
-    if (!controller) log().error("content: Animators/Customer is missing; the customers stand still");
 
     const std::shared_ptr<Material> material = vertexColoured();
     // The one at the counter, and two in the queue behind, turned a little towards the counter.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/scenes/DecorationStation.h"
+#include "engine/assets/assets.h"
 #include "engine/core/core.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
@@ -36,6 +37,8 @@ void registerDecorationTemplates() {
     for (const DecorationInfo* d : DecorationInfo::decorations()) {
         if (!d || !d->template_) continue;
         const std::string picture = stickerOf(d->icon);
+        // The sticker's picture goes by the icon's name; without a file it is drawn plain.
+        assets::database().notePicture(d->path() + ".json", "icon", picture + ".png");
         auto decal = std::make_shared<Material>("Projector/Decal");
         decal->setMainTexture(TextureRef{picture, {}});
         const std::string name = d->decoName.empty() ? d->name() : d->decoName;

@@ -6,14 +6,15 @@
 namespace thimble::content {
 
 ClothingArticle* findGarment(const std::string& name, std::string& error) {
-    std::vector<ClothingArticle*> all;
+    const std::string wanted = name.rfind("Clothes/", 0) == 0 ? name : "Clothes/" + name;
+    // The garment asked for by name is loaded by itself, so its own fault is what is reported.
     try {
-        all = engine::assets::database().loadAll<ClothingArticle>("Clothes");
+        if (wanted.find('/', 8) == std::string::npos) (void)engine::assets::database().load<ClothingArticle>(wanted);
     } catch (const engine::assets::AssetError& e) {
-        error = std::string("the garments did not load (") + e.what() + ")";
+        error = e.what();
         return nullptr;
     }
-    const std::string wanted = name.rfind("Clothes/", 0) == 0 ? name : "Clothes/" + name;
+    const std::vector<ClothingArticle*>& all = ClothingArticle::clothes();
     std::string known;
     for (ClothingArticle* garment : all) {
         if (!garment) continue;

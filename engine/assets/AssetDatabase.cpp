@@ -6,6 +6,7 @@
 
 #include "engine/assets/JsonText.h"
 #include "engine/assets/Reader.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/MathJson.h"
 
 namespace engine::assets {
@@ -118,6 +119,7 @@ std::filesystem::path AssetDatabase::root() const {
 
 void AssetDatabase::clear() {
     cache_.clear();
+    picturesLookedAt_.clear();
     serial_ = nextSerial();
 }
 
@@ -182,6 +184,7 @@ Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& 
 
             Reader reader(*this, file, doc, {});
             asset->read(reader);
+            reader.checkAllRead(detail::typeName(type.info));
             read_.push_back(asset);
         }
     } catch (const AssetError&) {
@@ -213,6 +216,50 @@ Asset* AssetDatabase::loadAsset(std::string_view path, const detail::AssetType& 
 
 void AssetDatabase::noteError(std::exception_ptr error) {
     if (depth_ > 0 && !firstError_) firstError_ = std::move(error);
+}
+
+Asset* AssetDatabase::tryLoad(std::string_view path, const detail::AssetType& type, std::exception_ptr& error) {
+    const size_t createdMark = created_.size();
+    const size_t readMark = read_.size();
+    const std::exception_ptr outer = firstError_;
+    firstError_ = nullptr;
+    Asset* asset = nullptr;
+    try {
+        asset = loadAsset(path, type);
+    } catch (...) {
+        if (!firstError_) firstError_ = std::current_exception();
+    }
+    if (firstError_) {
+        error = firstError_;
+        // Only what this try reached was read after the marks; what came before is still mid-read.
+        for (size_t i = createdMark; i < created_.size(); ++i) cache_.erase(created_[i]);
+        created_.resize(createdMark);
+        read_.resize(readMark);
+        asset = nullptr;
+    }
+    firstError_ = outer;
+    return asset;
+}
+
+void AssetDatabase::notePicture(const std::string& assetFile, const std::string& field, const std::string& picture) {
+    if (!picturesLookedAt_.insert(picture).second) return;
+    bool present = false;
+    try {
+        present = source_->read(picture).has_value();
+    } catch (const AssetError&) {
+        present = true;  // there but unreadable: the texture loader says so when it decodes it
+    }
+    if (present || !Runtime::exists()) return;
+    log().warning("assets: " + shortText(assetFile, 160) + ": field '" + shortText(field) + "': the picture " +
+                  shortText(picture, 160) + " is missing; it is drawn plain");
+}
+
+void AssetDatabase::replaceError(std::exception_ptr error) {
+    if (depth_ > 0) firstError_ = std::move(error);
+}
+
+std::vector<std::string> AssetDatabase::assetPaths(std::string_view folder) const {
+    return list(folder);
 }
 
 void AssetDatabase::rollback() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,10 @@ public:
         return out;
     }
 
+    /// The resource paths loadAll(folder) would load, in the same order: for a caller that loads
+    /// them one at a time and leaves out the ones that fail.
+    std::vector<std::string> assetPaths(std::string_view folder) const;
+
     /// The text of the text resource at a resource path ("Texts/Credits" reads Texts/Credits.txt);
     /// empty when there is no such file. Throws AssetError for a path that is not a resource path
     /// or a file that exists but cannot be read.
@@ -60,6 +65,10 @@ public:
     /// there is no such file. Throws AssetError for a path that leaves the content folder or a file
     /// that exists but cannot be read.
     std::optional<std::string> readFile(std::string_view file) const;
+
+    /// Says once per picture file ("Sprites/Icons/coin.png") that it is missing, in the log, naming
+    /// the first asset file and field that want it: it is drawn plain.
+    void notePicture(const std::string& assetFile, const std::string& field, const std::string& picture);
 
     /// The content folder on disk (empty for in-memory content).
     std::filesystem::path root() const;
@@ -82,6 +91,12 @@ private:
     std::vector<std::string> list(std::string_view folder) const;
     [[noreturn]] void failType(std::string_view path, const std::type_info& wanted, const Asset& found) const;
     void noteError(std::exception_ptr error);
+    // One reference of a list that leaves out what does not load: on failure nothing this try
+    // cached stays, the load goes on, and error holds the reason.
+    Asset* tryLoad(std::string_view path, const detail::AssetType& type, std::exception_ptr& error);
+    std::set<std::string, std::less<>> picturesLookedAt_;
+    // A reference's report, naming the file that holds it, stands for the error it wraps.
+    void replaceError(std::exception_ptr error);
     void rollback();
     void commit();
 

@@ -1,12 +1,14 @@
 #include "engine/assets/Reader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/JsonText.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/MathJson.h"
 
 namespace engine::assets {
@@ -126,7 +128,16 @@ bool mathElement(const json& j, T& out, std::string& expected, std::string& got)
 }
 
 bool element(const json& j, Color& out, std::string& e, std::string& g) {
-    return mathElement(j, out, e, g);
+    if (!mathElement(j, out, e, g)) return false;
+    // The shaders take colour channels from 0 to 1; more is no colour a screen shows.
+    for (const float c : {out.r, out.g, out.b, out.a}) {
+        if (!(c >= 0.0f && c <= 1.0f)) {
+            e = "a colour [r, g, b] or [r, g, b, a], each channel from 0 to 1";
+            g = j.dump();
+            return false;
+        }
+    }
+    return true;
 }
 bool element(const json& j, Vec2& out, std::string& e, std::string& g) {
     return mathElement(j, out, e, g);
@@ -190,6 +201,7 @@ const json* lookUp(const json& object, std::string_view field) {
 
 template <class T>
 bool readField(const Reader& reader, const json& object, std::string_view field, T& out, bool required) {
+    reader.markRead(field);
     const json* j = lookUp(object, field);
     std::string expected, got;
     if (!j) {
@@ -263,6 +275,7 @@ bool Reader::enumIndex(std::string_view field, std::initializer_list<std::string
     }
     expected += " (or its number 0.." + std::to_string(static_cast<int>(names.size()) - 1) + ")";
 
+    markRead(field);
     const json* j = lookUp(object_, field);
     if (!j) {
         if (!required) return false;
@@ -278,7 +291,7 @@ bool Reader::enumIndex(std::string_view field, std::initializer_list<std::string
             }
             ++i;
         }
-        fail(field, expected, "'" + text + "'");
+        fail(field, expected, "'" + shortText(text) + "'");
     }
     int number = 0;
     std::string ignoredExpected, got;
@@ -291,6 +304,7 @@ bool Reader::enumIndex(std::string_view field, std::initializer_list<std::string
 bool Reader::objects(std::string_view field, bool list, bool required,
                      const std::function<void(Reader&)>& fn) {
     const char* expected = list ? "a list of objects" : "an object";
+    markRead(field);
     const json* j = lookUp(object_, field);
     if (!j) {
         if (!required) return false;
@@ -301,6 +315,7 @@ bool Reader::objects(std::string_view field, bool list, bool required,
         if (!j->is_object()) fail(field, expected, detail::describeJson(*j));
         Reader nested(db_, file_, *j, name + ".");
         fn(nested);
+        nested.checkAllRead();
         return true;
     }
     if (!j->is_array()) fail(field, expected, detail::describeJson(*j));
@@ -311,6 +326,7 @@ bool Reader::objects(std::string_view field, bool list, bool required,
                  "a list whose item " + std::to_string(i) + " is " + detail::describeJson(item));
         Reader nested(db_, file_, item, name + "[" + std::to_string(i) + "].");
         fn(nested);
+        nested.checkAllRead();
     }
     return true;
 }
@@ -329,7 +345,31 @@ bool Reader::optionalObjectList(std::string_view field, const std::function<void
 }
 
 bool Reader::has(std::string_view field) const {
+    markRead(field);
     return lookUp(object_, field) != nullptr;
+}
+
+void Reader::picture(std::string_view field, const std::string& path) const {
+    if (path.empty()) return;
+    const std::string file = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0 ? path : path + ".png";
+    if (file.size() > kMaxPathLength + 4 || !AssetDatabase::isResourcePath(file))
+        fail(field, "a picture's resource path like 'Sprites/Icons/coin' inside the content folder",
+             "'" + shortText(path) + "'");
+    db_.notePicture(file_, prefix_ + std::string(field), file);
+}
+
+void Reader::range(std::string_view field, double value, double min, double max, std::string_view what) const {
+    if (value >= min && value <= max) return;
+    auto text = [](double v) {
+        char buf[40];
+        // Whole numbers in full (a price of 2147483647), others as a float holds them (1e+30).
+        if (v == std::trunc(v) && std::fabs(v) < 1e15)
+            std::snprintf(buf, sizeof buf, "%.0f", v);
+        else
+            std::snprintf(buf, sizeof buf, "%.7g", v);
+        return std::string(buf);
+    };
+    fail(field, std::string(what) + " from " + text(min) + " to " + text(max), text(value));
 }
 
 void Reader::fail(std::string_view field, std::string_view expected, std::string_view got) const {
@@ -345,6 +385,7 @@ const char* kPathShape = "a resource path like 'Folder/Name' inside the content 
 }  // namespace
 
 std::string Reader::refPath(std::string_view field, bool required) const {
+    markRead(field);
     const json* j = lookUp(object_, field);
     if (!j) {
         if (!required) return {};
@@ -352,12 +393,13 @@ std::string Reader::refPath(std::string_view field, bool required) const {
     }
     if (!j->is_string()) fail(field, kPathShape, detail::describeJson(*j));
     const auto& path = j->get_ref<const std::string&>();
-    if (!AssetDatabase::isResourcePath(path)) fail(field, kPathShape, "'" + path + "'");
+    checkPath(field, path, kPathShape, "");
     return path;
 }
 
-std::vector<std::string> Reader::refPaths(std::string_view field, bool required) const {
+std::vector<std::string> Reader::refPaths(std::string_view field, bool required, bool leaveOutBad) const {
     const std::string expected = std::string("a list, each item ") + kPathShape;
+    markRead(field);
     const json* j = lookUp(object_, field);
     if (!j) {
         if (!required) return {};
@@ -368,24 +410,118 @@ std::vector<std::string> Reader::refPaths(std::string_view field, bool required)
     for (std::size_t i = 0; i < j->size(); ++i) {
         const json& item = (*j)[i];
         const std::string at = "a list whose item " + std::to_string(i) + " is ";
+        if (leaveOutBad) {
+            // Checked as for one reference, and said with the item's place in the list.
+            const std::exception_ptr before = db_.firstError_;
+            try {
+                if (!item.is_string()) fail(field, expected, at + detail::describeJson(item));
+                checkPath(field, item.get_ref<const std::string&>(), expected, at);
+            } catch (const AssetError& e) {
+                db_.firstError_ = before;  // said here, and the list goes on without it
+                if (Runtime::exists()) log().error(std::string(e.what()) + "; that item is left out of the list");
+                continue;
+            }
+            paths.push_back(item.get_ref<const std::string&>());
+            continue;
+        }
         if (!item.is_string()) fail(field, expected, at + detail::describeJson(item));
         const auto& path = item.get_ref<const std::string&>();
-        if (!AssetDatabase::isResourcePath(path)) fail(field, expected, at + "'" + path + "'");
+        checkPath(field, path, expected, at);
         paths.push_back(path);
     }
     return paths;
 }
 
+void Reader::checkPath(std::string_view field, const std::string& path, const std::string& expected,
+                       const std::string& at) const {
+    if (path.size() > kMaxPathLength)
+        fail(field, expected + " of at most " + std::to_string(kMaxPathLength) + " characters",
+             at + "a path of " + std::to_string(path.size()) + " characters ('" + shortText(path) + "')");
+    if (!AssetDatabase::isResourcePath(path)) fail(field, expected, at + "'" + shortText(path) + "'");
+}
+
 Asset* Reader::refAsset(std::string_view field, const std::string& path, const detail::AssetType& type) {
-    Asset* asset = db_.loadAsset(path, type);
-    if (!asset) fail(field, "a path to an existing asset", "'" + path + "' (there is no " + path + ".json)");
+    Asset* asset = nullptr;
+    try {
+        asset = db_.loadAsset(path, type);
+    } catch (const AssetError& e) {
+        // The file that holds the reference is the one to mend when the asset it names is not the
+        // kind it should be (an item where a category belongs), so the report starts there and
+        // keeps the referred file's own complaint as the reason.
+        if (!e.notOfThatKind() || e.file() == file_) throw;
+        AssetError error(file_, prefix_ + std::string(field),
+                         "a reference to an asset that loads as " + detail::typeName(type.info),
+                         "'" + shortText(path) + "', which does not (" + e.what() + ")");
+        db_.replaceError(std::make_exception_ptr(error));
+        throw error;
+    }
+    if (!asset)
+        fail(field, "a path to an existing asset",
+             "'" + shortText(path) + "' (there is no " + shortText(path) + ".json)");
     return asset;
 }
 
 void Reader::failType(std::string_view field, const std::string& path, const std::type_info& wanted,
                       const Asset& found) const {
     fail(field, "a reference to an asset of type " + detail::typeName(wanted),
-         "'" + path + "', which was loaded as " + detail::typeName(typeid(found)));
+         "'" + shortText(path) + "', which was loaded as " + detail::typeName(typeid(found)));
+}
+
+std::exception_ptr Reader::firstErrorOfLoad() const {
+    return db_.firstError_;
+}
+
+void Reader::restoreErrorOfLoad(std::exception_ptr error) const {
+    db_.firstError_ = std::move(error);
+}
+
+Asset* Reader::tryRef(const std::string& path, const detail::AssetType& type, std::exception_ptr& error) {
+    return db_.tryLoad(path, type, error);
+}
+
+void Reader::leftOut(std::string_view field, const std::string& path, const std::exception_ptr& error,
+                     const std::type_info* found, const std::type_info& wanted) const {
+    std::string why;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            why = e.what();
+        } catch (...) {
+            why = "it did not load";
+        }
+    } else if (found) {
+        why = "it was loaded as " + detail::typeName(*found) + ", not " + detail::typeName(wanted);
+    } else {
+        why = "there is no " + shortText(path) + ".json";
+    }
+    if (!Runtime::exists()) return;
+    if (path.empty()) {  // not even a path: the reason names the field already
+        log().error(why + "; it is taken as none");
+        return;
+    }
+    log().error("assets: " + shortText(file_, 160) + ": field '" + shortText(prefix_ + std::string(field)) + "': '" +
+                shortText(path) + "' is left out: " + why);
+}
+
+void Reader::markRead(std::string_view field) const {
+    if (read_.find(field) == read_.end()) read_.emplace(field);
+}
+
+void Reader::checkAllRead(const std::string& typeName) const {
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+        const std::string& key = it.key();
+        // Comments an author leaves in a file.
+        if (key.rfind("//", 0) == 0) continue;
+        if (read_.find(key) != read_.end()) continue;
+        AssetError error(file_, prefix_ + key,
+                         typeName.empty() ? std::string("only the fields this object has")
+                                          : "only the fields of a " + typeName,
+                         "a field it does not have (misspelt, or a file of another kind)");
+        error.setNotOfThatKind();
+        db_.noteError(std::make_exception_ptr(error));
+        throw error;
+    }
 }
 
 }  // namespace engine::assets

@@ -3,14 +3,17 @@
 // to other assets by resource path. Every problem throws AssetError naming the file and field.
 
 #include <concepts>
+#include <exception>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetError.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
@@ -68,6 +71,47 @@ public:
         out = resolveAll<T>(field, refPaths(field, false));
     }
 
+    /// As optionalRefList, but a reference that does not load (no file, another type, a fault
+    /// inside) is left out of the list, said in the log with this file and field, instead of
+    /// failing this asset: one broken entry must not take the whole list, and what refers to it.
+    template <class T>
+    void refListLeavingOut(std::string_view field, std::vector<T*>& out) {
+        out.clear();
+        for (const std::string& path : refPaths(field, false, true)) {
+            std::exception_ptr error;
+            Asset* asset = tryRef(path, detail::assetType<T>(), error);
+            T* typed = dynamic_cast<T*>(asset);
+            if (typed) {
+                out.push_back(typed);
+                continue;
+            }
+            leftOut(field, path, error, asset ? &typeid(*asset) : nullptr, typeid(T));
+        }
+    }
+
+    /// As optionalRef, but a reference that does not load gives nullptr, said in the log with this
+    /// file and field, instead of failing this asset.
+    template <class T>
+    void optionalRefOrNull(std::string_view field, T*& out) {
+        out = nullptr;
+        std::string path;
+        {
+            const std::exception_ptr before = firstErrorOfLoad();
+            try {
+                path = refPath(field, false);
+            } catch (const AssetError& e) {
+                restoreErrorOfLoad(before);
+                leftOut(field, "", std::make_exception_ptr(e), nullptr, typeid(T));
+                return;
+            }
+        }
+        if (path.empty()) return;
+        std::exception_ptr error;
+        Asset* asset = tryRef(path, detail::assetType<T>(), error);
+        out = dynamic_cast<T*>(asset);
+        if (!out) leftOut(field, path, error, asset ? &typeid(*asset) : nullptr, typeid(T));
+    }
+
     /// An enum stored by name or by number: names[i] is the name of the value numbered i.
     template <class E>
     void requiredEnum(std::string_view field, E& out, std::initializer_list<std::string_view> names) {
@@ -93,12 +137,26 @@ public:
     /// True when the field is present and not null.
     bool has(std::string_view field) const;
 
+    /// For a field that names a picture ("Sprites/Icons/coin", ".png" optional): a path that
+    /// leaves the content folder is an error; a picture with no file is drawn plain, and is said
+    /// once in the log with this file and field. Empty names no picture.
+    void picture(std::string_view field, const std::string& path) const;
+
+    /// Reports value unless it lies from min to max (both allowed): the message gives the range,
+    /// as "<what> from <min> to <max>", and the value found.
+    void range(std::string_view field, double value, double min, double max,
+               std::string_view what = "a number") const;
+
     /// Reports the asset's own validation failure for field (throws AssetError).
     [[noreturn]] void fail(std::string_view field, std::string_view expected,
                            std::string_view got = {}) const;
 
     /// The file being read, relative to the content root ("Phases/00_Intro.json").
     const std::string& file() const { return file_; }
+
+    /// Notes that read() asked for field (every accessor does this): a field of the file that
+    /// read() never asks for is reported, since it is misspelt or the file is of another kind.
+    void markRead(std::string_view field) const;
 
 private:
     friend class AssetDatabase;
@@ -126,7 +184,8 @@ private:
 
     // The referenced resource path; empty for an absent optional reference.
     std::string refPath(std::string_view field, bool required) const;
-    std::vector<std::string> refPaths(std::string_view field, bool required) const;
+    // leaveOutBad: an item that is no resource path is said in the log and left out.
+    std::vector<std::string> refPaths(std::string_view field, bool required, bool leaveOutBad = false) const;
     // Loads the asset at path for field; throws when there is no such file.
     Asset* refAsset(std::string_view field, const std::string& path, const detail::AssetType& type);
     [[noreturn]] void failType(std::string_view field, const std::string& path, const std::type_info& wanted,
@@ -146,11 +205,23 @@ private:
         for (const std::string& p : paths) out.push_back(resolve<T>(field, p));
         return out;
     }
+    std::exception_ptr firstErrorOfLoad() const;
+    void restoreErrorOfLoad(std::exception_ptr error) const;
+    Asset* tryRef(const std::string& path, const detail::AssetType& type, std::exception_ptr& error);
+    void leftOut(std::string_view field, const std::string& path, const std::exception_ptr& error,
+                 const std::type_info* found, const std::type_info& wanted) const;
+    // A reference longer than this is no path of the content (file names stay short).
+    static constexpr std::size_t kMaxPathLength = 255;
+    void checkPath(std::string_view field, const std::string& path, const std::string& expected,
+                   const std::string& at) const;
+    // typeName names the asset type for the top level; empty inside nested objects.
+    void checkAllRead(const std::string& typeName = {}) const;
 
     AssetDatabase& db_;
     const std::string& file_;
     const nlohmann::json& object_;
     std::string prefix_;  // "outer." or "outer[2]." inside nested objects
+    mutable std::set<std::string, std::less<>> read_;
 };
 
 }  // namespace engine::assets

@@ -31,6 +31,10 @@ void AnimationClip::read(assets::Reader& reader) {
         tr.required("times", t.times);
         tr.required("values", t.values);
         if (t.times.empty()) tr.fail("times", "at least one key time");
+        for (const float time : t.times) tr.range("times", time, 0.0, 600.0, "key times in seconds");
+        // Positions in world units, angles in degrees, scales: none of them is ever this large.
+        for (const Vec3& v : t.values)
+            for (const float c : {v.x, v.y, v.z}) tr.range("values", c, -10000.0, 10000.0, "each number");
         if (t.values.size() != t.times.size())
             tr.fail("values", "one value for each of the " + std::to_string(t.times.size()) + " key times",
                     std::to_string(t.values.size()) + " values");

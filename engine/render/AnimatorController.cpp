@@ -47,6 +47,8 @@ void AnimatorController::read(assets::Reader& reader) {
         sr.required("name", s.name);
         sr.ref("clip", s.clip);
         sr.optional("speed", s.speed);
+        // A state plays from a tenth of its pace to ten times it; 0 holds its first pose.
+        sr.range("speed", s.speed, 0.0, 10.0, "a playback speed");
     });
     if (states.empty()) reader.fail("states", "at least one state");
     reader.optionalObjectList("transitions", [this](assets::Reader& tr) {
@@ -67,6 +69,7 @@ void AnimatorController::read(assets::Reader& reader) {
             cr.requiredEnum("mode", c.mode,
                             {"If", "IfNot", "Equals", "NotEqual", "Greater", "Less", "Trigger"});
             cr.optional("threshold", c.threshold);
+            cr.range("threshold", c.threshold, -1000000.0, 1000000.0);
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Reader.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ bool isTexturePath(std::string_view path) {
 std::string texturePath(assets::Reader& r, std::string_view field) {
     std::string path;
     r.required(field, path);
-    if (!isTexturePath(path)) r.fail(field, kTexturePath, "'" + path + "'");
+    if (!isTexturePath(path)) r.fail(field, kTexturePath, "'" + assets::shortText(path) + "'");
+    r.picture(field, path);
     return path;
 }
 
@@ -56,10 +58,14 @@ void MaterialAsset::read(assets::Reader& r) {
         if (kinds != 1)
             p.fail("value", "one value for '" + name + "': a \"float\", \"color\", \"vector\" or \"texture\"",
                    kinds == 0 ? "none" : std::to_string(kinds));
-        if (float f = 0.0f; p.optional("float", f)) m.setFloat(name, f);
+        if (float f = 0.0f; p.optional("float", f)) {
+            p.range("float", f, -1000000.0, 1000000.0);
+            m.setFloat(name, f);
+        }
         if (Color c; p.optional("color", c)) m.setColor(name, c);
         if (std::vector<float> v; p.optional("vector", v)) {
             if (v.size() < 2 || v.size() > 4) p.fail("vector", "a vector of 2 to 4 numbers", std::to_string(v.size()) + " numbers");
+            for (const float c : v) p.range("vector", c, -1000000.0, 1000000.0, "each number");
             v.resize(4, 0.0f);
             m.setVector(name, Vec4(v[0], v[1], v[2], v[3]));
         }

@@ -58,18 +58,31 @@ private:
     std::uint64_t serial_ = 0;
 };
 
-/// Every asset of a resource folder, in the folder's order. A malformed file is reported to the
-/// log with its file and field, and the catalogue stays empty for this database rather than
-/// throwing into the frame.
+/// Every asset of a resource folder, in the folder's order. A file that does not load is left out
+/// with an error naming it (and the field at fault), and the rest of the catalogue stays: one
+/// broken sticker must not take every other one with it. Whether what is left is enough for a
+/// level is judged at start-up.
 template <class A>
 std::vector<A*> loadFolder(std::string_view folder) {
+    std::vector<A*> out;
+    engine::assets::AssetDatabase* db = nullptr;
+    std::vector<std::string> paths;
     try {
-        return TorvelUtils::ToList(engine::assets::database().loadAll<A>(folder));
+        db = &engine::assets::database();
+        paths = db->assetPaths(folder);
     } catch (const engine::assets::AssetError& e) {
-        engine::log().error("economy: the \"" + std::string(folder) +
-                            "\" catalogue is left empty: " + e.what());
-        return {};
+        engine::log().error("economy: the \"" + std::string(folder) + "\" catalogue is left empty: " + e.what());
+        return out;
     }
+    for (const std::string& path : paths) {
+        try {
+            if (A* asset = db->load<A>(path)) out.push_back(asset);
+        } catch (const engine::assets::AssetError& e) {
+            engine::log().error("economy: " + path + ".json is left out of the \"" + std::string(folder) +
+                                "\" catalogue: " + e.what());
+        }
+    }
+    return out;
 }
 
 }  // namespace thimble::detail

@@ -38,7 +38,12 @@ void CategoryInfo::read(engine::assets::Reader& reader) {
     reader.optional("priceRandomUnlock", priceRandomUnlock);
     reader.optional("rewardAmount", rewardAmount);
     reader.optional("keyRequires", keyRequires);
-    reader.optionalRefList("items", items);
+    reader.refListLeavingOut("items", items);
+
+    // A negative price would pay the player for a spin, a huge one is a typo.
+    reader.range("priceRandomUnlock", priceRandomUnlock, 0, kMaxCoins, "coins");
+    reader.range("rewardAmount", rewardAmount, 0, kMaxCoins, "coins");
+    reader.range("keyRequires", keyRequires, 0, kMaxKeys, "keys");
 }
 
 }  // namespace thimble

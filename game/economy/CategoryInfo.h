@@ -13,6 +13,9 @@ class ItemInfo;
 
 class CategoryInfo : public engine::assets::Asset {
 public:
+    /// Largest price or reward in coins, and key count, that content may set.
+    static constexpr int kMaxCoins = 1000000;
+    static constexpr int kMaxKeys = 1000;
     enum class unlockModes {
         unlockRandomVideoReward =
             0,                  // pay priceRandomUnlock coins for a roulette; a video grants rewardAmount

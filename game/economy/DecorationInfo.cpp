@@ -26,6 +26,7 @@ void DecorationInfo::read(engine::assets::Reader& reader) {
     reader.optional("id", id);
     reader.optional("decoName", decoName);
     reader.required("icon", icon);
+    reader.picture("icon", icon);
     reader.optional("template", template_.name);
     reader.ref("itemInfo", itemInfo);
 }

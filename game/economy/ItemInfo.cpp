@@ -84,13 +84,19 @@ void ItemInfo::CheckVideoWatched(const std::string& itemId) {
 void ItemInfo::read(engine::assets::Reader& reader) {
     reader.required("id", id);
     reader.optional("itemName", itemName);
-    reader.optionalRef("tab", tab);
+    // Without its tab an item still unlocks and is still offered; it only cannot be selected.
+    reader.optionalRefOrNull("tab", tab);
     reader.optional("icon", icon);
+    reader.picture("icon", icon);
     reader.optional("index", index);
     reader.optional("selectedAtStart", selectedAtStart);
     reader.optional("unlockedAtStart", unlockedAtStart);
     reader.optional("priceInVideos", priceInVideos);
     reader.optional("noSelectable", noSelectable);
+
+    reader.range("index", index, 0, 1000000, "a position");
+    // 0 unlocks at the first video; counts stay far from the limit of the saved integer.
+    reader.range("priceInVideos", priceInVideos, 0, kMaxPriceInVideos, "videos");
 }
 
 void ItemInfo::onLoad() {

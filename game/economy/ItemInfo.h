@@ -32,6 +32,8 @@ public:
     bool unlockedAtStart = false;
     /// Rewarded videos that unlock the item in a video-unlock category.
     int priceInVideos = 0;
+    /// Largest priceInVideos content may set.
+    static constexpr int kMaxPriceInVideos = 1000;
     /// The shop never frames this item as selected.
     bool noSelectable = false;
 

@@ -25,6 +25,7 @@ constexpr const char* kSetupPath = "Setup/SetupInfo";
 struct SetupState {
     SetupInfo* setupR = nullptr;
     bool malformed = false;  // reported once; looking again would only report it again
+    std::string problem;
 };
 
 // The shop's place; memory only, so it starts at 0 with each asset database (each run).
@@ -46,11 +47,11 @@ ShopPosition& shop() {
 
 SetupState loadSetup() {
     try {
-        return {engine::assets::database().load<SetupInfo>(kSetupPath), false};
+        return {engine::assets::database().load<SetupInfo>(kSetupPath), false, {}};
     } catch (const engine::assets::AssetError& e) {
         engine::log().error(std::string("economy: the settings asset ") + kSetupPath +
                             " did not load: " + e.what());
-        return {nullptr, true};
+        return {nullptr, true, e.what()};
     }
 }
 
@@ -101,7 +102,14 @@ SetupInfo* ResourcesManager::setup() {
 }
 
 void ResourcesManager::setSetup(SetupInfo* value) {
-    setupR.set({value, false});
+    setupR.set({value, false, {}});
+}
+
+std::string ResourcesManager::setupProblem() {
+    if (setup()) return {};
+    const SetupState& state = setupR.get([] { return SetupState{}; });
+    if (!state.problem.empty()) return state.problem;
+    return std::string("the settings asset ") + kSetupPath + ".json is missing";
 }
 
 // --- Catalogues -------------------------------------------------------------------------------

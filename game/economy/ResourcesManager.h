@@ -4,6 +4,7 @@
 // current tab and category.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -39,6 +40,9 @@ struct ResourcesManager {
     static SetupInfo* setup();
     /// Replaces the cached settings asset; later reads return it without loading.
     static void setSetup(SetupInfo* value);
+    /// Why setup() is null: the asset is missing or did not load (its file and field); empty
+    /// when it loaded.
+    static std::string setupProblem();
 
     // --- Catalogues -----------------------------------------------------------------------
     /// Every TabInfo of "Tabs", in folder order, loaded on first read.

@@ -2,6 +2,8 @@
 
 #include "game/economy/BoolPP.h"
 
+#include "engine/platform/WebAddress.h"
+
 namespace thimble {
 
 namespace {
@@ -38,6 +40,23 @@ void SetupInfo::read(engine::assets::Reader& reader) {
     reader.optional("openChestIcon", openChestIcon);
     reader.optional("closeChestIcon", closeChestIcon);
     reader.optional("privacyPolicyUrl", privacyPolicyUrl);
+    reader.picture("coinsIcon", coinsIcon);
+    reader.picture("keyIcon", keyIcon);
+    reader.picture("keyEmptyIcon", keyEmptyIcon);
+    reader.picture("openChestIcon", openChestIcon);
+    reader.picture("closeChestIcon", closeChestIcon);
+
+    // The roulette highlights every slot for timeRoulette, several rounds over: a few tenths of a
+    // second reads as a spin, more would keep the player waiting in the shop for ever.
+    reader.range("timeRoulette", timeRoulette, kMinTimeRoulette, kMaxTimeRoulette, "seconds");
+    reader.range("timeItemFocusFade", timeItemFocusFade, 0.0, kMaxTimeItemFocusFade, "seconds");
+    // Handed to the system's browser: only a web page, never a file or another program's scheme.
+    if (!privacyPolicyUrl.empty()) {
+        if (const std::string problem = engine::platform::webAddressProblem(privacyPolicyUrl); !problem.empty())
+            reader.fail("privacyPolicyUrl", "an http:// or https:// address",
+                        "'" + engine::assets::shortText(engine::platform::webAddressForLog(privacyPolicyUrl)) +
+                            "' (" + problem + ")");
+    }
 }
 
 }  // namespace thimble

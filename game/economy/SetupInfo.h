@@ -14,6 +14,10 @@ public:
     using EventHandlerBool = engine::Event<bool>::Handler;
 
     /// Seconds each item stays highlighted while the shop's random-unlock roulette runs.
+    /// Allowed ranges of the two times, in seconds.
+    static constexpr double kMinTimeRoulette = 0.02;
+    static constexpr double kMaxTimeRoulette = 2.0;
+    static constexpr double kMaxTimeItemFocusFade = 5.0;
     float timeRoulette = 0.15f;
     /// Seconds an item's focus highlight stays before it fades.
     float timeItemFocusFade = 0.1f;

@@ -7,7 +7,7 @@ namespace thimble {
 void TabInfo::read(engine::assets::Reader& reader) {
     reader.required("id", id);
     reader.optional("tabName", tabName);
-    reader.optionalRefList("categories", categories);
+    reader.refListLeavingOut("categories", categories);
 }
 
 }  // namespace thimble

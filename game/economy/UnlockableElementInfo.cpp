@@ -13,6 +13,8 @@ void UnlockableElementInfo::read(engine::assets::Reader& reader) {
     reader.optional("elementName", elementName);
     reader.optional("unlockAtLevel", unlockAtLevel);
     reader.optional("icon", icon);
+    reader.picture("icon", icon);
+    reader.range("unlockAtLevel", unlockAtLevel, 0, kMaxUnlockAtLevel, "a level");
 }
 
 }  // namespace thimble

@@ -14,6 +14,8 @@ public:
     std::string elementName;
     /// Unlocked from this level on.
     int unlockAtLevel = 0;
+    /// Largest unlockAtLevel content may set.
+    static constexpr int kMaxUnlockAtLevel = 100000;
     /// Sprite resource path.
     std::string icon;
 

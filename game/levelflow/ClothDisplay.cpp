@@ -11,14 +11,8 @@ namespace thimble {
 std::vector<ClothingArticle*>& ClothDisplay::clothesList() {
     if (!clothesLoaded_) {
         clothesLoaded_ = true;
-        try {
-            clothesListR =
-                TorvelUtils::ToList(engine::assets::database().loadAll<ClothingArticle>("Clothes"));
-        } catch (const engine::assets::AssetError& e) {
-            // The game manager reports the level it then cannot start.
-            engine::log().error(std::string("levelflow: the clothes display has no garments: ") + e.what());
-            clothesListR.clear();
-        }
+        // A garment file that does not load is reported once, by the catalogue.
+        clothesListR = ClothingArticle::clothes();
     }
     return clothesListR;
 }

@@ -1,6 +1,16 @@
 #include "game/levelflow/ClothingArticle.h"
 
+#include "game/economy/CatalogueCache.h"
+
 namespace thimble {
+
+namespace {
+detail::CatalogueCache<std::vector<ClothingArticle*>> clothesR;
+}  // namespace
+
+std::vector<ClothingArticle*>& ClothingArticle::clothes() {
+    return clothesR.get([] { return detail::loadFolder<ClothingArticle>("Clothes"); });
+}
 
 void ClothingArticle::read(engine::assets::Reader& reader) {
     reader.optionalRef("unlockInfo", unlockInfo);

@@ -35,6 +35,10 @@ public:
     std::string Skybox;
 
     void read(engine::assets::Reader& reader) override;
+
+    /// Every garment of "Clothes" that loads, in the folder's order, loaded once per asset
+    /// database; a garment file that does not load is left out with an error naming it.
+    static std::vector<ClothingArticle*>& clothes();
 };
 
 }  // namespace thimble

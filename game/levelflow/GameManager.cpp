@@ -51,18 +51,12 @@ void GameManager::refuseStart(const std::string& problem) {
 }
 
 ClothingArticle* GameManager::ChooseClothingArticle() {
-    std::vector<ClothingArticle*> all;
-    try {
-        all = engine::assets::database().loadAll<ClothingArticle>("Clothes");
-    } catch (const engine::assets::AssetError& e) {
-        refuseStart(std::string("the garments did not load (") + e.what() + ")");
-        return nullptr;
-    }
+    const std::vector<ClothingArticle*>& all = ClothingArticle::clothes();
     std::vector<ClothingArticle*> offered;
     for (ClothingArticle* garment : all)
         if (garment && (!garment->unlockInfo || garment->unlockInfo->isUnlock())) offered.push_back(garment);
     if (offered.empty()) {
-        refuseStart(all.empty() ? std::string("the resource folder \"Clothes\" holds no garment")
+        refuseStart(all.empty() ? std::string("the resource folder \"Clothes\" holds no garment that loads")
                                 : "no garment of \"Clothes\" is unlocked at level " +
                                       std::to_string(LevelManager::currentLevel()));
         return nullptr;

@@ -96,6 +96,8 @@ void PhaseInfo::read(engine::assets::Reader& reader) {
                     "a number of seconds up to " + numberText(kMaxFillTime) + " (0 or less fills at once)",
                     numberText(fillTime));
 
+    reader.range("index", index, 0, 1000, "a position");
+
     SetPhaseName();
     try {
         (void)TorvelUtils::ToPhase(phaseName);

@@ -23,6 +23,8 @@ void PatternInfo::read(engine::assets::Reader& reader) {
     reader.ref("itemInfo", itemInfo);
     reader.required("image", image);
     reader.required("icon", icon);
+    reader.picture("image", image);
+    reader.picture("icon", icon);
 }
 
 }  // namespace thimble

@@ -42,8 +42,9 @@ void FlexibleUIData::read(engine::assets::Reader& reader) {
         r.optional("fontAsset", t.fontAsset);
         r.optionalEnum("fontStyle", t.fontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"});
         r.optional("fontSize", t.fontSize);
-        if (t.fontSize <= 0) r.fail("fontSize", "a size of 1 point or more", std::to_string(t.fontSize));
+        r.range("fontSize", t.fontSize, 1, 400, "a size in points");
         r.optional("lineSpacing", t.lineSpacing);
+        r.range("lineSpacing", t.lineSpacing, 0, 10, "a line spacing");
         r.optionalEnum("modifier", t.modifier, {"None", "ToUppercase", "ToLowercase"});
         r.optional("color", t.color);
         r.optional("hasBestFit", t.hasBestFit);
@@ -59,6 +60,7 @@ void FlexibleUIData::read(engine::assets::Reader& reader) {
             FlexibleButtonProperties& p = b.buttonProperties.emplace_back();
             pr.requiredEnum("buttonMode", p.buttonMode, {"Default", "Free", "Cancel", "Special"});
             pr.optional("buttonSprite", p.buttonSprite);
+            pr.picture("buttonSprite", p.buttonSprite);
             pr.optionalEnum("imageType", p.imageType, {"Simple", "Sliced", "Tiled", "Filled"});
         });
     });

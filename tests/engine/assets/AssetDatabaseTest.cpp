@@ -198,3 +198,44 @@ TEST(AssetDatabase, LoadingAsAnotherTypeIsAnError) {
 
 }  // namespace
 }  // namespace engine::assets::testing
+
+namespace {
+
+// A shelf keeps what it can of its list: a broken entry is left out, not the shelf.
+struct Shelf : engine::assets::Asset {
+    std::vector<engine::assets::testing::Category*> categories;
+    int onLoadCalls = 0;
+    void read(engine::assets::Reader& r) override { r.refListLeavingOut("categories", categories); }
+    void onLoad() override { ++onLoadCalls; }
+};
+
+}  // namespace
+
+TEST(AssetDatabase, AListThatLeavesOutBrokenEntriesKeepsTheRestAndNothingHalfRead) {
+    using engine::assets::AssetDatabase;
+    using engine::assets::AssetError;
+    using engine::assets::testing::Category;
+    auto db = AssetDatabase::inMemory({
+        {"Shelves/Main.json",
+         R"({"categories": ["Categories/Good", "Categories/Broken", "Categories/Nope", "Items/Hat", 7,
+                            "Categories/AlsoGood"]})"},
+        {"Categories/Good.json", R"({"title": "good", "items": ["Items/Hat"]})"},
+        // Reads an item that loads before failing: that item is dropped with it.
+        {"Categories/Broken.json", R"({"title": "broken", "items": ["Items/Cap", "Items/Nope"]})"},
+        {"Categories/AlsoGood.json", R"({"title": "also", "items": []})"},
+        {"Items/Hat.json", R"({"price": 1})"},
+        {"Items/Cap.json", R"({"price": 2})"},
+    });
+    Shelf* shelf = db->load<Shelf>("Shelves/Main");
+    ASSERT_NE(shelf, nullptr);
+    ASSERT_EQ(shelf->categories.size(), 2u);
+    EXPECT_EQ(shelf->categories[0]->title, "good");
+    EXPECT_EQ(shelf->categories[1]->title, "also");
+    EXPECT_EQ(shelf->onLoadCalls, 1);
+    // The cap read during the failed try is not kept: loading it now reads it afresh, once.
+    auto* cap = db->load<engine::assets::testing::Item>("Items/Cap");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(cap->onLoadCalls, 1);
+    // The broken category is still reported when asked for by itself.
+    EXPECT_THROW(db->load<Category>("Categories/Broken"), AssetError);
+}

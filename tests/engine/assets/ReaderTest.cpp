@@ -15,7 +15,7 @@ TEST(AssetReader, ReadsEveryFieldKindAndKeepsDefaults) {
             "counts": [1, 2], "weights": [0.5, 1], "tags": ["a", "b"], "palette": [[0, 0, 1, 0.5]],
             "variants": [{"size": 1}, {"size": 2, "label": "big"}],
             "upgrade": null, "bundle": ["Items/Empty", "Items/Empty"],
-            "someFieldFromANewerEditor": {"ignored": true}
+            "// note": "a comment an author left"
         })"},
         {"Items/Empty.json", R"({"price": 0, "size": 1})"},
     });
@@ -187,6 +187,40 @@ TEST(AssetReader, ErrorsNameFileFieldAndWhatWasExpected) {
          "categories",
          "Category",
          "Items/Hat', which was loaded as engine::assets::testing::Item"},
+        {"colour channel outside 0 to 1",
+         {{kHat, R"({"price": 1, "palette": [[0, 0, 1, 1], [0, 1.5, 0]]})"}},
+         kHat,
+         "palette",
+         "each channel from 0 to 1",
+         "item 1"},
+        {"field the asset does not have",
+         {{kHat, R"({"price": 1, "prise": 2})"}},
+         kHat,
+         "prise",
+         "only the fields of a engine::assets::testing::Item",
+         "a field it does not have"},
+        {"field a nested object does not have",
+         {{kHat, R"({"price": 1, "variants": [{"size": 1, "colour": 2}]})"}},
+         kHat,
+         "variants[0].colour",
+         "only the fields",
+         "a field it does not have"},
+        {"reference to a file of another kind names the file holding it",
+         {{kHat, R"({"price": 1, "tab": "Items/Other"})"}, {"Items/Other.json", R"({"price": 2})"}},
+         kHat,
+         "tab",
+         "loads as engine::assets::testing::Tab",
+         "'Items/Other', which does not (assets: Items/Other.json: field 'price'"},
+        {"a 5000-segment reference is reported short",
+         {{kHat, "{\"price\": 1, \"tab\": \"" + [] {
+               std::string p = "a";
+               for (int i = 1; i < 5000; ++i) p += "/a";
+               return p;
+           }() + "\"}"}},
+         kHat,
+         "tab",
+         "of at most 255 characters",
+         "a path of 9999 characters ('a/a/a/a"},
         {"error inside a referenced asset",
          {{kHat, R"({"price": 1, "tab": "Tabs/Main"})"},
           {"Tabs/Main.json", R"({"categories": ["Categories/Brims"]})"},
@@ -209,6 +243,7 @@ TEST(AssetReader, ErrorsNameFileFieldAndWhatWasExpected) {
             EXPECT_NE(e.got().find(c.got), std::string::npos) << e.what();
             const std::string prefix = "assets: " + std::string(c.file) + ": ";
             EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 600u) << "a report stays one readable line";
         }
     }
 }
