@@ -89,17 +89,26 @@ void MoveTargetObject::onPointerDrag() {
     const engine::Camera* cam = engine::Camera::main();
     const auto* in = engine::Runtime::current().service<engine::input::Input>();
     if (limitPercent > 0.0f && cam && in) {
-        const engine::Vec3 v =
-            cam->screenToWorldPoint({limitPercent * static_cast<float>(in->screenWidth()),
-                                     limitPercent * static_cast<float>(in->screenHeight()), mZCoord});
-        // The box is symmetric about the world origin; a lower bound wins over an upper one.
-        const auto clampTo = [](float value, float bound) {
-            if (value < -bound) return -bound;
-            if (value > bound) return bound;
+        // The box reaches (2 * limitPercent - 1) of the way from where the world origin shows on
+        // the screen (the middle, unless the lens is shifted) to each edge, so that the target
+        // stays on the screen however the view is framed.
+        const engine::Vec2 size{static_cast<float>(in->screenWidth()), static_cast<float>(in->screenHeight())};
+        const engine::Vec3 o = cam->worldToScreenPoint(engine::vec3::zero);
+        const engine::Vec2 origin{o.x, o.y};
+        const float share = 2.0f * limitPercent - 1.0f;
+        const engine::Vec2 hi = origin + share * (size - origin);
+        const engine::Vec2 lo = origin - share * origin;
+        const engine::Vec3 a = cam->screenToWorldPoint({lo.x, lo.y, mZCoord});
+        const engine::Vec3 b = cam->screenToWorldPoint({hi.x, hi.y, mZCoord});
+        // A lower bound wins over an upper one.
+        const auto clampTo = [](float value, float x, float y) {
+            const float low = std::min(x, y), high = std::max(x, y);
+            if (value < low) return low;
+            if (value > high) return high;
             return value;
         };
-        p.x = clampTo(p.x, v.x);
-        p.y = clampTo(p.y, v.y);
+        p.x = clampTo(p.x, a.x, b.x);
+        p.y = clampTo(p.y, a.y, b.y);
     }
     const engine::Vec3 now = target->transform().position();
     const float x = blockX ? now.x : p.x;

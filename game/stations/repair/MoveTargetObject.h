@@ -28,7 +28,9 @@ public:
     bool blockY = false;
     /// Master switch for the pointer handling (authored).
     bool canMove = true;
-    /// The drag box as a share of the screen from its bottom-left corner; 0 or less: no box.
+    /// The drag box: at 0.9 the target keeps within 0.8 of the way from where the world origin
+    /// shows on the screen to each edge (from the middle: the box from 10 % to 90 % of the screen).
+    /// 0 or less: no box.
     float limitPercent = 1.0f;
     /// From the finger's world point to the target, taken on the press.
     engine::Vec3 mOffset{0.0f};
