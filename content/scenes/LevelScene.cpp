@@ -187,7 +187,8 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
         } else if (phase == "Intro" || phase == "End") {
             std::vector<Vec3> shop = garment;
             append(shop, counter.customerHead);
-            frame(p, shop, 0.0f);
+            // The menu and the end screen stand over these views and are laid out around them.
+            frame(p, shop, 0.0f)->centreBetweenBands = false;
         } else if (phase == "Order") {
             // The order's bubbles below the prompt, and the customer above the Done that comes up
             // once the order is taken.

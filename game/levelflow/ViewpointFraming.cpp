@@ -60,7 +60,7 @@ float ViewpointFraming::fittedFieldOfView(float aspect, float topInset, float bo
 }
 
 float ViewpointFraming::fittedLensShift(float degrees, float aspect, float topInset, float bottomInset) const {
-    if (!(aspect > 0.0f) || !(degrees > 0.0f) || bounds.empty()) return 0.0f;
+    if (!centreBetweenBands || !(aspect > 0.0f) || !(degrees > 0.0f) || bounds.empty()) return 0.0f;
     const float top = 1.0f - std::clamp(topInset, 0.0f, 0.5f) - heightShare(topBand, aspect) - margin;
     const float bottom = std::clamp(bottomInset, 0.0f, 0.5f) + heightShare(bottomBand, aspect) + margin;
     const float besideBottom = std::clamp(bottomInset, 0.0f, 0.5f) + margin;

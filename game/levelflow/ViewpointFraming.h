@@ -28,6 +28,9 @@ public:
     float topBand = 0.0f;
     float bottomBand = 0.0f;
     engine::Vec2 referenceSize{720.0f, 1280.0f};
+    /// Whether the lens shifts to put `bounds` midway between the bands (fittedLensShift). Off for
+    /// a view that screens stand over, whose own layout says where the scene must show.
+    bool centreBetweenBands = true;
     /// Share of the picture kept clear inside the bands and the side edges.
     float margin = 0.02f;
 

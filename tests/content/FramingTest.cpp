@@ -200,6 +200,36 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
                 }
             };
             expectInside(station.shown, bottom);
+            // What the view frames sits midway between the rows kept clear, as far as its points
+            // can move: on a tall phone no empty band is left under the station.
+            if (framing->centreBetweenBands) {
+                const float h = float(screen.height);
+                const float freeTop = h * (1.0f - insets.x - framing->heightShare(framing->topBand, cam->aspect()) -
+                                           framing->margin);
+                const float freeBottom =
+                    h * (insets.y + framing->heightShare(framing->bottomBand, cam->aspect()) + framing->margin);
+                float low = h, high = 0.0f, roomUp = h, roomDown = h;
+                for (const engine::Vec3& p : framing->bounds) {
+                    const float y = cam->worldToScreenPoint(p).y;
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                    roomUp = std::min(roomUp, freeTop - y);
+                    roomDown = std::min(roomDown, y - freeBottom);
+                }
+                for (const engine::Vec3& p : framing->boundsBesideButtons) {
+                    const float y = cam->worldToScreenPoint(p).y;
+                    roomUp = std::min(roomUp, freeTop - y);
+                    roomDown = std::min(roomDown, y - h * (insets.y + framing->margin));
+                }
+                const float offCentre = 0.5f * (low + high) - 0.5f * (freeTop + freeBottom);
+                // Off centre only where a point stands at the edge of its part of the picture.
+                if (offCentre > 0.01f * h) {
+                    EXPECT_LT(roomDown, 0.01f * h) << "the view could come down by " << offCentre;
+                }
+                if (offCentre < -0.01f * h) {
+                    EXPECT_LT(roomUp, 0.01f * h) << "the view could go up by " << -offCentre;
+                }
+            }
             expectInside(station.besideButtons, 0.0f);
             // The buttons beside the station cover none of the box it is seen in: the Done button
             // where the dyeing puts it, the trash, Skip.
