@@ -75,7 +75,7 @@ void ItemInfo::CheckUnlockItem(const std::string& itemId) {
 
 void ItemInfo::CheckVideoWatched(const std::string& itemId) {
     if (unlocked() || id != itemId) return;
-    const int watched = AddSaturated(currentVideosWatched(), 1);
+    const int watched = AddSaturated(currentVideosWatched(), 1, "videos_" + id);
     setCurrentVideosWatched(watched);
     // The count stays where it is after the unlock.
     if (watched >= priceInVideos) NotifyUnlockItem(id);

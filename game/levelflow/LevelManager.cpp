@@ -44,8 +44,8 @@ int32_t LevelManager::GetRewardMultiplier() {
 
 void LevelManager::CompleteLevel() {
     // A save edited up to the largest int stays there rather than wrapping to a negative level.
-    setCurrentLevel(AddSaturated(currentLevel(), 1));
-    setCurrentSubLevel(AddSaturated(currentSubLevel(), 1));
+    setCurrentLevel(AddSaturated(currentLevel(), 1, "currentLevel"));
+    setCurrentSubLevel(AddSaturated(currentSubLevel(), 1, "currentSubLevel"));
 }
 
 void LevelManager::NotifyChangeLevel(int level) {

@@ -75,9 +75,9 @@ void ChestItem::OpenChest() {
         if (isItem) {
             if (grants) ItemInfo::NotifyUnlockItem(r->item->id);
         } else {
-            ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), r->amount));
+            ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), r->amount, "coins"));
         }
-        if (costsKey) ResourcesManager::setKeys(AddSaturated(ResourcesManager::keys(), -1));
+        if (costsKey) ResourcesManager::setKeys(AddSaturated(ResourcesManager::keys(), -1, "keys"));
         opening.commit();
     }
     r->open = true;

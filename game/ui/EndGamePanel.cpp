@@ -64,7 +64,7 @@ void EndGamePanel::Setup() {
     const SetupInfo* setup = ResourcesManager::setup();
     reward_ = setup && setup->rewardByStars ? GetRewardByStars() : LevelManager::currentCoins;
     if (rewardLabel) rewardLabel->text = "+" + std::to_string(reward_);
-    ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), reward_));
+    ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), reward_, "coins"));
 
     multiplier_ = LevelManager::GetRewardMultiplier();
     if (rewardMultiplierLabel) rewardMultiplierLabel->text = "x" + std::to_string(multiplier_);

@@ -104,7 +104,7 @@ void UnlockModeHeader::ActionRandomUnlock() {
         // Paid and won together: a game killed in between keeps neither, and closing the shop
         // during the show keeps both.
         engine::prefs::Transaction purchase;
-        ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), -static_cast<int64_t>(c->priceRandomUnlock)));
+        ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), -static_cast<int64_t>(c->priceRandomUnlock), "coins"));
         won->setUnlocked(true);
         purchase.commit();
     }
@@ -118,7 +118,7 @@ void UnlockModeHeader::ActionVideoReward() {
 
 void UnlockModeHeader::OnGetReward() {
     const CategoryInfo* c = ResourcesManager::GetCurrentCategory();
-    if (c) ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), c->rewardAmount));
+    if (c) ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), c->rewardAmount, "coins"));
 }
 
 }  // namespace thimble

@@ -79,6 +79,17 @@ TEST(Counts, AdditionStopsAtTheEndsOfTheIntRange) {
         EXPECT_EQ(AddSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
+TEST(Counts, AStoredCountThatIsHeldSaysSoNamingItsKey) {
+    engine::Runtime rt;
+    EXPECT_EQ(AddSaturated(100, 200, "coins"), 300);
+    EXPECT_TRUE(rt.log().lines().empty()) << "a sum in range says nothing";
+    EXPECT_EQ(AddSaturated(2'147'483'600, 200, "coins"), std::numeric_limits<int>::max());
+    ASSERT_EQ(rt.log().lines().size(), 1u);
+    EXPECT_EQ(rt.log().lines().back().level, engine::LogLevel::Warning);
+    EXPECT_NE(rt.log().lines().back().text.find("\"coins\" stops at 2147483647"), std::string::npos)
+        << rt.log().lines().back().text;
+}
+
 TEST(ListHelpers, ReduceListDropsFromTheEnd) {
     struct Case {
         int maxItems;
