@@ -1,5 +1,7 @@
 #include "engine/assets/AssetError.h"
 
+#include "engine/core/Log.h"
+
 namespace engine::assets {
 namespace {
 
@@ -9,7 +11,7 @@ std::string format(const std::string& file, const std::string& field, const std:
     if (!field.empty()) m += "field '" + shortText(field) + "': ";
     m += "expected " + expected;
     if (!got.empty()) m += ", got " + got;
-    return m;
+    return printableText(m);
 }
 
 }  // namespace

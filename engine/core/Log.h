@@ -12,6 +12,11 @@ namespace engine {
 /// does not echo them).
 enum class LogLevel { Info, Warning, Error, Debug };
 
+/// `text` as a terminal and a log can show it: control bytes and bytes that are not UTF-8 (a
+/// binary file's, quoted back in a message, or a hostile save's) written as \xNN; UTF-8 text
+/// stays as it is.
+std::string printableText(std::string_view text);
+
 struct LogLine {
     LogLevel level = LogLevel::Info;
     std::string text;

@@ -98,6 +98,33 @@ TEST(AssetDatabase, AFolderEntryThatCannotBeReadIsNamedItself) {
     }
 }
 
+TEST(AssetDatabase, AMessageAboutABinaryFileShowsItsBytesAsText) {
+    auto db = AssetDatabase::inMemory({
+        {"Items/Hat.json", std::string("\xff\xfe\x00\x01", 4)},
+        {"Items/Cap.json", R"({"price": 1, "size": "caf\u00e9\u001b[2J"})"},
+    });
+    for (const char* path : {"Items/Hat", "Items/Cap"}) {
+        SCOPED_TRACE(path);
+        try {
+            db->load<Item>(path);
+            ADD_FAILURE() << "expected an AssetError";
+        } catch (const AssetError& e) {
+            const std::string what = e.what();
+            for (const char c : what) {
+                const auto byte = static_cast<unsigned char>(c);
+                EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "a raw control byte in: " << what;
+            }
+            EXPECT_EQ(what.find('\xff'), std::string::npos) << what;
+        }
+    }
+    try {
+        db->load<Item>("Items/Cap");
+    } catch (const AssetError& e) {
+        // Text that is UTF-8 stays as it is; the escape's control byte is written out.
+        EXPECT_NE(std::string(e.what()).find("caf\xc3\xa9\\x1B[2J"), std::string::npos) << e.what();
+    }
+}
+
 TEST(AssetDatabase, SamePathGivesSameObjectByAnyRoute) {
     auto db = AssetDatabase::inMemory({
         {"Items/Hat.json", R"({"price": 1, "tab": "Tabs/Main"})"},
