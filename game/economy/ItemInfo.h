@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/Event.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble {
 
@@ -54,9 +55,9 @@ public:
     /// than one); nullptr when none is. What the stations wear and print.
     static ItemInfo* GetSelectedItem(const std::string& tabId);
 
-    static inline engine::Event<const std::string&, const std::string&> OnSelectItem;  // tabId, itemId
-    static inline engine::Event<const std::string&> OnUnlockItem;                      // id
-    static inline engine::Event<const std::string&> OnWatchVideoItem;                  // id
+    static inline StaticEvent<const std::string&, const std::string&> OnSelectItem;  // tabId, itemId
+    static inline StaticEvent<const std::string&> OnUnlockItem;                      // id
+    static inline StaticEvent<const std::string&> OnWatchVideoItem;                  // id
 
     static void NotifySelectItem(const std::string& tabId, const std::string& itemId);
     /// Unlocks the item with that id (if it is loaded and still locked).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble {
 
@@ -30,8 +31,8 @@ struct ResourcesManager {
     static int keys();
     static void setKeys(int value);
 
-    static inline engine::Event<> OnChangeCoins;
-    static inline engine::Event<> OnChangeKeys;
+    static inline StaticEvent<> OnChangeCoins;
+    static inline StaticEvent<> OnChangeKeys;
     static void NotifyChangeCoins();
     static void NotifyChangeKeys();
 
@@ -79,8 +80,8 @@ struct ResourcesManager {
     /// Clamps into the current tab's categories; raises OnChangeCategory when it changes.
     static void setCurrentCategory(int value);
 
-    static inline engine::Event<int> OnChangeTab;
-    static inline engine::Event<int> OnChangeCategory;
+    static inline StaticEvent<int> OnChangeTab;
+    static inline StaticEvent<int> OnChangeCategory;
     static void NotifyChangeTab(int tab);
     static void NotifyChangeCategory(int category);
 

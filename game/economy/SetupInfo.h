@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/Event.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble {
 
@@ -44,8 +45,8 @@ public:
     void setVibration(bool value);
 
     /// Class-wide, although the switches are reached through the asset.
-    static inline engine::Event<bool> OnChangeSound;
-    static inline engine::Event<bool> OnChangeVibration;
+    static inline StaticEvent<bool> OnChangeSound;
+    static inline StaticEvent<bool> OnChangeVibration;
 
     void read(engine::assets::Reader& reader) override;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/core.h"
 #include "engine/math/Types.h"
 #include "game/levelflow/Phases.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble {
 
@@ -41,7 +42,7 @@ public:
     engine::TaskHandle co;
 
     /// Raised once per move that arrives; a replaced move never raises it.
-    static inline engine::Event<> OnCameraMovementEnded;
+    static inline StaticEvent<> OnCameraMovementEnded;
 
     void InitPhaseListener(Phases phase);
     /// Stops the move under way, if any, and glides from where the camera is now to phase's viewpoint.

@@ -13,6 +13,7 @@
 #include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/levelflow/Phases.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble {
 
@@ -35,13 +36,13 @@ public:
     int32_t currentStars = 0;
 
     /// No step of the level flow raises it.
-    static inline engine::Event<> OnChangePhase;
+    static inline StaticEvent<> OnChangePhase;
     /// Raised when a phase ends.
-    static inline engine::Event<Phases> OnEndPhase;
+    static inline StaticEvent<Phases> OnEndPhase;
     /// Raised when a phase begins.
-    static inline engine::Event<Phases> OnInitPhase;
+    static inline StaticEvent<Phases> OnInitPhase;
     /// Raised once when the level ends.
-    static inline engine::Event<> OnEndGame;
+    static inline StaticEvent<> OnEndGame;
 
     /// Prices of the price tag (the customer's offer and what is paid at the end).
     float initialPrice = 0.0f;

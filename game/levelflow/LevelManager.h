@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble {
 
@@ -16,9 +17,9 @@ struct LevelManager {
     /// stars. Nothing adds to it yet.
     static inline int32_t currentCoins = 0;
     /// Raised with the new level number when it changes.
-    static inline engine::Event<int> OnChangeLevel;
+    static inline StaticEvent<int> OnChangeLevel;
     /// Raised with the new sub-level when it changes.
-    static inline engine::Event<int> OnChangeSubLevel;
+    static inline StaticEvent<int> OnChangeSubLevel;
 
     /// Stored under "currentLevel"; 1 when absent. Writing a different value raises OnChangeLevel.
     static int currentLevel();

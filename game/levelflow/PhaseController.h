@@ -8,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "game/levelflow/Phases.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble {
 
@@ -19,11 +20,11 @@ public:
     using EventHandlerFloat = std::function<void(float)>;
 
     /// Raised with the new progress whenever the progress changes.
-    static inline engine::Event<float> OnChangeCompleted;
+    static inline StaticEvent<float> OnChangeCompleted;
     /// Raised when done turns from false to true.
-    static inline engine::Event<> OnCompleted;
+    static inline StaticEvent<> OnCompleted;
     /// Raised when canDone turns from false to true.
-    static inline engine::Event<> OnCanCompleted;
+    static inline StaticEvent<> OnCanCompleted;
 
     /// Name of the member of Phases this controller belongs to.
     std::string phase;

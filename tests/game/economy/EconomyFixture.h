@@ -18,6 +18,7 @@
 #include "game/economy/SetupInfo.h"
 #include "game/economy/TabInfo.h"
 #include "game/economy/UnlockableElementInfo.h"
+#include "game/util/GameStatics.h"
 
 namespace thimble::testing {
 
@@ -62,15 +63,7 @@ inline engine::assets::MemoryFiles shopContent() {
 }
 
 inline void clearEconomyEvents() {
-    ResourcesManager::OnChangeCoins.clear();
-    ResourcesManager::OnChangeKeys.clear();
-    ResourcesManager::OnChangeTab.clear();
-    ResourcesManager::OnChangeCategory.clear();
-    SetupInfo::OnChangeSound.clear();
-    SetupInfo::OnChangeVibration.clear();
-    ItemInfo::OnSelectItem.clear();
-    ItemInfo::OnUnlockItem.clear();
-    ItemInfo::OnWatchVideoItem.clear();
+    GameStatics::ClearEvents();
 }
 
 class EconomyFixture : public ::testing::Test {

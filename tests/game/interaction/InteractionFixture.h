@@ -18,14 +18,10 @@ namespace thimble::testing {
 
 inline constexpr float kStep = 1.0f / 60.0f;
 
-/// Every static of the game the level scene touches, back to how a launch starts: events without
-/// listeners, the touch guard off.
+/// Every static of the game, back to how a launch starts: events without listeners, the touch
+/// guard off.
 inline void clearGameStatics() {
-    CameraMovement::OnCameraMovementEnded.clear();
-    clearEconomyEvents();
-    clearLevelflowEvents();
-    OverButton::setIsOver(false);
-    ChestsManager::Clear();
+    GameStatics::Reset();
 }
 
 class InteractionFixture : public LevelflowFixture {

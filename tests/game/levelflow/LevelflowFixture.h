@@ -66,15 +66,7 @@ inline const std::vector<std::string>& shirtPhases() {
 }
 
 inline void clearLevelflowEvents() {
-    GameManager::OnChangePhase.clear();
-    GameManager::OnEndPhase.clear();
-    GameManager::OnInitPhase.clear();
-    GameManager::OnEndGame.clear();
-    PhaseController::OnChangeCompleted.clear();
-    PhaseController::OnCompleted.clear();
-    PhaseController::OnCanCompleted.clear();
-    LevelManager::OnChangeLevel.clear();
-    LevelManager::OnChangeSubLevel.clear();
+    GameStatics::ClearEvents();
 }
 
 class LevelflowFixture : public ::testing::Test {
