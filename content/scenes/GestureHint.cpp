@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/economy/SaveKeys.h"
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
 #include "game/stations/styling/DecorationManager.h"
@@ -20,7 +21,6 @@ namespace thimble::content {
 
 namespace {
 
-constexpr const char* kPrefix = "learnt_";
 constexpr float kSettle = 0.6f;  // seconds after the camera arrives before the hand comes in
 
 }  // namespace
@@ -30,7 +30,7 @@ std::string GestureHint::learntKey(Phases phase) {
     // "Sewing_3" and "Sewing_1" are the same station.
     const size_t cut = name.find('_');
     if (cut != std::string::npos) name.resize(cut);
-    return kPrefix + name;
+    return SaveKeys::learnt(name);
 }
 
 bool GestureHint::learnt(Phases phase) {

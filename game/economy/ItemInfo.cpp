@@ -4,6 +4,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/economy/BoolPP.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/SaveKeys.h"
 #include "game/economy/TabInfo.h"
 #include "game/util/Counts.h"
 
@@ -17,24 +18,24 @@ ItemInfo::~ItemInfo() {
 }
 
 bool ItemInfo::unlocked() const {
-    return BoolPP::Read("unlocked_" + id, unlockedAtStart || selectedAtStart);
+    return BoolPP::Read(SaveKeys::unlocked(id), unlockedAtStart || selectedAtStart);
 }
 void ItemInfo::setUnlocked(bool value) {
-    BoolPP::Save("unlocked_" + id, value);
+    BoolPP::Save(SaveKeys::unlocked(id), value);
 }
 
 bool ItemInfo::selected() const {
-    return BoolPP::Read("selected_" + id, selectedAtStart);
+    return BoolPP::Read(SaveKeys::selected(id), selectedAtStart);
 }
 void ItemInfo::setSelected(bool value) {
-    BoolPP::Save("selected_" + id, value);
+    BoolPP::Save(SaveKeys::selected(id), value);
 }
 
 int ItemInfo::currentVideosWatched() const {
-    return engine::prefs::store().getInt("videos_" + id, 0);
+    return engine::prefs::store().getInt(SaveKeys::videos(id), 0);
 }
 void ItemInfo::setCurrentVideosWatched(int value) {
-    engine::prefs::store().setInt("videos_" + id, value);
+    engine::prefs::store().setInt(SaveKeys::videos(id), value);
 }
 
 void ItemInfo::SelectItem() {
@@ -75,7 +76,7 @@ void ItemInfo::CheckUnlockItem(const std::string& itemId) {
 
 void ItemInfo::CheckVideoWatched(const std::string& itemId) {
     if (unlocked() || id != itemId) return;
-    const int watched = AddSaturated(currentVideosWatched(), 1, "videos_" + id);
+    const int watched = AddSaturated(currentVideosWatched(), 1, SaveKeys::videos(id));
     setCurrentVideosWatched(watched);
     // The count stays where it is after the unlock.
     if (watched >= priceInVideos) NotifyUnlockItem(id);

@@ -8,6 +8,7 @@
 #include "game/economy/CatalogueCache.h"
 #include "game/economy/CategoryInfo.h"
 #include "game/economy/ItemInfo.h"
+#include "game/economy/SaveKeys.h"
 #include "game/economy/SetupInfo.h"
 #include "game/economy/TabInfo.h"
 #include "game/economy/UnlockableElementInfo.h"
@@ -18,8 +19,6 @@ namespace thimble {
 
 namespace {
 
-constexpr const char* kCoinsKey = "coins";
-constexpr const char* kKeysKey = "keys";
 constexpr const char* kSetupPath = "Setup/SetupInfo";
 
 struct SetupState {
@@ -69,20 +68,20 @@ int categoryCountOfCurrentTab() {
 // --- Wallet -----------------------------------------------------------------------------------
 
 int ResourcesManager::coins() {
-    return engine::prefs::store().getInt(kCoinsKey, 0);
+    return engine::prefs::store().getInt(SaveKeys::kCoins, 0);
 }
 
 void ResourcesManager::setCoins(int value) {
-    engine::prefs::store().setInt(kCoinsKey, value);
+    engine::prefs::store().setInt(SaveKeys::kCoins, value);
     NotifyChangeCoins();
 }
 
 int ResourcesManager::keys() {
-    return engine::prefs::store().getInt(kKeysKey, 0);
+    return engine::prefs::store().getInt(SaveKeys::kKeys, 0);
 }
 
 void ResourcesManager::setKeys(int value) {
-    engine::prefs::store().setInt(kKeysKey, value);
+    engine::prefs::store().setInt(SaveKeys::kKeys, value);
     NotifyChangeKeys();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/SaveKeys.h"
 #include "game/levelflow/CoinsController.h"
 
 namespace thimble {
@@ -100,7 +101,7 @@ void checkWhole(engine::prefs::Store& store, const WholeRule& rule, std::vector<
 
 // The shop's cash display: any finite amount; a number kept as a whole number is taken as it is.
 void checkCash(engine::prefs::Store& store, std::vector<std::string>& out) {
-    const std::string key = "currentCoins";
+    const std::string key(SaveKeys::kCash);
     const engine::prefs::StoredValue v = store.inspect(key);
     float repaired = CoinsController::kStartCash;
     std::string why;
@@ -132,18 +133,19 @@ std::vector<std::string> SaveCheck::Repair() {
     // Negative balances are the spenders' affair (they check before they spend); only the int
     // range bounds them.
     std::vector<WholeRule> rules = {
-        {"coins", kIntMin, kIntMax, 0, true},
-        {"keys", kIntMin, kIntMax, 0, true},
-        {"currentLevel", 1, kIntMax, 1, true},
-        {"currentSubLevel", 1, 4, 1, true},
-        {"setting_sound", 0, 1, 1, false},
-        {"setting_vibration", 0, 1, 1, false},
+        {std::string(SaveKeys::kCoins), kIntMin, kIntMax, 0, true},
+        {std::string(SaveKeys::kKeys), kIntMin, kIntMax, 0, true},
+        {std::string(SaveKeys::kLevel), 1, kIntMax, 1, true},
+        {std::string(SaveKeys::kSubLevel), 1, 4, 1, true},
+        {std::string(SaveKeys::kSound), 0, 1, 1, false},
+        {std::string(SaveKeys::kVibration), 0, 1, 1, false},
     };
     for (const ItemInfo* item : ResourcesManager::items()) {
         if (!item) continue;
-        rules.push_back({"unlocked_" + item->id, 0, 1, item->unlockedAtStart || item->selectedAtStart, false});
-        rules.push_back({"selected_" + item->id, 0, 1, item->selectedAtStart, false});
-        rules.push_back({"videos_" + item->id, 0, kIntMax, 0, true});
+        rules.push_back(
+            {SaveKeys::unlocked(item->id), 0, 1, item->unlockedAtStart || item->selectedAtStart, false});
+        rules.push_back({SaveKeys::selected(item->id), 0, 1, item->selectedAtStart, false});
+        rules.push_back({SaveKeys::videos(item->id), 0, kIntMax, 0, true});
     }
     // One change: a game killed halfway through repairs the rest at the next start.
     engine::prefs::Transaction repair(store);

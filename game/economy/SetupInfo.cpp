@@ -1,31 +1,27 @@
 #include "game/economy/SetupInfo.h"
 
 #include "game/economy/BoolPP.h"
+#include "game/economy/SaveKeys.h"
 
 #include "engine/platform/WebAddress.h"
 
 namespace thimble {
 
-namespace {
-constexpr const char* kSoundKey = "setting_sound";
-constexpr const char* kVibrationKey = "setting_vibration";
-}  // namespace
-
 bool SetupInfo::sound() const {
-    return BoolPP::Read(kSoundKey, true);
+    return BoolPP::Read(SaveKeys::kSound, true);
 }
 
 void SetupInfo::setSound(bool value) {
-    BoolPP::Save(kSoundKey, value);
+    BoolPP::Save(SaveKeys::kSound, value);
     if (OnChangeSound.hasListeners()) OnChangeSound.raise(value);
 }
 
 bool SetupInfo::vibration() const {
-    return BoolPP::Read(kVibrationKey, true);
+    return BoolPP::Read(SaveKeys::kVibration, true);
 }
 
 void SetupInfo::setVibration(bool value) {
-    BoolPP::Save(kVibrationKey, value);
+    BoolPP::Save(SaveKeys::kVibration, value);
     if (OnChangeVibration.hasListeners()) OnChangeVibration.raise(value);
 }
 

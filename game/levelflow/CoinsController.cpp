@@ -4,20 +4,17 @@
 #include <cstdio>
 
 #include "engine/prefs/prefs.h"
+#include "game/economy/SaveKeys.h"
 #include "game/levelflow/GameManager.h"
 
 namespace thimble {
 
-namespace {
-constexpr const char* kKey = "currentCoins";
-}  // namespace
-
 float CoinsController::coins() {
-    return engine::prefs::store().getFloat(kKey, 0.0f);
+    return engine::prefs::store().getFloat(SaveKeys::kCash, 0.0f);
 }
 
 void CoinsController::setCoins(float value) {
-    engine::prefs::store().setFloat(kKey, value);
+    engine::prefs::store().setFloat(SaveKeys::kCash, value);
 }
 
 void CoinsController::onEnable() {

@@ -7,17 +7,11 @@
 
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "game/economy/SaveKeys.h"
 
 namespace thimble {
 
 namespace {
-
-// The save's own keys (wallet, switches, level counters) and key families (item flags, the
-// gesture hints already learnt, platform bookkeeping, the device id).
-constexpr std::string_view kGameKeys[] = {
-    "coins", "keys", "setting_sound", "setting_vibration", "currentLevel", "currentSubLevel", "currentCoins"};
-constexpr std::string_view kGamePrefixes[] = {"unlocked_", "selected_", "videos_", "learnt_",
-                                                "platform.", "device_id"};
 
 bool refuse(const std::string& id, const char* what) {
     if (MobileNotificationsManager::IsUsableId(id)) return false;
@@ -30,12 +24,9 @@ bool refuse(const std::string& id, const char* what) {
 }  // namespace
 
 bool MobileNotificationsManager::IsUsableId(std::string_view id) {
-    if (id.empty()) return false;
-    for (std::string_view key : kGameKeys)
-        if (id == key) return false;
-    for (std::string_view prefix : kGamePrefixes)
-        if (id.substr(0, prefix.size()) == prefix) return false;
-    return true;
+    // The save's own keys and key families (wallet, switches, level counters, item flags, the
+    // hints already learnt, platform bookkeeping, the device id).
+    return !id.empty() && !SaveKeys::isTaken(id);
 }
 
 void MobileNotificationsManager::onCreate() {

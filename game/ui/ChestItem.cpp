@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/SaveKeys.h"
 #include "game/economy/SetupInfo.h"
 #include "game/util/Counts.h"
 
@@ -75,9 +76,9 @@ void ChestItem::OpenChest() {
         if (isItem) {
             if (grants) ItemInfo::NotifyUnlockItem(r->item->id);
         } else {
-            ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), r->amount, "coins"));
+            ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), r->amount, SaveKeys::kCoins));
         }
-        if (costsKey) ResourcesManager::setKeys(AddSaturated(ResourcesManager::keys(), -1, "keys"));
+        if (costsKey) ResourcesManager::setKeys(AddSaturated(ResourcesManager::keys(), -1, SaveKeys::kKeys));
         opening.commit();
     }
     r->open = true;

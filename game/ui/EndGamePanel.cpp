@@ -4,6 +4,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/SaveKeys.h"
 #include "game/economy/SetupInfo.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
@@ -64,7 +65,7 @@ void EndGamePanel::Setup() {
     const SetupInfo* setup = ResourcesManager::setup();
     reward_ = setup && setup->rewardByStars ? GetRewardByStars() : LevelManager::currentCoins;
     if (rewardLabel) rewardLabel->text = "+" + std::to_string(reward_);
-    ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), reward_, "coins"));
+    ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), reward_, SaveKeys::kCoins));
 
     multiplier_ = LevelManager::GetRewardMultiplier();
     if (rewardMultiplierLabel) rewardMultiplierLabel->text = "x" + std::to_string(multiplier_);

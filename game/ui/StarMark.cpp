@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/prefs.h"
+#include "game/economy/SaveKeys.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/PhaseInfo.h"
 #include "game/ui/InGamePanels.h"
@@ -52,8 +53,8 @@ void StarMark::OnInitPhase(Phases) {
 void StarMark::OnEndPhase(Phases) {
     // Still the ending phase's controller and bar here.
     if (!isStarPhase() || barFill() >= kStarFill) return;
-    if (engine::prefs::store().getInt(kLearntKey, 0) == 1) return;
-    engine::prefs::store().setInt(kLearntKey, 1);
+    if (engine::prefs::store().getInt(SaveKeys::kLearntStarBar, 0) == 1) return;
+    engine::prefs::store().setInt(SaveKeys::kLearntStarBar, 1);
     startTask(ShowTip());
 }
 

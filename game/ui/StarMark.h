@@ -23,7 +23,6 @@ public:
     engine::Ref<engine::GameObject> tipPanel;
 
     static constexpr const char* kTipText = "Fill the bar for a star";
-    static constexpr const char* kLearntKey = "learnt_StarBar";
     /// Bar fill that earns the star (the game manager's own test).
     static constexpr float kStarFill = 0.99f;
     static constexpr float kTipSeconds = 2.4f;

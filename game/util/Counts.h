@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Runtime.h"
 
@@ -23,13 +24,14 @@ inline int AddSaturated(int a, int64_t b) {
 
 /// a + b for the stored count `key`, held inside the int range; a sum that had to be held says so
 /// once in the log, naming the key.
-inline int AddSaturated(int a, int64_t b, const std::string& key) {
+inline int AddSaturated(int a, int64_t b, std::string_view key) {
     const int held = AddSaturated(a, b);
     // Any b that is not held is far inside the 64-bit range, so this sum is exact.
     const int64_t exact = static_cast<int64_t>(a) + std::clamp<int64_t>(b, -(int64_t{1} << 40), int64_t{1} << 40);
     if (held != exact && engine::Runtime::exists())
-        engine::log().warning(std::string("save: \"") + key + "\" stops at " + std::to_string(held) + " (" +
-                              std::to_string(a) + " + " + std::to_string(b) + " is past what a save can keep)");
+        engine::log().warning(std::string("save: \"").append(key) + "\" stops at " + std::to_string(held) +
+                              " (" + std::to_string(a) + " + " + std::to_string(b) +
+                              " is past what a save can keep)");
     return held;
 }
 

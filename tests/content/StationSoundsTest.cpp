@@ -23,6 +23,7 @@
 #include "game/levelflow/GameManager.h"
 #include "game/ui/ActionSound.h"
 #include "game/ui/FullBarCelebration.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -51,28 +52,9 @@ bool inPhase(Phases phase, const char* prefix) {
     return PhasesName(phase).rfind(prefix, 0) == 0;
 }
 
-class StationSoundsTest : public ::testing::Test {
+class StationSoundsTest : public ContentFixture {
 protected:
-    StationSoundsTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        audio = engine::platform::installRecordingServices(rt).audio;
-        engine::installFrameServices(rt);
-    }
-    ~StationSoundsTest() override {
-        rt.scenes().unloadAll();
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
-    void load(const std::string& garment) {
-        std::string error;
-        content::LevelOptions options;
-        options.garment = content::findGarment(garment, error);
-        ASSERT_NE(options.garment, nullptr) << error;
-        content::registerScenes(rt.scenes(), options);
-        rt.scenes().loadSceneNow(content::kLevelScene);
-    }
+    StationSoundsTest() : ContentFixture(7) {}
     /// Steps one frame (through the runner's scripted pointer, or bare for the autoplay, which
     /// drives the pointer itself) and notes the one-shots it asked for.
     void step(bool scripted = true) {
@@ -95,15 +77,14 @@ protected:
         return clip == FullBarCelebration::kClip;
     }
 
-    engine::Runtime rt{7};
     engine::headless::HeadlessRunner runner{rt};
-    engine::platform::RecordingAudioOutput* audio = nullptr;
+    engine::platform::RecordingAudioOutput* audio = fakes.audio;
     std::vector<Heard> heard;
     size_t seen = 0;
 };
 
 TEST_F(StationSoundsTest, APlayedLevelAsksForEachStationsClipInItsOwnPhaseThrottled) {
-    load("Clothes/02_Dress");
+    loadLevel("Clothes/02_Dress");
     const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
     engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
     auto* trace = autoplay->addComponent<LevelTrace>([](const std::string&) {});
@@ -133,7 +114,7 @@ TEST_F(StationSoundsTest, APlayedLevelAsksForEachStationsClipInItsOwnPhaseThrott
 }
 
 TEST_F(StationSoundsTest, AStationAtRestAndAToolHeldStillAreSilent) {
-    load("Clothes/02_Dress");
+    loadLevel("Clothes/02_Dress");
     runner.run(2);
     GameManager* gm = GameManager::instance();
     const struct {
@@ -170,7 +151,7 @@ TEST_F(StationSoundsTest, AStationAtRestAndAToolHeldStillAreSilent) {
 }
 
 TEST_F(StationSoundsTest, AFullBarCelebratesOnceAPhaseHoweverLongItStaysFull) {
-    load("Clothes/02_Dress");
+    loadLevel("Clothes/02_Dress");
     runner.run(2);
     GameManager* gm = GameManager::instance();
     auto* celebration = rt.scenes().findObjectOfType<FullBarCelebration>(true);

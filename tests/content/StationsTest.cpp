@@ -22,32 +22,17 @@
 #include "game/levelflow/GameManager.h"
 #include "game/stations/repair/Cleaning_WetHeight.h"
 #include "game/stations/repair/IronInfo.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
 namespace {
 
-class StationsTest : public ::testing::Test {
+class StationsTest : public ContentFixture {
 protected:
-    StationsTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        haptics = engine::platform::installRecordingServices(rt).haptics;
-        engine::installFrameServices(rt);
-    }
-    void TearDown() override { rt.scenes().unloadAll(); }
-    ~StationsTest() override {
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
+    StationsTest() : ContentFixture(5) {}
     void load(const char* garment) {
-        std::string error;
-        content::LevelOptions options;
-        options.garment = content::findGarment(garment, error);
-        ASSERT_NE(options.garment, nullptr) << error;
-        content::registerScenes(rt.scenes(), options);
-        rt.scenes().loadSceneNow(content::kLevelScene);
+        loadLevel(garment);
         runner.run(2);
     }
     /// Completes phases until `phase` runs, and lets the camera arrive there.
@@ -86,9 +71,8 @@ protected:
         }
     }
 
-    engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
-    engine::platform::RecordingHaptics* haptics = nullptr;
+    engine::platform::RecordingHaptics* haptics = fakes.haptics;
 };
 
 TEST_F(StationsTest, EachMaskCoversItsGarmentAndTheGarmentDrawnIntoTheIroningMaskFillsIt) {

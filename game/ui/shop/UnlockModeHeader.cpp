@@ -6,6 +6,7 @@
 #include "game/economy/CategoryInfo.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/SaveKeys.h"
 #include "game/ui/shop/CategoryGroup.h"
 #include "game/ui/shop/ItemsPanel.h"
 #include "game/util/Counts.h"
@@ -104,7 +105,8 @@ void UnlockModeHeader::ActionRandomUnlock() {
         // Paid and won together: a game killed in between keeps neither, and closing the shop
         // during the show keeps both.
         engine::prefs::Transaction purchase;
-        ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), -static_cast<int64_t>(c->priceRandomUnlock), "coins"));
+        ResourcesManager::setCoins(AddSaturated(
+            ResourcesManager::coins(), -static_cast<int64_t>(c->priceRandomUnlock), SaveKeys::kCoins));
         won->setUnlocked(true);
         purchase.commit();
     }
@@ -118,7 +120,9 @@ void UnlockModeHeader::ActionVideoReward() {
 
 void UnlockModeHeader::OnGetReward() {
     const CategoryInfo* c = ResourcesManager::GetCurrentCategory();
-    if (c) ResourcesManager::setCoins(AddSaturated(ResourcesManager::coins(), c->rewardAmount, "coins"));
+    if (c)
+        ResourcesManager::setCoins(
+            AddSaturated(ResourcesManager::coins(), c->rewardAmount, SaveKeys::kCoins));
 }
 
 }  // namespace thimble
