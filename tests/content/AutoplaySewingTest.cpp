@@ -19,6 +19,7 @@
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/ui/PanelsManager.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -37,28 +38,13 @@ size_t lineOf(const std::vector<std::string>& lines, const std::string& part) {
     return lines.size();
 }
 
-class AutoplaySewingTest : public ::testing::Test {
+class AutoplaySewingTest : public ContentFixture {
 protected:
-    AutoplaySewingTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-    }
-    ~AutoplaySewingTest() override {
-        rt.scenes().unloadAll();
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
+    AutoplaySewingTest() : ContentFixture(7) {}
     /// Plays one level of `garment` to its end; false when it does not end in ten minutes.
     bool play(const std::string& garment) {
-        std::string error;
-        content::LevelOptions options;
-        options.garment = content::findGarment(garment, error);
-        EXPECT_NE(options.garment, nullptr) << error;
-        content::registerScenes(rt.scenes(), options);
-        rt.scenes().loadSceneNow(content::kLevelScene);
+        loadLevel(garment);
+        if (HasFatalFailure()) return false;
         const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
         engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
         trace = autoplay->addComponent<LevelTrace>([this](const std::string& l) { lines.push_back(l); });
@@ -71,7 +57,6 @@ protected:
         return o ? o->transform().childCount() : 0;
     }
 
-    engine::Runtime rt{7};
     LevelTrace* trace = nullptr;
     std::vector<std::string> lines;
 };

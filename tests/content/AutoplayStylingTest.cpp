@@ -21,6 +21,7 @@
 #include "game/stations/styling/PatternSprite.h"
 #include "game/stations/styling/ProjectOnMesh.h"
 #include "game/ui/PanelsManager.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -32,33 +33,17 @@ size_t count(const std::vector<std::string>& lines, const std::string& part) {
     return n;
 }
 
-class AutoplayStylingTest : public ::testing::Test {
+class AutoplayStylingTest : public ContentFixture {
 protected:
-    AutoplayStylingTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-    }
-    ~AutoplayStylingTest() override {
-        rt.scenes().unloadAll();
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
+    AutoplayStylingTest() : ContentFixture(11) {}
 
-    engine::Runtime rt{11};
     LevelTrace* trace = nullptr;
     std::vector<std::string> lines;
 };
 
 TEST_F(AutoplayStylingTest, PrintsEveryLayerCleanlyAndPlacesResizesAndThrowsAwayDecorations) {
-    std::string error;
-    content::LevelOptions options;
-    options.garment = content::findGarment("Clothes/02_Dress", error);
-    ASSERT_NE(options.garment, nullptr) << error;
-    content::registerScenes(rt.scenes(), options);
-    rt.scenes().loadSceneNow(content::kLevelScene);
+    loadLevel("Clothes/02_Dress");
+    ASSERT_FALSE(HasFatalFailure());
     const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
     engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
     trace = autoplay->addComponent<LevelTrace>([this](const std::string& l) { lines.push_back(l); });

@@ -21,6 +21,7 @@
 #include "game/levelflow/LevelManager.h"
 #include "game/ui/GiftPanel.h"
 #include "game/ui/PanelsManager.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -45,23 +46,15 @@ std::string describe(const Snapshot& s) {
 }
 
 /// The shipped level scene, fresh, at a chosen level of the save.
-class Game {
+class Game : public ShippedGame {
 public:
-    explicit Game(int level) {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
+    explicit Game(int level) : ShippedGame(5) {
         engine::prefs::store().setInt("currentLevel", level);
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        fakes = engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-        content::registerScenes(rt.scenes());
-        rt.scenes().loadSceneNow(content::kLevelScene);
+        loadLevel();
         runner.run(30);
     }
-    ~Game() {
-        rt.scenes().unloadAll();
-        clearGameStatics();
-    }
+    // Unload while the runner is still here.
+    ~Game() { rt.scenes().unloadAll(); }
 
     void tap(const std::string& name) {
         engine::GameObject* o = rt.scenes().findObject(name);
@@ -102,9 +95,7 @@ public:
         return s;
     }
 
-    engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
-    engine::platform::RecordingServices fakes;
 };
 
 TEST(Back, ClosesTheScreenInFrontAsItsCloseControlWouldAndElsewhereDoesNothing) {

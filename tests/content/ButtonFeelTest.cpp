@@ -21,6 +21,7 @@
 #include "game/ui/ButtonFeel.h"
 #include "game/ui/ScalePunch.h"
 #include "game/ui/flexible/FlexibleUIButton.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -29,20 +30,12 @@ namespace {
 using engine::platform::AudioCall;
 using engine::platform::HapticCall;
 
-class ButtonFeelTest : public ::testing::Test {
+class ButtonFeelTest : public ContentFixture {
 protected:
-    ButtonFeelTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        fakes = engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-        content::registerScenes(rt.scenes());
-        rt.scenes().loadSceneNow(content::kLevelScene);
+    ButtonFeelTest() : ContentFixture(5) {
+        loadLevel();
         runner.run(30);
     }
-    void TearDown() override { rt.scenes().unloadAll(); }
-    ~ButtonFeelTest() override { clearGameStatics(); }
 
     /// Every object that is a button, shown or not.
     std::vector<engine::GameObject*> buttons() {
@@ -98,9 +91,7 @@ protected:
         return off;
     }
 
-    engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
-    engine::platform::RecordingServices fakes;
 };
 
 TEST_F(ButtonFeelTest, EveryButtonOfEveryScreenSqueezesInThePressFrameClicksOnceAndTicksOnlyWithVibration) {

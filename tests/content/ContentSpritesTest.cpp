@@ -16,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -44,25 +45,15 @@ TEST(ContentSprites, EverySpriteADataAssetNamesExists) {
 }
 
 TEST(ContentSprites, EveryImageOfTheLevelSceneHasItsSprite) {
-    clearGameStatics();
-    {
-        engine::Runtime rt(1);
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-        content::registerScenes(rt.scenes());
-        rt.scenes().loadSceneNow(content::kLevelScene);
-        int images = 0;
-        for (const engine::ui::Image* image : rt.scenes().findObjectsOfType<engine::ui::Image>(true)) {
-            if (image->sprite.empty()) continue;
-            ++images;
-            EXPECT_TRUE(spriteExists(image->sprite)) << image->gameObject().name << ": " << image->sprite;
-        }
-        EXPECT_GT(images, 50);
-        rt.scenes().unloadAll();
+    ShippedGame game(1);
+    game.loadLevel();
+    int images = 0;
+    for (const engine::ui::Image* image : game.rt.scenes().findObjectsOfType<engine::ui::Image>(true)) {
+        if (image->sprite.empty()) continue;
+        ++images;
+        EXPECT_TRUE(spriteExists(image->sprite)) << image->gameObject().name << ": " << image->sprite;
     }
-    clearGameStatics();
+    EXPECT_GT(images, 50);
 }
 
 }  // namespace

@@ -18,37 +18,21 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
 namespace {
 
-class FirstLevelsTeachTest : public ::testing::Test {
+class FirstLevelsTeachTest : public ContentFixture {
 protected:
-    FirstLevelsTeachTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-    }
-    ~FirstLevelsTeachTest() override {
-        rt.scenes().unloadAll();
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
-
-    engine::Runtime rt{7};
+    FirstLevelsTeachTest() : ContentFixture(7) {}
 };
 
 TEST_F(FirstLevelsTeachTest, EachStationsHandShowsOnceInTheFirstLevelAndNeverInTheSecond) {
-    std::string error;
-    content::LevelOptions options;
     // The dress meets every station: sewing, washing and dyeing, stains, ironing, patterns, decorating.
-    options.garment = content::findGarment("Clothes/02_Dress", error);
-    ASSERT_NE(options.garment, nullptr) << error;
-    content::registerScenes(rt.scenes(), options);
-    rt.scenes().loadSceneNow(content::kLevelScene);
+    loadLevel("Clothes/02_Dress");
+    ASSERT_FALSE(HasFatalFailure());
     const Playbook* shipped = engine::assets::database().load<Playbook>("Autoplay/Playbook");
     ASSERT_NE(shipped, nullptr);
     // A new player looks a while before acting, long enough for the hand to come in.

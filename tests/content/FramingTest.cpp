@@ -28,6 +28,7 @@
 #include "game/levelflow/ViewpointFraming.h"
 #include "game/ui/EndGamePanel.h"
 #include "game/ui/PanelsManager.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -40,29 +41,13 @@ struct Screen {
 // 9:21, 9:19.5, 9:16 and 3:4, and a tall phone with a notch and a gesture bar.
 const Screen kScreens[] = {{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}, {1080, 2400, 132.0f, 102.0f}};
 
-class FramingTest : public ::testing::Test {
+class FramingTest : public ContentFixture {
 protected:
-    FramingTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-    }
-    void TearDown() override { rt.scenes().unloadAll(); }
-    ~FramingTest() override {
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
+    FramingTest() : ContentFixture(5) {}
     void load(const char* garment) {
         rt.scenes().unloadAll();
         clearGameStatics();
-        std::string error;
-        content::LevelOptions options;
-        options.garment = content::findGarment(garment, error);
-        ASSERT_NE(options.garment, nullptr) << error;
-        content::registerScenes(rt.scenes(), options);
-        rt.scenes().loadSceneNow(content::kLevelScene);
+        loadLevel(garment);
         runner.run(2);
     }
     void setScreen(const Screen& s) {
@@ -95,7 +80,6 @@ protected:
     }
     CameraMovement& staging() { return *engine::Camera::main()->getComponent<CameraMovement>(); }
 
-    engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
 };
 

@@ -22,27 +22,15 @@
 #include "game/levelflow/LevelManager.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/ui/OverButton.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
 namespace {
 
-class LevelSceneTest : public ::testing::Test {
+class LevelSceneTest : public ContentFixture {
 protected:
-    LevelSceneTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-        content::registerScenes(rt.scenes());
-        rt.scenes().loadSceneNow(content::kLevelScene);
-    }
-    void TearDown() override { rt.scenes().unloadAll(); }
-    ~LevelSceneTest() override {
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
+    LevelSceneTest() : ContentFixture(5) { loadLevel(); }
 
     engine::Vec2 centreOf(const char* objectName) {
         engine::GameObject* o = rt.scenes().findObject(objectName);
@@ -56,7 +44,6 @@ protected:
     }
     GameManager& gm() { return *GameManager::instance(); }
 
-    engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
 };
 

@@ -21,25 +21,18 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/levelflow/TextDisplay.h"
 #include "game/ui/shop/ItemsPanel.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
 namespace {
 
-class MenuScreensTest : public ::testing::Test {
+class MenuScreensTest : public ContentFixture {
 protected:
-    MenuScreensTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        fakes = engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-        content::registerScenes(rt.scenes());
-        rt.scenes().loadSceneNow(content::kLevelScene);
+    MenuScreensTest() : ContentFixture(5) {
+        loadLevel();
         runner.run(30);
     }
-    void TearDown() override { rt.scenes().unloadAll(); }
-    ~MenuScreensTest() override { clearGameStatics(); }
 
     engine::Vec2 centreOf(const std::string& name) {
         engine::GameObject* o = rt.scenes().findObject(name);
@@ -54,9 +47,7 @@ protected:
     }
     bool shown(const std::string& name) { return rt.scenes().findObject(name) != nullptr; }
 
-    engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
-    engine::platform::RecordingServices fakes;
 };
 
 TEST_F(MenuScreensTest, CustomizeOpensTheShopWhereASwipeTurnsThePageAndCloseGoesBack) {

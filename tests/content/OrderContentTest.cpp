@@ -21,26 +21,15 @@
 #include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/PhaseInfo.h"
 #include "game/levelflow/PressInput.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
 namespace {
 
-class OrderContentTest : public ::testing::Test {
+class OrderContentTest : public ContentFixture {
 protected:
-    OrderContentTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-    }
-    ~OrderContentTest() override {
-        rt.scenes().unloadAll();
-        clearGameStatics();
-        PhaseInfo::setPhases({});
-    }
-    engine::Runtime rt{3};
+    OrderContentTest() : ContentFixture(3) {}
 };
 
 TEST_F(OrderContentTest, EveryGarmentLetsBothWishesBeMetAndRemindsOfThem) {
@@ -61,8 +50,7 @@ TEST_F(OrderContentTest, TriosAreManyAndNamedAndDecorationsHaveIconsItemsAndTemp
     for (const ColorTrio* t : trios) names.insert(t->colorName);
     EXPECT_EQ(names.size(), trios.size()) << "each colour has a name of its own";
 
-    content::registerScenes(rt.scenes());
-    rt.scenes().loadSceneNow(content::kLevelScene);
+    loadLevel();
     const auto& decorations = DecorationInfo::decorations();
     EXPECT_GE(decorations.size(), 5u);
     bool oneUnlocked = false;
@@ -77,8 +65,7 @@ TEST_F(OrderContentTest, TriosAreManyAndNamedAndDecorationsHaveIconsItemsAndTemp
 }
 
 TEST_F(OrderContentTest, TheWardrobeOutnumbersTheQueueAndEverySewingPassHasASeam) {
-    content::registerScenes(rt.scenes());
-    rt.scenes().loadSceneNow(content::kLevelScene);
+    loadLevel();
     const auto managers = rt.scenes().findObjectsOfType<CharacterManager>();
     ASSERT_EQ(managers.size(), 2u) << "bodies and heads";
     for (const CharacterManager* m : managers) {

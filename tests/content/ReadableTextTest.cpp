@@ -37,6 +37,7 @@
 #include "game/ui/PanelsManager.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/shop/ItemsPanel.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -208,27 +209,9 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-class ReadableTextTest : public ::testing::Test {
+class ReadableTextTest : public ContentFixture {
 protected:
-    ReadableTextTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-    }
-    ~ReadableTextTest() override {
-        rt.scenes().unloadAll();
-        clearGameStatics();
-    }
-    void load(const char* garment) {
-        std::string error;
-        content::LevelOptions options;
-        options.garment = content::findGarment(garment, error);
-        ASSERT_NE(options.garment, nullptr) << error;
-        content::registerScenes(rt.scenes(), options);
-        rt.scenes().loadSceneNow(content::kLevelScene);
-    }
+    ReadableTextTest() : ContentFixture(3) {}
     void run(int frames) {
         for (int i = 0; i < frames; ++i) rt.step(1.0f / 60.0f);
     }
@@ -247,12 +230,10 @@ protected:
         panel->setActive(false);
         run(2);
     }
-
-    engine::Runtime rt{3};
 };
 
 TEST_F(ReadableTextTest, EveryPhaseOfALevelAndTheScreensAfterIt) {
-    load("Clothes/02_Dress");
+    loadLevel("Clothes/02_Dress");
     const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
     engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
     auto* player = autoplay->addComponent<GesturePlayer>(playbook, [](const std::string&) {});
@@ -283,7 +264,7 @@ TEST_F(ReadableTextTest, EveryPhaseOfALevelAndTheScreensAfterIt) {
 }
 
 TEST_F(ReadableTextTest, TheMenuTheShopTheSettingsAndTheStarTip) {
-    load("Clothes/00_Shirt");
+    loadLevel("Clothes/00_Shirt");
     run(60);
     audit("main menu");
     PanelsManager* panels = PanelsManager::instance();

@@ -12,23 +12,15 @@
 #include "engine/prefs/prefs.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
 namespace {
 
-class ShopVisitTest : public ::testing::Test {
+class ShopVisitTest : public ContentFixture {
 protected:
-    ShopVisitTest() {
-        clearGameStatics();
-        rt.addService<engine::prefs::Store>(std::make_unique<engine::prefs::MemoryStore>());
-        rt.addService(std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
-        engine::platform::installRecordingServices(rt);
-        engine::installFrameServices(rt);
-        content::registerScenes(rt.scenes());
-    }
-    void TearDown() override { rt.scenes().unloadAll(); }
-    ~ShopVisitTest() override { clearGameStatics(); }
+    ShopVisitTest() : ContentFixture(5) { content::registerScenes(rt.scenes()); }
 
     ShopVisit* start() {
         rt.scenes().loadSceneNow(content::kLevelScene);
@@ -48,7 +40,6 @@ protected:
         return n;
     }
 
-    engine::Runtime rt{5};
     engine::headless::HeadlessRunner runner{rt};
     std::vector<std::string> lines;
 };
