@@ -42,7 +42,8 @@ public:
     void RemoveAllNotificationAndroid();
 
     /// Whether id can be a store key of its own: not empty, and none of the keys (or key families)
-    /// the rest of the game keeps its save under, so a notification never overwrites the coins.
+    /// the rest of the game keeps its save under (SaveKeys), so a notification never overwrites
+    /// the coins.
     static bool IsUsableId(std::string_view id);
 
 protected:
