@@ -66,8 +66,8 @@ inline constexpr std::string_view kNotificationPrefix = engine::platform::kNotif
 /// Everything the platform services keep (the notification keys above, and any later one).
 inline constexpr std::string_view kPlatformPrefix = "platform.";
 
-/// + nothing: a reminder's id (a notification id of the Notifications list) is itself the key of
-/// the number the device gave it (MobileNotificationsManager). The shipped ones start "reminder_".
+/// Reminders: each id of the Notifications list is itself the key that holds the number the
+/// device gave that notification (MobileNotificationsManager); the shipped ids start with this.
 inline constexpr std::string_view kReminderPrefix = "reminder_";
 
 inline std::string unlocked(std::string_view itemId) {
