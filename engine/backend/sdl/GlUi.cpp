@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/GlValues.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -99,11 +100,13 @@ void UiDrawer::draw(const input::ScreenColumn& area) {
 
     states_.clear();
     buttons_.clear();
-    for (ui::Selectable* s : scenes().findObjectsOfType<ui::Selectable>())
+    for (const Ref<ui::Selectable>& s : renderWorld().selectables()) {
+        if (!s->gameObject().activeInHierarchy()) continue;
         if (ui::Graphic* g = s->targetGraphic.get()) {
             states_[g] = static_cast<int>(s->currentState());
             buttons_[g] = true;
         }
+    }
 
     glUseProgram(p->id());
     if (const GLint loc = p->location("u_screenSize"); loc >= 0)
