@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/gles/GlTextures.h"
 #include "engine/math/math.h"
 #include "engine/render/render.h"
 
@@ -81,7 +81,7 @@ TEST_F(RenderTextureWindowTest, WhatTheRasteriserPaintsShowsOnTheMaterial) {
 }
 
 TEST_F(RenderTextureWindowTest, AnUnchangedTextureIsNotUploadedAgain) {
-    sdl::TextureCache cache("", nullptr);
+    gles::TextureCache cache;
     RenderTexture tex(8, 8);
     cache.renderTexture(tex);
     EXPECT_EQ(cache.uploads(), 1);

@@ -1,18 +1,18 @@
-#include "engine/backend/sdl/GlScene.h"
+#include "engine/backend/gles/GlScene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backend/sdl/GlValues.h"
+#include "engine/backend/gles/GlValues.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 namespace {
 
@@ -550,4 +550,4 @@ void SceneDrawer::sweep() {
     }
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles
