@@ -224,6 +224,12 @@ void RenderWorld::remove(ui::Canvas& c) {
 }
 
 void RenderWorld::add(ui::Selectable& s) {
+    // A run without a window never asks for the list: the destroyed are dropped here too, as it
+    // doubles, so that it stays as long as the living ones.
+    if (selectables_.size() >= selectablesPruneAt_) {
+        std::erase_if(selectables_, [](const Ref<ui::Selectable>& r) { return !r; });
+        selectablesPruneAt_ = std::max<size_t>(64, 2 * selectables_.size());
+    }
     selectables_.emplace_back(&s);
 }
 

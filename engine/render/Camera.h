@@ -221,6 +221,7 @@ private:
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<ui::Canvas*> canvases_;
     std::vector<Ref<ui::Selectable>> selectables_;
+    size_t selectablesPruneAt_ = 64;
     Ref<Camera> main_;
     Ref<RenderTexture> active_;
     std::unique_ptr<Rasterizer> rasterizer_;

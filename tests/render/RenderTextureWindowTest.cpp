@@ -101,5 +101,22 @@ TEST_F(RenderTextureWindowTest, AnUnchangedTextureIsNotUploadedAgain) {
     EXPECT_EQ(cache.uploads(), 3);
 }
 
+TEST_F(RenderTextureWindowTest, PicturesAreTheTextureLibrarysAndFollowIt) {
+    gles::TextureCache cache;
+    EXPECT_EQ(cache.resource("Sprites/NoArtYet"), nullptr);
+    textureLibrary().add("Sprites/Made", std::make_unique<Texture2D>(4, 2));
+    const gles::GlTexture* made = cache.resource("Sprites/Made.png");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->width, 4);
+    EXPECT_EQ(made->height, 2);
+    EXPECT_EQ(cache.resource("Sprites/Made.png"), made) << "kept, not uploaded again";
+    // Replaced in the library (content loaded again, say): the window's copy follows.
+    textureLibrary().add("Sprites/Made", std::make_unique<Texture2D>(8, 16));
+    made = cache.resource("Sprites/Made.png");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->width, 8);
+    EXPECT_EQ(made->height, 16);
+}
+
 }  // namespace
 }  // namespace thimble::rendertest
