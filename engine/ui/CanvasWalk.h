@@ -49,7 +49,8 @@ inline std::vector<Canvas*> runningCanvases() {
     const Scene* persistent = &Runtime::current().scenes().persistentScene();
     std::sort(out.begin(), out.end(), [persistent](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
-        const bool aKept = &a->gameObject().scene() == persistent, bKept = &b->gameObject().scene() == persistent;
+        const bool aKept = &a->gameObject().scene() == persistent,
+                   bKept = &b->gameObject().scene() == persistent;
         if (aKept != bKept) return bKept;
         return a->creationOrder() < b->creationOrder();
     });

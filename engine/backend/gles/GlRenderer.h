@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/gles/Glyphs.h"
 #include "engine/backend/gles/GlScene.h"
 #include "engine/backend/gles/GlShaders.h"
 #include "engine/backend/gles/GlText.h"
 #include "engine/backend/gles/GlTextures.h"
 #include "engine/backend/gles/GlUi.h"
+#include "engine/backend/gles/Glyphs.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Color.h"
 

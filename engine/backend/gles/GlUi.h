@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/gles/Glyphs.h"
 #include "engine/backend/gles/GlShaders.h"
 #include "engine/backend/gles/GlText.h"
 #include "engine/backend/gles/GlTextures.h"
+#include "engine/backend/gles/Glyphs.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/backend/sdl/Fonts.h"
-#include "engine/backend/sdl/FrameStats.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/backend/gles/Gl.h"
 #include "engine/backend/gles/GlRenderer.h"
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/FrameStats.h"
 #include "engine/backend/sdl/Png.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenColumn.h"
@@ -329,8 +329,7 @@ bool SdlRunner::open(const WindowOptions& options) {
     if (!m.rt.service<assets::AssetDatabase>())
         m.rt.addService(std::make_unique<assets::AssetDatabase>(m.options.resourceDir));
     m.renderer = gles::GlRenderer::create(
-        m.options.shaderDir, cacheDir, m.fonts,
-        [&log](const std::string& w) { log.warning(w); }, err);
+        m.options.shaderDir, cacheDir, m.fonts, [&log](const std::string& w) { log.warning(w); }, err);
     if (!m.renderer) return m.fail(err);
 
     m.updateSize();
