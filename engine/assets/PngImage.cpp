@@ -22,16 +22,18 @@ bool decodePng(std::string_view bytes, const std::string& file, Image& out, std:
     }
     img.format = PNG_FORMAT_RGBA;
     const uint64_t count = uint64_t(img.width) * uint64_t(img.height);
+    // Checked against the header before anything is allocated: a file of a hundred bytes can
+    // declare 16384 x 16384 pixels, a gigabyte once decoded, and be found short only after.
+    const std::string declared = std::to_string(img.width) + " x " + std::to_string(img.height);
     if (img.width == 0 || img.height == 0 || img.width > kMaxImageSide || img.height > kMaxImageSide) {
-        error = "texture: " + file + " is " + std::to_string(img.width) + " x " + std::to_string(img.height) +
-                " pixels; a texture has 1 to " + std::to_string(kMaxImageSide) + " pixels a side";
+        error = "texture: " + file + " declares " + declared + " pixels; textures are at most " +
+                std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide);
         png_image_free(&img);
         return false;
     }
     if (count > uint64_t(bytes.size()) * kMaxPixelsPerByte) {
-        error = "texture: " + file + " declares " + std::to_string(img.width) + " x " +
-                std::to_string(img.height) + " pixels but holds only " + std::to_string(bytes.size()) +
-                " bytes; the file is damaged";
+        error = "texture: " + file + " is damaged: it declares " + declared + " pixels but holds only " +
+                std::to_string(bytes.size()) + " bytes, too few for that many";
         png_image_free(&img);
         return false;
     }

@@ -53,6 +53,8 @@ protected:
 public:
     /// Script execution order: lower values run their creation (and every) step first.
     virtual int executionOrder() const { return 0; }
+    /// Rises with every component made: earlier components have lower values.
+    uint64_t creationOrder() const { return sequence_; }
 
 private:
     friend class GameObject;

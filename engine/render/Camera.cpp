@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -190,6 +191,52 @@ void RenderWorld::add(Projector& p) {
 
 void RenderWorld::remove(Projector& p) {
     projectors_.erase(std::remove(projectors_.begin(), projectors_.end(), &p), projectors_.end());
+}
+
+namespace {
+
+template <class T>
+void addOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void removeFrom(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+}  // namespace
+
+void RenderWorld::add(ParticleSystem& p) {
+    addOnce(particleSystems_, p);
+}
+
+void RenderWorld::remove(ParticleSystem& p) {
+    removeFrom(particleSystems_, p);
+}
+
+void RenderWorld::add(ui::Canvas& c) {
+    addOnce(canvases_, c);
+}
+
+void RenderWorld::remove(ui::Canvas& c) {
+    removeFrom(canvases_, c);
+}
+
+void RenderWorld::add(ui::Selectable& s) {
+    // A run without a window never asks for the list: the destroyed are dropped here too, as it
+    // doubles, so that it stays as long as the living ones.
+    if (selectables_.size() >= selectablesPruneAt_) {
+        std::erase_if(selectables_, [](const Ref<ui::Selectable>& r) { return !r; });
+        selectablesPruneAt_ = std::max<size_t>(64, 2 * selectables_.size());
+    }
+    selectables_.emplace_back(&s);
+}
+
+const std::vector<Ref<ui::Selectable>>& RenderWorld::selectables() {
+    // Destroyed ones leave on the next look, so a scene change does not keep them.
+    std::erase_if(selectables_, [](const Ref<ui::Selectable>& s) { return !s; });
+    return selectables_;
 }
 
 void RenderWorld::draw(Camera& c) {

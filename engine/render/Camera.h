@@ -20,9 +20,15 @@
 
 namespace engine {
 
+class ParticleSystem;
 class Projector;
 class Rasterizer;
 class Renderer;
+
+namespace ui {
+class Canvas;
+class Selectable;
+}  // namespace ui
 
 enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
@@ -158,8 +164,10 @@ private:
     int targetFrames_ = 0;
 };
 
-/// The enabled cameras, renderers and projectors, and the frame's rendering of the cameras that draw into
-/// render textures; added to the runtime on first use.
+/// The enabled cameras, renderers, projectors, particle systems and interface canvases, kept as
+/// they switch on and off so that no one who draws has to search the scenes each frame, and the
+/// frame's rendering of the cameras that draw into render textures; added to the runtime on first
+/// use.
 class RenderWorld : public Service {
 public:
     RenderWorld();
@@ -172,6 +180,13 @@ public:
     const std::vector<Renderer*>& renderers() const { return renderers_; }
     /// Enabled projectors in enable order.
     const std::vector<Projector*>& projectors() const { return projectors_; }
+    /// Enabled particle systems in enable order.
+    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+    /// Enabled canvases in enable order (nested ones too: those draw nothing of their own).
+    const std::vector<ui::Canvas*>& canvases() const { return canvases_; }
+    /// Selectables not yet destroyed, switched on or off, in creation order: their state tints
+    /// the graphic they target.
+    const std::vector<Ref<ui::Selectable>>& selectables();
 
     /// Draws every enabled camera that has a target texture, lowest depth first.
     void render() override;
@@ -184,17 +199,29 @@ private:
     friend class Camera;
     friend class Renderer;
     friend class Projector;
+    friend class ParticleSystem;
+    friend class ui::Canvas;
+    friend class ui::Selectable;
     void add(Camera& c);
     void remove(Camera& c);
     void add(Renderer& r);
     void remove(Renderer& r);
     void add(Projector& p);
     void remove(Projector& p);
+    void add(ParticleSystem& p);
+    void remove(ParticleSystem& p);
+    void add(ui::Canvas& c);
+    void remove(ui::Canvas& c);
+    void add(ui::Selectable& s);
     void draw(Camera& c);
 
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<Projector*> projectors_;
+    std::vector<ParticleSystem*> particleSystems_;
+    std::vector<ui::Canvas*> canvases_;
+    std::vector<Ref<ui::Selectable>> selectables_;
+    size_t selectablesPruneAt_ = 64;
     Ref<Camera> main_;
     Ref<RenderTexture> active_;
     std::unique_ptr<Rasterizer> rasterizer_;

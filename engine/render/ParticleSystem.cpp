@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -40,10 +41,13 @@ void ParticleSystem::stop(bool withChildren) {
 }
 
 void ParticleSystem::onEnable() {
+    renderWorld().add(*this);
     if (main_.playOnAwake) playSelf();
 }
 
 void ParticleSystem::onDisable() {
+    if (Runtime::exists())
+        if (RenderWorld* w = Runtime::current().service<RenderWorld>()) w->remove(*this);
     // Switching an effect off clears it; it does not count as the game stopping it.
     playing_ = false;
     emitting_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The content's textures in main memory, by resource path ("Sprites/Stain" is
-// content/resources/Sprites/Stain.png), for the software rasteriser; decoded on first use and kept.
-// The window keeps GPU copies of its own.
+// content/resources/Sprites/Stain.png), for the software rasteriser and the window alike; decoded
+// on first use and kept. The window keeps GPU copies of them.
 
 #include <map>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
@@ -60,6 +61,16 @@ void Canvas::onCreate() {
         Runtime::current().log().warning(
             "ui: the Canvas on '" + name() +
             "' is not on a root object; it is ignored (put it on a root object)");
+}
+
+// Kept in the render world's list, which the drawing and the pointer routing walk.
+void Canvas::onEnable() {
+    renderWorld().add(*this);
+}
+
+void Canvas::onDisable() {
+    if (Runtime::exists())
+        if (RenderWorld* w = Runtime::current().service<RenderWorld>()) w->remove(*this);
 }
 
 }  // namespace engine::ui

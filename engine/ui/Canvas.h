@@ -42,6 +42,8 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentKinds.h"
@@ -36,17 +37,23 @@ struct WalkState {
     Rect clip;
 };
 
-/// Canvases that are running, root objects of the loaded then the persistent scene, by sort order.
+/// Canvases that are running on root objects, by sort order; on a tie the loaded scene's before the
+/// persistent scene's, then in the order they were made (the order of the scene's objects). Taken
+/// from the render world's list, not from a search of the scenes.
 inline std::vector<Canvas*> runningCanvases() {
     std::vector<Canvas*> out;
-    SceneManager& sm = Runtime::current().scenes();
-    for (Scene* s : {&sm.activeScene(), &sm.persistentScene()})
-        for (const auto& o : s->objects()) {
-            if (o->transform().parent() || !o->activeInHierarchy()) continue;
-            if (Canvas* c = o->getComponent<Canvas>(); c && c->isActiveAndEnabled()) out.push_back(c);
-        }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    const RenderWorld* world = Runtime::current().service<RenderWorld>();
+    if (!world) return out;
+    for (Canvas* c : world->canvases())
+        if (!c->transform().parent()) out.push_back(c);
+    const Scene* persistent = &Runtime::current().scenes().persistentScene();
+    std::sort(out.begin(), out.end(), [persistent](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        const bool aKept = &a->gameObject().scene() == persistent,
+                   bKept = &b->gameObject().scene() == persistent;
+        if (aKept != bKept) return bKept;
+        return a->creationOrder() < b->creationOrder();
+    });
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -35,6 +37,8 @@ void Selectable::onPointerUp(const PointerEventData&) {
 }
 
 void Selectable::onCreate() {
+    // Listed for its life, switched on or not: the window tints its graphic by its state.
+    renderWorld().add(*this);
     RectTransform::of(gameObject());
     if (!targetGraphic) targetGraphic = getComponent<Graphic>();
 }

@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "WindowFixture.h"
-#include "engine/backend/sdl/GlScene.h"
+#include "engine/backend/gles/GlScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,7 +36,7 @@ TEST(CullingTest, ABoxMayShowUnlessWhollyBeyondOneSide) {
     };
     for (const Case& c : cases) {
         const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), c.at), c.scale);
-        EXPECT_EQ(sdl::mayShow(unit, viewProj * model), c.shows) << c.what;
+        EXPECT_EQ(gles::mayShow(unit, viewProj * model), c.shows) << c.what;
     }
 }
 

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
-#include "engine/backend/sdl/Mipmaps.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/backend/gles/Mipmaps.h"
 #include "engine/backend/sdl/Png.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,7 +40,7 @@ TEST(MipmapsTest, HalvingAveragesEachTwoByTwoBlock) {
          {50, 0, 0, 0}},
         {"1 x 1 stays", 1, 1, {7, 8, 9, 10}, {7, 8, 9, 10}},
     };
-    for (const Case& c : cases) EXPECT_EQ(sdl::halveRgba(c.w, c.h, c.in.data()), c.out) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(gles::halveRgba(c.w, c.h, c.in.data()), c.out) << c.what;
 }
 
 class MipmapsDrawTest : public WindowTest {};
@@ -57,6 +58,8 @@ TEST_F(MipmapsDrawTest, MinifiedArtShowsTheAverageOfItsPixels) {
         }
     std::string err;
     ASSERT_TRUE(sdl::writePng((dir / "Sprites" / "Checker.png").string(), img, err)) << err;
+    // The window draws what the runtime's asset database holds: this folder.
+    rt->addService(std::make_unique<assets::AssetDatabase>(dir));
     window.reset();
     window = std::make_unique<sdl::SdlRunner>(*rt);
     sdl::WindowOptions o;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/backend/sdl/Particles.h"
+#include "engine/backend/gles/Particles.h"
 #include "engine/core/core.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -35,7 +35,7 @@ protected:
 
     Runtime rt{3};
     ParticleSystem* ps = nullptr;
-    sdl::ParticleSim sim;
+    gles::ParticleSim sim;
 };
 
 TEST_F(ParticleSimTest, EmitsAtItsRateAndParticlesLiveTheirLifetime) {
@@ -44,7 +44,7 @@ TEST_F(ParticleSimTest, EmitsAtItsRateAndParticlesLiveTheirLifetime) {
     // After a whole lifetime, births and deaths balance at rate × lifetime.
     EXPECT_NEAR(static_cast<double>(run(1.0f)), 50.0, 2.0);
     for (const auto& cloud : sim.clouds())
-        for (const sdl::Particle& p : *cloud.particles) {
+        for (const gles::Particle& p : *cloud.particles) {
             EXPECT_LT(p.age, p.lifetime);
             // Moving out along the system's forward axis (+z) in a narrow cone.
             const Vec3 d = p.velocity / 2.0f;
@@ -70,7 +70,7 @@ TEST(ParticleSimRandomTest, LeavesTheGamesRandomSequenceAlone) {
         Runtime r(11);
         r.scenes().loadSceneNow("Fx",
                                 [](Scene& s) { s.createObject("Sparks")->addComponent<ParticleSystem>(); });
-        sdl::ParticleSim sim;
+        gles::ParticleSim sim;
         for (int i = 0; i < 30; ++i) {
             r.step(1.0f / 60.0f);
             if (withParticles) sim.update(r.scenes().findObjectsOfType<ParticleSystem>(), 1.0f / 60.0f);

@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "WindowFixture.h"
-#include "engine/backend/sdl/ProgramCache.h"
+#include "engine/backend/gles/ProgramCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -98,7 +98,7 @@ protected:
         return out;
     }
     /// Skips when this driver cannot hand out program binaries (Mesa with its shader cache off).
-    bool driverKeepsPrograms() { return sdl::ProgramCache(root / "probe").enabled(); }
+    bool driverKeepsPrograms() { return gles::ProgramCache(root / "probe").enabled(); }
 
     fs::path root;
     std::string log;
@@ -187,7 +187,7 @@ TEST_F(ProgramCacheTest, ABinaryTheDriverRefusesIsCompiledQuietly) {
     if (!driverKeepsPrograms()) GTEST_SKIP() << "this driver hands out no program binaries";
     const Color good = reopen();
     // A well-formed file for the current sources whose binary is noise: only the driver can tell.
-    sdl::ProgramCache cache(root / "cache");
+    gles::ProgramCache cache(root / "cache");
     const fs::path file = cache.fileFor("lit");
     const auto bytes = readAll(file);
     ASSERT_GT(bytes.size(), 28u);

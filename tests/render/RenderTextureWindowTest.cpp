@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/gles/GlTextures.h"
 #include "engine/math/math.h"
 #include "engine/render/render.h"
 
@@ -81,7 +81,7 @@ TEST_F(RenderTextureWindowTest, WhatTheRasteriserPaintsShowsOnTheMaterial) {
 }
 
 TEST_F(RenderTextureWindowTest, AnUnchangedTextureIsNotUploadedAgain) {
-    sdl::TextureCache cache("", nullptr);
+    gles::TextureCache cache;
     RenderTexture tex(8, 8);
     cache.renderTexture(tex);
     EXPECT_EQ(cache.uploads(), 1);
@@ -99,6 +99,23 @@ TEST_F(RenderTextureWindowTest, AnUnchangedTextureIsNotUploadedAgain) {
     const GLuint first = cache.renderTexture(tex).id;
     EXPECT_NE(cache.renderTexture(other).id, first);
     EXPECT_EQ(cache.uploads(), 3);
+}
+
+TEST_F(RenderTextureWindowTest, PicturesAreTheTextureLibrarysAndFollowIt) {
+    gles::TextureCache cache;
+    EXPECT_EQ(cache.resource("Sprites/NoArtYet"), nullptr);
+    textureLibrary().add("Sprites/Made", std::make_unique<Texture2D>(4, 2));
+    const gles::GlTexture* made = cache.resource("Sprites/Made.png");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->width, 4);
+    EXPECT_EQ(made->height, 2);
+    EXPECT_EQ(cache.resource("Sprites/Made.png"), made) << "kept, not uploaded again";
+    // Replaced in the library (content loaded again, say): the window's copy follows.
+    textureLibrary().add("Sprites/Made", std::make_unique<Texture2D>(8, 16));
+    made = cache.resource("Sprites/Made.png");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->width, 8);
+    EXPECT_EQ(made->height, 16);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "WindowFixture.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/backend/sdl/Png.h"
 #include "engine/math/math.h"
 #include "engine/render/Camera.h"
@@ -139,6 +140,8 @@ TEST_F(ShaderValuesTest, PngSpriteArtIsDrawnFromTheResourceFolder) {
     sdl::Image img{2, 1, {220, 30, 30, 255, 30, 30, 220, 255}};
     std::string err;
     ASSERT_TRUE(sdl::writePng((dir / "Sprites" / "Halves.png").string(), img, err)) << err;
+    // The window draws what the runtime's asset database holds: this folder.
+    rt->addService(std::make_unique<assets::AssetDatabase>(dir));
     window.reset();
     window = std::make_unique<sdl::SdlRunner>(*rt);
     sdl::WindowOptions o;

@@ -60,48 +60,6 @@ std::vector<std::string> defaultFontCandidates() {
     };
 }
 
-std::vector<char32_t> decodeUtf8(std::string_view text) {
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t extra;
-        char32_t cp;
-        if (c < 0x80) {
-            extra = 0;
-            cp = c;
-        } else if ((c >> 5) == 0x6) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c >> 4) == 0xE) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c >> 3) == 0x1E) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        bool ok = i + extra < n;
-        for (size_t k = 1; ok && k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            ok = (cc & 0xC0) == 0x80;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
 FontLibrary::~FontLibrary() {
     for (auto& [key, f] : open_) TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();  // counted: other users keep SDL_ttf running
@@ -179,6 +137,44 @@ _TTF_Font* FontLibrary::font(const std::string& resource, ui::FontStyle style, i
     TTF_SetFontKerning(f, 1);
     open_.emplace(key, f);
     return f;
+}
+
+gles::FontFace* FontLibrary::face(const std::string& resource, ui::FontStyle style, int pixelSize) {
+    return reinterpret_cast<gles::FontFace*>(font(resource, style, pixelSize));
+}
+
+bool FontLibrary::provides(gles::FontFace* face, char32_t codepoint) {
+    return TTF_GlyphIsProvided32(reinterpret_cast<TTF_Font*>(face), static_cast<Uint32>(codepoint)) != 0;
+}
+
+bool FontLibrary::rasterise(gles::FontFace* face, char32_t codepoint, gles::GlyphImage& out) {
+    TTF_Font* f = reinterpret_cast<TTF_Font*>(face);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    TTF_GlyphMetrics32(f, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &adv);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(codepoint), white);
+    if (s) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = argb;
+    }
+    if (!s) return false;
+    out.width = s->w;
+    out.height = s->h;
+    out.minX = minx;
+    out.ascent = TTF_FontAscent(f);
+    out.coverage.assign(static_cast<size_t>(s->w) * static_cast<size_t>(s->h), 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            out.coverage[static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x)] =
+                static_cast<uint8_t>(row[x] >> 24);
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return true;
 }
 
 float FontLibrary::advance(const std::string& resource, ui::FontStyle style, char32_t previous,

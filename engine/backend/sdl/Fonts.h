@@ -2,7 +2,7 @@
 // TrueType fonts through SDL_ttf, shared by the text measurer (a runtime service) and the text
 // drawer: font files by resource path and style, opened at any pixel size, and the layout metrics.
 // Layout is done at one reference size and scaled, so measuring and drawing agree exactly at every
-// size. Internal to the SDL backend.
+// size. The drawing sees them as a GlyphSource. Internal to the SDL backend.
 
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/gles/Glyphs.h"
 #include "engine/ui/TextMeasurer.h"
 
 struct _TTF_Font;
@@ -21,15 +22,14 @@ namespace engine::sdl {
 /// The system fonts tried when no font is named, in order: the game's rounded face, then a plain one.
 std::vector<std::string> defaultFontCandidates();
 
-/// Code points of a UTF-8 string; a malformed byte reads as U+FFFD.
-std::vector<char32_t> decodeUtf8(std::string_view text);
+using gles::decodeUtf8;
 
-class FontLibrary {
+class FontLibrary : public gles::GlyphSource {
 public:
     /// Layout is computed at this pixel size and scaled.
     static constexpr int kReferenceSize = 64;
 
-    ~FontLibrary();
+    ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
@@ -44,13 +44,16 @@ public:
     /// The file a resource path resolves to (the default font when it has none).
     const std::string& fileFor(const std::string& resource);
 
-    /// Pen advance of `glyph` after `previous` (kerning included), in units of the font size.
-    float advance(const std::string& resource, ui::FontStyle style, char32_t previous, char32_t glyph);
-    /// Width of one line, in units of the font size.
-    float lineWidth(std::string_view line, const std::string& resource, ui::FontStyle style);
-    /// Baseline-to-baseline distance and the ascent, in units of the font size.
-    float lineHeight(const std::string& resource);
-    float ascent(const std::string& resource);
+    // ---- for the drawing: faces are TTF fonts, glyphs drawn by SDL_ttf --------------------------
+    gles::FontFace* face(const std::string& resource, ui::FontStyle style, int pixelSize) override;
+    bool provides(gles::FontFace* face, char32_t codepoint) override;
+    bool rasterise(gles::FontFace* face, char32_t codepoint, gles::GlyphImage& out) override;
+
+    float advance(const std::string& resource, ui::FontStyle style, char32_t previous,
+                  char32_t glyph) override;
+    float lineWidth(std::string_view line, const std::string& resource, ui::FontStyle style) override;
+    float lineHeight(const std::string& resource) override;
+    float ascent(const std::string& resource) override;
 
     const std::string& defaultFile() const { return defaultFile_; }
 

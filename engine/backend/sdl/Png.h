@@ -1,19 +1,15 @@
 #pragma once
-// PNG files in and out (libpng): 8-bit RGBA, rows from the bottom up as the renderer keeps them.
+// PNG files in and out: screenshots written (libpng), and pictures read back from a file with the
+// asset library's one decoder. 8-bit RGBA, rows from the bottom up as the renderer keeps them.
 // Internal to the SDL backend.
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "engine/assets/PngImage.h"
 
 namespace engine::sdl {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    /// width × height × 4 bytes, row 0 at the bottom.
-    std::vector<uint8_t> rgba;
-};
+using Image = assets::Image;
 
 /// Reads any PNG (palette, grey, 16-bit are converted) of at most 4096 x 4096 pixels; false with
 /// `error` naming the file and the fault. A declared size the file is too small to hold is refused

@@ -8,10 +8,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/backend/gles/Gl.h"
+#include "engine/backend/gles/GlRenderer.h"
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/FrameStats.h"
-#include "engine/backend/sdl/Gl.h"
-#include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/Png.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/core/Runtime.h"
@@ -79,7 +80,7 @@ struct SdlRunner::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::shared_ptr<FontLibrary> fonts;
-    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<gles::GlRenderer> renderer;
     int drawW = 0, drawH = 0;
     input::ScreenColumn column;  // the game's screen in the drawable
     bool quit = false;
@@ -321,11 +322,14 @@ bool SdlRunner::open(const WindowOptions& options) {
     Log& log = m.rt.log();
     std::filesystem::path cacheDir;
     if (m.options.programCache)
-        cacheDir = m.options.programCacheDir.empty() ? ProgramCache::defaultDirectory()
+        cacheDir = m.options.programCacheDir.empty() ? gles::ProgramCache::defaultDirectory()
                                                      : std::filesystem::path(m.options.programCacheDir);
-    m.renderer = GlRenderer::create(
-        m.options.shaderDir, m.options.resourceDir, cacheDir, m.fonts,
-        [&log](const std::string& w) { log.warning(w); }, err);
+    // The drawing takes its pictures from the runtime's asset database; a runtime without one
+    // (tests, tools) reads them from the resource folder.
+    if (!m.rt.service<assets::AssetDatabase>())
+        m.rt.addService(std::make_unique<assets::AssetDatabase>(m.options.resourceDir));
+    m.renderer = gles::GlRenderer::create(
+        m.options.shaderDir, cacheDir, m.fonts, [&log](const std::string& w) { log.warning(w); }, err);
     if (!m.renderer) return m.fail(err);
 
     m.updateSize();

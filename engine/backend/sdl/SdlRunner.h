@@ -49,7 +49,8 @@ struct WindowOptions {
     bool programCache = true;
     /// Where they are kept; empty for $XDG_CACHE_HOME/thimble (else ~/.cache/thimble).
     std::string programCacheDir;
-    /// Resource folder textures and fonts are read from; empty for the build's content.
+    /// Resource folder fonts are read from; empty for the build's content. Textures come from the
+    /// runtime's asset database, which is made over this folder when the runtime has none.
     std::string resourceDir;
     /// The interface's default font (.ttf); empty picks the system's rounded or plain sans font.
     std::string fontFile;

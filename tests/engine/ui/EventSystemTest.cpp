@@ -61,6 +61,24 @@ TEST_F(UiFixture, CanvasesStackBySortOrderAndMasksClipThePointer) {
     EXPECT_EQ(events.raycast({250, 250})->name, "under");
 }
 
+TEST_F(UiFixture, CanvasesOfOneOrderStackAsTheSceneHoldsThemHoweverTheyWereSwitched) {
+    box("under", nullptr, 0, 0, 720, 1280);
+    GameObject* popupCanvas = scene->createObject("Popup");
+    popupCanvas->addComponent<Canvas>();
+    GameObject* sheet = box("sheet", popupCanvas, 0, 0, 720, 1280);
+    // Switched off and on again, the first canvas comes back under the later one: the stacking is
+    // the scene's, not the order the canvases last came on.
+    canvas->getComponent<Canvas>()->setEnabled(false);
+    canvas->getComponent<Canvas>()->setEnabled(true);
+    EXPECT_EQ(events.raycast({10, 10}), sheet);
+    canvas->setActive(false);
+    canvas->setActive(true);
+    EXPECT_EQ(events.raycast({10, 10}), sheet);
+    // Kept across scene loads, a canvas goes over the loaded scene's of the same order.
+    rt.scenes().dontDestroyOnLoad(*canvas);
+    EXPECT_EQ(events.raycast({10, 10})->name, "under");
+}
+
 TEST_F(UiFixture, ATapRaisesEnterDownUpClickExitInOrder) {
     box("a", nullptr, 0, 0, 100, 100)->addComponent<TapProbe>(log);
     tap({50, 50});

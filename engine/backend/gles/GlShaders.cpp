@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/GlShaders.h"
+#include "engine/backend/gles/GlShaders.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include "engine/render/Material.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 std::string glErrorText() {
     std::string out;
@@ -214,4 +214,4 @@ GlProgram* ShaderLibrary::forShader(const std::string& shaderName) {
     return p;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

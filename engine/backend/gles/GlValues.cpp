@@ -1,8 +1,8 @@
-#include "engine/backend/sdl/GlValues.h"
+#include "engine/backend/gles/GlValues.h"
 
 #include <cstring>
 
-namespace engine::sdl {
+namespace engine::gles {
 
 namespace {
 
@@ -117,4 +117,4 @@ void applyValues(const GlProgram& program, const ValueSources& sources, TextureC
     glActiveTexture(GL_TEXTURE0);
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -4,16 +4,15 @@
 // then blended ones (sprites, transparent materials) back to front, then the projectors' pictures
 // on the opaque meshes of their layers, then particles. Meshes and sprites wholly outside the
 // camera's view are not drawn at all.
-// Internal to the SDL backend.
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/sdl/Gl.h"
-#include "engine/backend/sdl/GlShaders.h"
-#include "engine/backend/sdl/GlTextures.h"
-#include "engine/backend/sdl/Particles.h"
+#include "engine/backend/gles/Gl.h"
+#include "engine/backend/gles/GlShaders.h"
+#include "engine/backend/gles/GlTextures.h"
+#include "engine/backend/gles/Particles.h"
 #include "engine/core/Object.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Bounds.h"
@@ -26,7 +25,7 @@ class MeshRenderer;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace engine::sdl {
+namespace engine::gles {
 
 class SceneDrawer {
 public:
@@ -103,4 +102,4 @@ bool mayShow(const Bounds& box, const Mat4& clipFromLocal);
 void buildVertices(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, const Mesh& mesh,
                    std::vector<float>& out);
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -1,35 +1,37 @@
 #pragma once
 // Draws one frame of the running scene with OpenGL ES 3: the screen cameras' scene, then the
 // interface on top. The runner calls it after Runtime::step (so the frame shows the state at the
-// end of the frame, render textures included) and before presenting. Internal to the SDL backend.
+// end of the frame, render textures included) and before presenting. Any windowing layer
+// that gives it a current GL ES 3 context and a glyph source can use it.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/backend/sdl/Fonts.h"
-#include "engine/backend/sdl/GlScene.h"
-#include "engine/backend/sdl/GlShaders.h"
-#include "engine/backend/sdl/GlText.h"
-#include "engine/backend/sdl/GlTextures.h"
-#include "engine/backend/sdl/GlUi.h"
+#include "engine/backend/gles/GlScene.h"
+#include "engine/backend/gles/GlShaders.h"
+#include "engine/backend/gles/GlText.h"
+#include "engine/backend/gles/GlTextures.h"
+#include "engine/backend/gles/GlUi.h"
+#include "engine/backend/gles/Glyphs.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Color.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 class GlRenderer {
 public:
     using Warn = std::function<void(const std::string&)>;
 
-    /// Needs a current GL context. Loads the built-in shaders from `shaderDir`, taking linked
+    /// Needs a current GL context, and draws text with `fonts`; the pictures come from the
+    /// runtime's texture library. Loads the built-in shaders from `shaderDir`, taking linked
     /// programs from `programCacheDir` when they are kept there and keeping them there otherwise
     /// (empty: no cache); nullptr with `error` naming the shader file and the compiler's complaint
     /// when one cannot be built.
-    static std::unique_ptr<GlRenderer> create(const std::string& shaderDir, const std::string& resourceDir,
+    static std::unique_ptr<GlRenderer> create(const std::string& shaderDir,
                                               const std::filesystem::path& programCacheDir,
-                                              std::shared_ptr<FontLibrary> fonts, Warn warn,
+                                              std::shared_ptr<GlyphSource> fonts, Warn warn,
                                               std::string& error);
     ~GlRenderer();
 
@@ -49,17 +51,16 @@ public:
     const ParticleSim& particles() const { return scene_->particles(); }
 
 private:
-    GlRenderer(const std::string& shaderDir, const std::string& resourceDir,
-               std::shared_ptr<FontLibrary> fonts, Warn warn);
+    GlRenderer(const std::string& shaderDir, std::shared_ptr<GlyphSource> fonts, Warn warn);
 
     Warn warn_;
     std::unique_ptr<ProgramCache> programCache_;
     ShaderLibrary shaders_;
     TextureCache textures_;
-    std::shared_ptr<FontLibrary> fonts_;
+    std::shared_ptr<GlyphSource> fonts_;
     GlyphAtlases atlases_;
     std::unique_ptr<SceneDrawer> scene_;
     std::unique_ptr<UiDrawer> ui_;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

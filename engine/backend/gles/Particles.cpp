@@ -1,11 +1,11 @@
-#include "engine/backend/sdl/Particles.h"
+#include "engine/backend/gles/Particles.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 float Particle::alpha() const {
     const float t = lifetime > 0.0f ? std::clamp(age / lifetime, 0.0f, 1.0f) : 1.0f;
@@ -99,4 +99,4 @@ size_t ParticleSim::particleCount() const {
     return n;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

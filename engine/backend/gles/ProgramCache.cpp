@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/ProgramCache.h"
+#include "engine/backend/gles/ProgramCache.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace engine::sdl {
+namespace engine::gles {
 
 namespace {
 
@@ -219,4 +219,4 @@ bool ProgramCache::store(std::string_view name, std::string_view vertSource, std
     return true;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -4,15 +4,15 @@
 // plain rounded rectangle so controls still read as controls), raw images, and text from glyph
 // atlases, ringed by their outlines. Masks clip (scissor), canvas groups fade, selectables tint
 // their target graphic by state. A graphic with a material made for interface quads is drawn with that material's shader
-// and values instead. Internal to the SDL backend.
+// and values instead.
 
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/sdl/Fonts.h"
-#include "engine/backend/sdl/GlShaders.h"
-#include "engine/backend/sdl/GlText.h"
-#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/gles/GlShaders.h"
+#include "engine/backend/gles/GlText.h"
+#include "engine/backend/gles/GlTextures.h"
+#include "engine/backend/gles/Glyphs.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
@@ -25,11 +25,11 @@ class RawImage;
 class Text;
 }  // namespace engine::ui
 
-namespace engine::sdl {
+namespace engine::gles {
 
 class UiDrawer {
 public:
-    UiDrawer(ShaderLibrary& shaders, TextureCache& textures, FontLibrary& fonts, GlyphAtlases& atlases);
+    UiDrawer(ShaderLibrary& shaders, TextureCache& textures, GlyphSource& fonts, GlyphAtlases& atlases);
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
@@ -77,7 +77,7 @@ private:
 
     ShaderLibrary& shaders_;
     TextureCache& textures_;
-    FontLibrary& fonts_;
+    GlyphSource& fonts_;
     GlyphAtlases& atlases_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<Vertex> verts_;
@@ -92,4 +92,4 @@ private:
     std::unordered_map<const ui::Graphic*, bool> buttons_;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -2,13 +2,13 @@
 // Hands shader values to a program's uniforms: each uniform takes the first value of its name from
 // the sources in order (renderer overrides, property block, material, globals), else a built-in
 // default (white for colours, 0 for floats, identity for 4 × 4 matrices, a soft sky for the sky's
-// colours). Internal to the SDL backend.
+// colours).
 
-#include "engine/backend/sdl/GlShaders.h"
-#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/gles/GlShaders.h"
+#include "engine/backend/gles/GlTextures.h"
 #include "engine/render/Material.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 struct ValueSources {
     const ShaderProperties* overrides = nullptr;
@@ -20,4 +20,4 @@ struct ValueSources {
 /// Sets every value uniform of `program` (which must be in use) and binds its textures.
 void applyValues(const GlProgram& program, const ValueSources& sources, TextureCache& textures);
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

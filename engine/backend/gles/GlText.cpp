@@ -1,13 +1,10 @@
-#include "engine/backend/sdl/GlText.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "engine/backend/gles/GlText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine::gles {
 
 int quantisedPixelSize(float pixels) {
     const int px = std::max(1, static_cast<int>(std::lround(pixels)));
@@ -15,7 +12,8 @@ int quantisedPixelSize(float pixels) {
     return std::min(256, (px + 2) / 4 * 4);
 }
 
-GlyphAtlas::GlyphAtlas(_TTF_Font* font, int pixelSize) : font_(font), size_(pixelSize) {
+GlyphAtlas::GlyphAtlas(GlyphSource& source, FontFace* font, int pixelSize)
+    : source_(source), font_(font), size_(pixelSize) {
     side_ = 256;
     while (side_ < pixelSize * 16 && side_ < 2048) side_ *= 2;
     glGenTextures(1, &tex_);
@@ -36,30 +34,20 @@ GlyphAtlas::~GlyphAtlas() {
 const GlyphBox* GlyphAtlas::glyph(char32_t cp) {
     if (auto it = glyphs_.find(cp); it != glyphs_.end()) return &it->second;
     GlyphBox box;
-    if (!TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp))) {
+    if (!source_.provides(font_, cp)) {
         if (cp == 0xFFFD || cp == U'?') return nullptr;
         const GlyphBox* q = glyph(U'?');  // show something rather than nothing
         if (q) glyphs_.emplace(cp, *q);
         return q;
     }
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), white);
-    if (s) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        s = argb;
-    }
-    if (!s) return &glyphs_.emplace(cp, box).first->second;
+    GlyphImage img;
+    if (!source_.rasterise(font_, cp, img)) return &glyphs_.emplace(cp, box).first->second;
 
     // The tight box of inked pixels: blank margins would waste atlas room.
-    const int w = s->w, h = s->h;
+    const int w = img.width, h = img.height;
     int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
-    SDL_LockSurface(s);
     auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-        return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+        return img.coverage[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -92,8 +80,8 @@ const GlyphBox* GlyphAtlas::glyph(char32_t cp) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, penX_ - 1, penY_ - 1, fw, fh, GL_RED, GL_UNSIGNED_BYTE, cov.data());
             // The surface's top row is the font's ascent above the baseline; its left edge is the
             // pen, moved left when the glyph reaches behind it.
-            const float ascent = static_cast<float>(TTF_FontAscent(font_));
-            const float left = static_cast<float>(std::min(0, minx));
+            const float ascent = static_cast<float>(img.ascent);
+            const float left = static_cast<float>(std::min(0, img.minX));
             box.x0 = left + static_cast<float>(bx0);
             box.x1 = left + static_cast<float>(bx1 + 1);
             box.y1 = ascent - static_cast<float>(by0);
@@ -108,21 +96,19 @@ const GlyphBox* GlyphAtlas::glyph(char32_t cp) {
             rowHeight_ = std::max(rowHeight_, gh);
         }
     }
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
     if (!box.visible && bx1 >= 0) return nullptr;  // no room left: skip it rather than draw garbage
     return &glyphs_.emplace(cp, box).first->second;
 }
 
-GlyphAtlas& GlyphAtlases::of(_TTF_Font* font, int pixelSize) {
+GlyphAtlas& GlyphAtlases::of(FontFace* font, int pixelSize) {
     for (auto it = atlases_.begin(); it != atlases_.end(); ++it)
         if (it->first == font) {
             if (it != atlases_.begin()) atlases_.splice(atlases_.begin(), atlases_, it);
             return *atlases_.front().second;
         }
     if (atlases_.size() >= kMaxAtlases) atlases_.pop_back();
-    atlases_.emplace_front(font, std::make_unique<GlyphAtlas>(font, pixelSize));
+    atlases_.emplace_front(font, std::make_unique<GlyphAtlas>(source_, font, pixelSize));
     return *atlases_.front().second;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -1,10 +1,10 @@
-#include "engine/backend/sdl/Mipmaps.h"
+#include "engine/backend/gles/Mipmaps.h"
 
 #include <algorithm>
 
-#include "engine/backend/sdl/Gl.h"
+#include "engine/backend/gles/Gl.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 std::vector<uint8_t> halveRgba(int width, int height, const uint8_t* rgba) {
     const int w = std::max(1, width / 2), h = std::max(1, height / 2);
@@ -37,4 +37,4 @@ void uploadMipmaps(int width, int height, const uint8_t* rgba) {
     }
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

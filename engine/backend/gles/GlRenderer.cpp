@@ -1,20 +1,19 @@
-#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/gles/GlRenderer.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
-GlRenderer::GlRenderer(const std::string& shaderDir, const std::string& resourceDir,
-                       std::shared_ptr<FontLibrary> fonts, Warn warn)
-    : warn_(std::move(warn)), shaders_(shaderDir), textures_(resourceDir, warn_), fonts_(std::move(fonts)) {
+GlRenderer::GlRenderer(const std::string& shaderDir, std::shared_ptr<GlyphSource> fonts, Warn warn)
+    : warn_(std::move(warn)), shaders_(shaderDir), fonts_(std::move(fonts)), atlases_(*fonts_) {
     shaders_.setWarn(warn_);
 }
 
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shaderDir, const std::string& resourceDir,
+std::unique_ptr<GlRenderer> GlRenderer::create(const std::string& shaderDir,
                                                const std::filesystem::path& programCacheDir,
-                                               std::shared_ptr<FontLibrary> fonts, Warn warn,
+                                               std::shared_ptr<GlyphSource> fonts, Warn warn,
                                                std::string& error) {
-    std::unique_ptr<GlRenderer> r(new GlRenderer(shaderDir, resourceDir, std::move(fonts), std::move(warn)));
+    std::unique_ptr<GlRenderer> r(new GlRenderer(shaderDir, std::move(fonts), std::move(warn)));
     r->programCache_ = std::make_unique<ProgramCache>(programCacheDir);
     r->shaders_.setCache(r->programCache_.get());
     // The built-in looks must all build: a broken one is a broken install, reported now, not mid-game.
@@ -57,4 +56,4 @@ void GlRenderer::draw(int width, int height, const input::ScreenColumn& column, 
     textures_.endFrame();
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -1,11 +1,12 @@
-#include "engine/backend/sdl/GlUi.h"
+#include "engine/backend/gles/GlUi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "engine/backend/sdl/GlValues.h"
+#include "engine/backend/gles/GlValues.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 namespace {
 
@@ -54,7 +55,7 @@ std::vector<Vec2> radialFan(const ui::Rect& r, float amount, int origin, bool cl
 
 }  // namespace
 
-UiDrawer::UiDrawer(ShaderLibrary& shaders, TextureCache& textures, FontLibrary& fonts, GlyphAtlases& atlases)
+UiDrawer::UiDrawer(ShaderLibrary& shaders, TextureCache& textures, GlyphSource& fonts, GlyphAtlases& atlases)
     : shaders_(shaders), textures_(textures), fonts_(fonts), atlases_(atlases) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -99,11 +100,13 @@ void UiDrawer::draw(const input::ScreenColumn& area) {
 
     states_.clear();
     buttons_.clear();
-    for (ui::Selectable* s : scenes().findObjectsOfType<ui::Selectable>())
+    for (const Ref<ui::Selectable>& s : renderWorld().selectables()) {
+        if (!s->gameObject().activeInHierarchy()) continue;
         if (ui::Graphic* g = s->targetGraphic.get()) {
             states_[g] = static_cast<int>(s->currentState());
             buttons_[g] = true;
         }
+    }
 
     glUseProgram(p->id());
     if (const GLint loc = p->location("u_screenSize"); loc >= 0)
@@ -299,7 +302,7 @@ void UiDrawer::drawText(const ui::Text& text, const ui::RectFrame& frame, const 
     const float restScale = std::abs(text.gameObject().transform().lossyScale().y);
     const float rasterPpu = restScale > 0.05f ? ppu / restScale : ppu;
     const int px = quantisedPixelSize(size * rasterPpu);
-    _TTF_Font* font = fonts_.font(text.font, text.fontStyle, px);
+    FontFace* font = fonts_.face(text.font, text.fontStyle, px);
     if (!font) return;
     GlyphAtlas& atlas = atlases_.of(font, px);
     const std::vector<std::string> lines = text.lines();
@@ -427,4 +430,4 @@ void UiDrawer::submit(const Clip& clip) {
     idx_.clear();
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -2,7 +2,7 @@
 // The particles the window shows for each ParticleSystem: emitted at the system's position while it
 // emits (along its forward axis, in a 25° cone), moving straight, fading in and out over their life.
 // Simulated on the CPU with a generator of their own, so they never disturb the game's random
-// sequence. Internal to the SDL backend.
+// sequence.
 
 #include <cstdint>
 #include <unordered_map>
@@ -13,7 +13,7 @@
 #include "engine/math/Types.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 struct Particle {
     Vec3 position{0.0f};
@@ -57,4 +57,4 @@ private:
     uint32_t systemsSeen_ = 0;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -1,23 +1,23 @@
 #pragma once
-// GL textures for the renderer: PNG resources cached by path (a missing one is reported once and
-// then known to be missing), textures made at run time (render textures) cached by their id and
-// uploaded again only in frames where their version changed, and a white texture for "no texture".
-// Internal to the SDL backend.
+// GL textures for the renderer: the GL copies of the content's pictures, which come decoded from the
+// runtime's texture library (so the window and the software rasteriser read the same files the
+// same way, through the asset database), cached by path; textures made at run time (render
+// textures) cached by their id and uploaded again only in frames where their version changed; and
+// a white texture for "no texture".
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "engine/backend/sdl/Gl.h"
+#include "engine/backend/gles/Gl.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 class Texture;
 }
 
-namespace engine::sdl {
+namespace engine::gles {
 
 struct GlTexture {
     GLuint id = 0;
@@ -27,14 +27,15 @@ struct GlTexture {
 
 class TextureCache {
 public:
-    using Warn = std::function<void(const std::string&)>;
-    TextureCache(std::string resourceDir, Warn warn);
+    TextureCache();
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     const GlTexture& white() const { return white_; }
-    /// content/resources/<path>.png (or the path itself when it ends in .png); nullptr when missing.
+    /// The texture library's picture at a resource path ("Sprites/Stain", ".png" may be given),
+    /// uploaded with mipmaps on first use and again when the library's picture changes; nullptr
+    /// when there is none (art not made yet, or a file that does not decode: the library says so).
     const GlTexture* resource(const std::string& path);
     /// The GL copy of a texture made at run time, uploaded again when its version changed.
     const GlTexture& renderTexture(const Texture& texture);
@@ -51,10 +52,13 @@ private:
         uint64_t version = 0;
         bool usedThisFrame = false;
     };
-    std::string dir_;
-    Warn warn_;
+    struct Loaded {
+        GlTexture tex;
+        uint64_t textureId = 0;  // the library's texture it copies
+        uint64_t version = 0;
+    };
     GlTexture white_;
-    std::map<std::string, GlTexture, std::less<>> files_;  // id 0: missing
+    std::map<std::string, Loaded, std::less<>> files_;
     std::map<uint64_t, Uploaded> targets_;  // by texture id: an address may be reused, an id is not
     int uploads_ = 0;
 };
@@ -62,4 +66,4 @@ private:
 /// A texture made from RGBA8 pixels (rows bottom-up), with mipmaps when `mipmaps`.
 GlTexture makeTexture(int width, int height, const uint8_t* rgba, bool mipmaps);
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

@@ -2,7 +2,6 @@
 // GLSL ES 3.00 programs loaded from content/shaders/<stem>.vert and <stem>.frag, cached by stem.
 // Uniforms named u_* are set by the renderer itself; any other uniform is a shader value and
 // takes the renderer's block, the material's value or the global value of that name.
-// Internal to the SDL backend.
 
 #include <functional>
 #include <map>
@@ -11,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/Gl.h"
-#include "engine/backend/sdl/ProgramCache.h"
+#include "engine/backend/gles/Gl.h"
+#include "engine/backend/gles/ProgramCache.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 struct GlUniform {
     std::string name;
@@ -80,4 +79,4 @@ private:
     bool cacheWarned_ = false;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

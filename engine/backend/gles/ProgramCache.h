@@ -3,8 +3,7 @@
 // start skips compiling and linking the shaders. One file per program, holding the driver's vendor,
 // renderer and version and the shader sources it was linked from: a different driver or source, a
 // short or damaged file, or a binary the driver refuses, and the caller compiles as before and the
-// file is written again. Nothing here can stop the window from opening. Internal to the SDL backend.
-//
+// file is written again. Nothing here can stop the window from opening.
 //   ProgramCache cache(ProgramCache::defaultDirectory());   // needs the current GL context
 //   GLuint p = cache.load("lit", vert, frag, note);       // 0: compile, then cache.store(...)
 
@@ -14,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/sdl/Gl.h"
+#include "engine/backend/gles/Gl.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 class ProgramCache {
 public:
@@ -61,4 +60,4 @@ private:
     int stores_ = 0;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

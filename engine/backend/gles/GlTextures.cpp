@@ -1,12 +1,11 @@
-#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/gles/GlTextures.h"
 
-#include <filesystem>
-
-#include "engine/backend/sdl/Mipmaps.h"
-#include "engine/backend/sdl/Png.h"
+#include "engine/backend/gles/Mipmaps.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 GlTexture makeTexture(int width, int height, const uint8_t* rgba, bool mipmaps) {
     GlTexture t{0, width, height};
@@ -26,42 +25,37 @@ GlTexture makeTexture(int width, int height, const uint8_t* rgba, bool mipmaps) 
     return t;
 }
 
-TextureCache::TextureCache(std::string resourceDir, Warn warn)
-    : dir_(std::move(resourceDir)), warn_(std::move(warn)) {
+TextureCache::TextureCache() {
     const uint8_t px[4] = {255, 255, 255, 255};
     white_ = makeTexture(1, 1, px, false);
 }
 
 TextureCache::~TextureCache() {
     glDeleteTextures(1, &white_.id);
-    for (auto& [path, t] : files_)
-        if (t.id) glDeleteTextures(1, &t.id);
+    for (auto& [path, l] : files_) glDeleteTextures(1, &l.tex.id);
     for (auto& [ptr, u] : targets_) glDeleteTextures(1, &u.tex.id);
 }
 
 const GlTexture* TextureCache::resource(const std::string& path) {
-    if (path.empty()) return nullptr;
-    if (auto it = files_.find(path); it != files_.end()) return it->second.id ? &it->second : nullptr;
-    GlTexture tex;
-    // Resource paths come from content; still, never read outside the resource folder.
-    if (path.find("..") != std::string::npos || path.front() == '/') {
-        if (warn_) warn_("texture: resource path \"" + path + "\" leaves the resource folder; not loaded");
-    } else {
-        const bool hasExt = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-        const std::string file = dir_ + "/" + path + (hasExt ? "" : ".png");
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            Image img;
-            std::string error;
-            if (readPng(file, img, error))
-                tex = makeTexture(img.width, img.height, img.rgba.data(), true);
-            else if (warn_)
-                warn_(error + "; drawing a plain shape instead");
+    if (path.empty() || !Runtime::exists()) return nullptr;
+    const Texture2D* picture = textureLibrary().find(path);
+    auto it = files_.find(path);
+    if (!picture) {
+        // Gone from the library (the content was replaced): its copy goes too.
+        if (it != files_.end()) {
+            glDeleteTextures(1, &it->second.tex.id);
+            files_.erase(it);
         }
-        // A path with no file is normal while art is missing: the interface draws a rounded shape.
+        return nullptr;
     }
-    auto& slot = files_.emplace(path, tex).first->second;
-    return slot.id ? &slot : nullptr;
+    if (it == files_.end()) it = files_.emplace(path, Loaded{}).first;
+    Loaded& l = it->second;
+    if (l.tex.id && l.textureId == picture->id() && l.version == picture->version()) return &l.tex;
+    if (l.tex.id) glDeleteTextures(1, &l.tex.id);
+    l.tex = makeTexture(picture->width(), picture->height(), picture->data(), true);
+    l.textureId = picture->id();
+    l.version = picture->version();
+    return &l.tex;
 }
 
 const GlTexture& TextureCache::renderTexture(const Texture& texture) {
@@ -101,4 +95,4 @@ void TextureCache::endFrame() {
     }
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

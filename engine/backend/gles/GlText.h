@@ -1,17 +1,16 @@
 #pragma once
-// Glyph atlases: each font at each pixel size rasterises its glyphs (SDL_ttf) on first use into a
-// single-channel GL texture, packed in shelves. Internal to the SDL backend.
+// Glyph atlases: each font at each pixel size rasterises its glyphs (through the platform's glyph
+// source) on first use into a single-channel GL texture, packed in shelves.
 
 #include <list>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
-#include "engine/backend/sdl/Gl.h"
+#include "engine/backend/gles/Gl.h"
+#include "engine/backend/gles/Glyphs.h"
 
-struct _TTF_Font;
-
-namespace engine::sdl {
+namespace engine::gles {
 
 /// Where a glyph sits relative to the pen on the baseline, in pixels of its size (y up), and its
 /// place in the atlas.
@@ -24,7 +23,7 @@ struct GlyphBox {
 
 class GlyphAtlas {
 public:
-    GlyphAtlas(_TTF_Font* font, int pixelSize);
+    GlyphAtlas(GlyphSource& source, FontFace* font, int pixelSize);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -35,7 +34,8 @@ public:
     int pixelSize() const { return size_; }
 
 private:
-    _TTF_Font* font_;
+    GlyphSource& source_;
+    FontFace* font_;
     int size_;
     int side_;
     GLuint tex_ = 0;
@@ -49,14 +49,17 @@ public:
     /// Atlases kept at once; the least recently used goes first (sizes change as texts animate).
     static constexpr size_t kMaxAtlases = 40;
 
-    /// The atlas of a font opened at `pixelSize` (the font pointer identifies file, style and size).
-    GlyphAtlas& of(_TTF_Font* font, int pixelSize);
+    explicit GlyphAtlases(GlyphSource& source) : source_(source) {}
+
+    /// The atlas of a face opened at `pixelSize` (the face identifies file, style and size).
+    GlyphAtlas& of(FontFace* font, int pixelSize);
 
 private:
-    std::list<std::pair<_TTF_Font*, std::unique_ptr<GlyphAtlas>>> atlases_;  // most recent first
+    GlyphSource& source_;
+    std::list<std::pair<FontFace*, std::unique_ptr<GlyphAtlas>>> atlases_;  // most recent first
 };
 
 /// Pixel sizes glyphs are rasterised at: exact for small text, in steps of 4 above 32 px.
 int quantisedPixelSize(float pixels);
 
-}  // namespace engine::sdl
+}  // namespace engine::gles

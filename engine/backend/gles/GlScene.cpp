@@ -1,18 +1,18 @@
-#include "engine/backend/sdl/GlScene.h"
+#include "engine/backend/gles/GlScene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backend/sdl/GlValues.h"
+#include "engine/backend/gles/GlValues.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace engine::sdl {
+namespace engine::gles {
 
 namespace {
 
@@ -151,7 +151,7 @@ SceneDrawer::~SceneDrawer() {
 
 void SceneDrawer::simulate(float dt) {
     time_ += dt;
-    particles_.update(scenes().findObjectsOfType<ParticleSystem>(), dt);
+    particles_.update(renderWorld().particleSystems(), dt);
 }
 
 SceneDrawer::GpuMesh* SceneDrawer::meshBuffers(const std::shared_ptr<Mesh>& mesh) {
@@ -273,8 +273,11 @@ void SceneDrawer::drawCamera(const Camera& cam) {
 
     std::vector<Item> items;
     const int mask = cam.cullingMask();
-    for (MeshRenderer* r : scenes().findObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || !visibleTo(mask, r->gameObject().layer)) continue;
+    // The render world's list of enabled renderers, meshes first, then sprites.
+    const std::vector<Renderer*>& renderers = renderWorld().renderers();
+    for (Renderer* any : renderers) {
+        auto* r = dynamic_cast<MeshRenderer*>(any);
+        if (!r || !r->isActiveAndEnabled() || !visibleTo(mask, r->gameObject().layer)) continue;
         const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
         if (!mesh || mesh->triangles().empty() || mesh->vertices().empty()) continue;
         GLuint vao = 0;
@@ -313,8 +316,9 @@ void SceneDrawer::drawCamera(const Camera& cam) {
             items.push_back(std::move(it));
         }
     }
-    for (SpriteRenderer* s : scenes().findObjectsOfType<SpriteRenderer>()) {
-        if (!s->isActiveAndEnabled() || !visibleTo(mask, s->gameObject().layer)) continue;
+    for (Renderer* any : renderers) {
+        auto* s = dynamic_cast<SpriteRenderer*>(any);
+        if (!s || !s->isActiveAndEnabled() || !visibleTo(mask, s->gameObject().layer)) continue;
         const auto& mats = s->sharedMaterials();
         const Material* mat = !mats.empty() && mats.front() ? mats.front().get() : &defaultSprite_;
         GlProgram* prog = shaders_.forShader(mat->shader());
@@ -546,4 +550,4 @@ void SceneDrawer::sweep() {
     }
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::gles
