@@ -45,16 +45,34 @@ public:
     }
 
     std::vector<std::string> list(const std::string& folder) const override {
+        namespace fs = std::filesystem;
         std::vector<std::string> names;
+        const fs::path dir = folder.empty() ? root_ : root_ / folder;
         std::error_code ec;
-        std::filesystem::directory_iterator it(folder.empty() ? root_ : root_ / folder, ec);
-        if (ec) return names;  // missing folder (or not a folder)
+        const fs::file_status status = fs::status(dir, ec);
+        if (status.type() == fs::file_type::not_found) {
+            std::error_code linkEc;
+            if (fs::is_symlink(fs::symlink_status(dir, linkEc)))
+                throw AssetError(folder, "", "a folder of resource files", "a link to nothing");
+            return names;  // a missing folder holds nothing
+        }
+        // Something else in the folder's place would otherwise pass for an empty folder.
+        if (ec)
+            throw AssetError(folder, "", "a folder of resource files",
+                             "an entry that cannot be opened (" + ec.message() + ")");
+        if (!fs::is_directory(status))
+            throw AssetError(folder, "", "a folder of resource files",
+                             fs::is_regular_file(status) ? "a file" : "a special file");
+        fs::directory_iterator it(dir, ec);
         // Every entry named *.json, whatever it is: one that is a folder or a broken link is then
         // reported by name when it is read, instead of being left out and missed elsewhere.
-        for (const auto& entry : it) {
-            std::string name = entry.path().filename().string();
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::string name = it->path().filename().string();
             if (isJsonName(name)) names.push_back(std::move(name));
         }
+        if (ec)
+            throw AssetError(folder, "", "a readable folder of resource files",
+                             "one that cannot be read (" + ec.message() + ")");
         return names;
     }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "TestAssets.h"
 
@@ -96,6 +97,30 @@ TEST(AssetDatabase, AFolderEntryThatCannotBeReadIsNamedItself) {
             EXPECT_NE(e.got().find(c.got), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(AssetDatabase, AFolderThatIsNoFolderIsNamedRatherThanReadAsEmpty) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a file", [](const fs::path& f) { std::ofstream(f.string()) << "{}"; }},
+        {"a link to nothing", [](const fs::path& f) { fs::create_symlink("gone", f); }},
+    };
+    for (const auto& [got, make] : cases) {
+        SCOPED_TRACE(got);
+        const TempContent content(MemoryFiles{{"Top.json", "{}"}});
+        make(content.root() / "Phases");
+        AssetDatabase db(content.root());
+        try {
+            db.loadAll<Tab>("Phases");
+            ADD_FAILURE() << "expected an AssetError";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.file(), "Phases") << e.what();
+            EXPECT_NE(e.expected().find("a folder"), std::string::npos) << e.what();
+            EXPECT_EQ(e.got(), got) << e.what();
+        }
+    }
+    // A folder that is not there at all holds nothing.
+    const TempContent content(MemoryFiles{{"Top.json", "{}"}});
+    EXPECT_TRUE(AssetDatabase(content.root()).loadAll<Tab>("Phases").empty());
 }
 
 TEST(AssetDatabase, AMessageAboutABinaryFileShowsItsBytesAsText) {
