@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+
 namespace engine::prefs {
 namespace fs = std::filesystem;
 
@@ -247,6 +249,13 @@ bool SqliteStore::connect(Failure& failure) {
 
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
+    // The file's schema is outside input: a trigger or view in it would run its own SQL on our
+    // reads and writes (a trigger that empties the table on every update loses the save). This
+    // layout has neither, so the file's are never run, nor functions its schema names.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Closing would otherwise checkpoint and delete the -wal file, even when the file turned out
     // to be unreadable; it stays as it is until the file has passed the checks below.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -332,8 +341,13 @@ void SqliteStore::disconnect() {
 }
 
 void SqliteStore::noteError(std::string_view action, std::optional<std::string_view> key) {
-    lastError_ = "prefs: could not " + std::string(action) + (key ? " '" + std::string(*key) + "'" : "") +
-                 " in " + file_.string() + " (" + sqlite3_errmsg(db_) + ")";
+    std::string error = "prefs: could not " + std::string(action) +
+                        (key ? " '" + std::string(*key) + "'" : "") + " in " + file_.string() + " (" +
+                        sqlite3_errmsg(db_) + ")";
+    // Said in the log too, else a save that refuses a write (a constraint its file brought along,
+    // a full disk) would lose progress without a word. Once for a run of the same failure.
+    if (error != lastError_ && Runtime::exists()) log().warning(error);
+    lastError_ = std::move(error);
 }
 
 bool SqliteStore::lookup(std::string_view key) {

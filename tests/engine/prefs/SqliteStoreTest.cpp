@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "engine/core/Runtime.h"
 #include "engine/prefs/prefs.h"
 
 namespace engine::prefs {
@@ -157,6 +158,53 @@ TEST(PrefsSqliteStore, ACompanionThatIsNoFileLeavesASoundSaveAlone) {
         auto store = SqliteStore::open(file, &message);
         ASSERT_NE(store, nullptr) << message;
         EXPECT_EQ(store->getInt("coins"), 300);
+    }
+}
+
+TEST(PrefsSqliteStore, TheFilesOwnTriggersNeverRunAndARefusedWriteIsSaid) {
+    // A save's schema comes with the file: its triggers would run their SQL on our writes.
+    TempDir dir;
+    const fs::path file = storeFile(dir.path());
+    {
+        auto store = SqliteStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("coins", 300);
+        store->setInt("keys", 2);
+    }
+    execOn(file,
+           "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;"
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    engine::Runtime runtime;
+    {
+        auto store = SqliteStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("coins", 350);
+        store->setInt("level", 4);
+        EXPECT_EQ(store->lastError(), "");
+    }
+    auto store = SqliteStore::open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("coins"), 350);
+    EXPECT_EQ(store->getInt("keys"), 2);
+    EXPECT_EQ(store->getInt("level"), 4);
+
+    // A constraint it brings along still refuses what breaks it: the write fails, said once in the
+    // log with its key, and the value before stays.
+    store.reset();
+    execOn(file,
+           "CREATE TABLE copy(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value CHECK(value < 500));"
+           "INSERT INTO copy SELECT * FROM prefs; DROP TABLE prefs; ALTER TABLE copy RENAME TO prefs;");
+    store = SqliteStore::open(file);
+    ASSERT_NE(store, nullptr);
+    runtime.log().clear();
+    store->setInt("coins", 900);
+    store->setInt("coins", 901);
+    EXPECT_EQ(store->getInt("coins"), 350);
+    ASSERT_EQ(runtime.log().lines().size(), 1u);
+    for (const engine::LogLine& line : runtime.log().lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        EXPECT_NE(line.text.find("could not write 'coins' in " + file.string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("CHECK constraint failed"), std::string::npos) << line.text;
     }
 }
 
