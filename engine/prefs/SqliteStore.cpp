@@ -56,6 +56,14 @@ int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// The type column of a row read by a lookup; -1 unless it holds one of the three numbers this
+// layout writes. Read as an int, a NULL or the text "0" would pass for 0, and 2^32 as well.
+int rowType(sqlite3_stmt* statement) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) return -1;
+    const sqlite3_int64 type = sqlite3_column_int64(statement, 0);
+    return type >= kTypeInt && type <= kTypeString ? static_cast<int>(type) : -1;
+}
+
 using Rows = std::vector<std::vector<std::string>>;
 
 // Runs one statement during open and collects its rows as text.
@@ -363,7 +371,7 @@ bool SqliteStore::lookup(std::string_view key) {
 
 int SqliteStore::getInt(std::string_view key, int def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || sqlite3_column_int(get_, 0) != kTypeInt ||
+    if (!lookup(key) || rowType(get_) != kTypeInt ||
         sqlite3_column_type(get_, 1) != SQLITE_INTEGER) {
         return def;
     }
@@ -374,7 +382,7 @@ int SqliteStore::getInt(std::string_view key, int def) {
 
 float SqliteStore::getFloat(std::string_view key, float def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || sqlite3_column_int(get_, 0) != kTypeFloat) return def;
+    if (!lookup(key) || rowType(get_) != kTypeFloat) return def;
     switch (sqlite3_column_type(get_, 1)) {
         case SQLITE_FLOAT:
         case SQLITE_INTEGER:
@@ -388,7 +396,7 @@ float SqliteStore::getFloat(std::string_view key, float def) {
 
 std::string SqliteStore::getString(std::string_view key, std::string_view def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || sqlite3_column_int(get_, 0) != kTypeString ||
+    if (!lookup(key) || rowType(get_) != kTypeString ||
         sqlite3_column_type(get_, 1) != SQLITE_TEXT) {
         return std::string(def);
     }
@@ -427,7 +435,7 @@ StoredValue SqliteStore::inspect(std::string_view key) {
     ResetOnExit reset(get_);
     StoredValue v;
     if (!lookup(key)) return v;
-    const int type = sqlite3_column_int(get_, 0);
+    const int type = rowType(get_);
     const int storage = sqlite3_column_type(get_, 1);
     if (type == kTypeInt && storage == SQLITE_INTEGER) {
         v.kind = StoredValue::Kind::Int;
