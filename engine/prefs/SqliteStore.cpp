@@ -109,15 +109,15 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-// SQLite's own text for a companion it cannot open says only "unable to open database file";
-// this names the companion when it is something other than a file.
+// SQLite's own text for a file or companion it cannot open says only "unable to open database
+// file" (or "disk I/O error" for a journal); this names the one that is something other than a file.
 std::string companionProblem(const fs::path& file) {
-    for (std::string_view companion : {"-wal", "-shm"}) {
+    for (std::string_view companion : {"", "-wal", "-shm", "-journal"}) {
         const fs::path path = withSuffix(file, companion);
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) continue;
-        return "; " + path.string() + " beside it is " +
+        return "; " + (companion.empty() ? std::string("it") : path.string() + " beside it") + " is " +
                (fs::is_directory(status) ? "a folder" : "not a file");
     }
     return {};
@@ -218,7 +218,13 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
     const bool existed = pathExists(file);
     std::unique_ptr<SqliteStore> store(new SqliteStore(file));
     Failure failure;
-    if (store->connect(failure)) return store;
+    if (store->connect(failure)) {
+        // An empty file (or a database with nothing in it) where the save was: whatever it held
+        // is gone already, but the player is told why the game starts over.
+        if (existed && store->createdLayout_)
+            out = "prefs: " + name + " held no saved values; started with defaults";
+        return store;
+    }
 
     if (!existed || !failure.fileAtFault) {
         out = "prefs: could not " + std::string(existed ? "open " : "create ") + name + " (" +
@@ -289,7 +295,13 @@ bool SqliteStore::connect(Failure& failure) {
         return failWith(rc);
     }
     const bool fresh = rows.empty();
-    if (!fresh) {
+    if (fresh) {
+        // A file that has had our layout and lost its table is a damaged save, kept for a look,
+        // not one that was never written.
+        if ((rc = query(db_, "PRAGMA user_version", rows)) != SQLITE_OK) return failWith(rc);
+        if (!rows.empty() && !rows[0].empty() && rows[0][0] != "0")
+            return fail("its prefs table is missing (the file is marked as layout " + rows[0][0] + ")", true);
+    } else {
         bool hasPrefs = false;
         std::string tables;
         for (const auto& row : rows) {
@@ -317,6 +329,7 @@ bool SqliteStore::connect(Failure& failure) {
     if ((rc = query(db_, "PRAGMA synchronous = NORMAL", rows)) != SQLITE_OK) return failWith(rc);
     if (fresh && (rc = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return failWith(rc);
+    createdLayout_ = fresh;
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},

@@ -130,7 +130,7 @@ TEST(PrefsSqliteStore, ACompanionThatIsNoFileLeavesASoundSaveAlone) {
     // A folder where SQLite keeps its -wal or -shm: nothing is wrong with the save itself, so it
     // must stay where it is, byte for byte, rather than be moved aside for a fresh one. Root is
     // stopped by this as much as anyone, unlike by permissions.
-    for (const char* companion : {"-wal", "-shm"}) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
         SCOPED_TRACE(companion);
         TempDir dir;
         const fs::path file = storeFile(dir.path());
@@ -159,6 +159,35 @@ TEST(PrefsSqliteStore, ACompanionThatIsNoFileLeavesASoundSaveAlone) {
         ASSERT_NE(store, nullptr) << message;
         EXPECT_EQ(store->getInt("coins"), 300);
     }
+}
+
+TEST(PrefsSqliteStore, AFolderWhereTheFileBelongsIsSaidAndLeftAlone) {
+    TempDir dir;
+    const fs::path file = storeFile(dir.path());
+    fs::create_directories(file / "inside");
+    std::string message;
+    EXPECT_EQ(SqliteStore::open(file, &message), nullptr);
+    EXPECT_NE(message.find(file.string() + " ("), std::string::npos) << message;
+    EXPECT_NE(message.find("; it is a folder); left the file as it is"), std::string::npos) << message;
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+}
+
+TEST(PrefsSqliteStore, AnEmptyFileWhereTheSaveWasIsSaid) {
+    TempDir dir;
+    const fs::path file = storeFile(dir.path());
+    writeBytes(file, "");
+    std::string message;
+    auto store = SqliteStore::open(file, &message);
+    ASSERT_NE(store, nullptr) << message;
+    EXPECT_EQ(message, "prefs: " + file.string() + " held no saved values; started with defaults");
+    store->setInt("coins", 6);
+    store.reset();
+    // Neither a brand-new save nor the next start of this one says a word.
+    ASSERT_NE(SqliteStore::open(file, &message), nullptr);
+    EXPECT_EQ(message, "");
+    TempDir other;
+    ASSERT_NE(SqliteStore::open(storeFile(other.path()), &message), nullptr);
+    EXPECT_EQ(message, "");
 }
 
 TEST(PrefsSqliteStore, TheFilesOwnTriggersNeverRunAndARefusedWriteIsSaid) {
@@ -246,6 +275,15 @@ void wrongColumns(const fs::path& file) {
     execOn(file, "CREATE TABLE prefs(name TEXT PRIMARY KEY, data BLOB);");
 }
 
+void layoutWithoutItsTable(const fs::path& file) {
+    {
+        auto store = SqliteStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("coins", 300);
+    }
+    execOn(file, "DROP TABLE prefs;");
+}
+
 void PrintTo(const BadFile& bad, std::ostream* out) {
     *out << bad.name;
 }
@@ -304,6 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"GarbageWithWalAndShm", garbageWithCompanions, "file is not a database"},
         BadFile{"TruncatedStore", truncatedStore, "database disk image is malformed"},
         BadFile{"OtherDatabase", otherDatabase, "not a prefs store: it holds the tables scores"},
+        BadFile{"LayoutWithoutItsTable", layoutWithoutItsTable,
+                "its prefs table is missing (the file is marked as layout 1)"},
         BadFile{"WrongColumns", wrongColumns,
                 "its prefs table has the columns name (key), data instead of key (key), type, value"}),
     [](const ::testing::TestParamInfo<BadFile>& param) { return param.param.name; });
