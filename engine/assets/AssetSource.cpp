@@ -13,6 +13,17 @@ bool isJsonName(const std::string& name) {
     return name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0;
 }
 
+// No file of the content comes near these: a data file of a few hundred kilobytes already holds
+// lists of 100,000 items, and the largest picture a texture takes (4096 pixels a side) stays far
+// below the other bound even stored raw. A file beyond them is not read at all, rather than parsed
+// for minutes into gigabytes of memory.
+constexpr std::uintmax_t kMaxJsonBytes = std::uintmax_t(16) << 20;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(128) << 20;
+
+std::string megabytes(std::uintmax_t bytes) {
+    return std::to_string((bytes + (std::uintmax_t(1) << 20) - 1) >> 20) + " MB";
+}
+
 class DirectorySource final : public AssetSource {
 public:
     explicit DirectorySource(std::filesystem::path root) : root_(std::move(root)) {}
@@ -35,6 +46,10 @@ public:
         if (fs::is_directory(status)) throw AssetError(file, "", "a readable file", "a folder");
         if (!fs::is_regular_file(status)) throw AssetError(file, "", "a readable file", "a special file");
         const std::uintmax_t size = fs::file_size(full, ec);
+        const std::uintmax_t limit = isJsonName(file) ? kMaxJsonBytes : kMaxFileBytes;
+        if (!ec && size > limit)
+            throw AssetError(file, "", "a file of at most " + megabytes(limit),
+                             "one of " + megabytes(size) + " (" + std::to_string(size) + " bytes)");
         std::ifstream in(full, std::ios::binary);
         if (ec || !in) throw AssetError(file, "", "a readable file", "a file that cannot be opened");
         // An empty file reads as empty text, which the loader reports as such.

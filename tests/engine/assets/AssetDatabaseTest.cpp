@@ -82,6 +82,13 @@ TEST(AssetDatabase, AFolderEntryThatCannotBeReadIsNamedItself) {
         {"a link to nothing", [](const fs::path& e) { fs::create_symlink("gone.json", e); },
          "a link to nothing"},
         {"an empty file", [](const fs::path& e) { std::ofstream(e.string()); }, "an empty file"},
+        // Sparse: the size alone refuses it, before a byte is read.
+        {"a file of 3 GB",
+         [](const fs::path& e) {
+             std::ofstream(e.string()) << "{";
+             fs::resize_file(e, std::uintmax_t(3) << 30);
+         },
+         "one of 3072 MB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
