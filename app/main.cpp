@@ -75,7 +75,9 @@ std::string setUp(engine::Runtime& rt, const app::Options& o) {
     });
     rt.addService<engine::prefs::Store>(openStore(o, rt.log()));
     const std::filesystem::path content = contentDir(o);
-    if (!std::filesystem::is_directory(content)) return "content folder " + content.string() + " does not exist";
+    if (std::error_code ec; !std::filesystem::is_directory(content, ec))
+        return "content folder " + content.string() +
+               (std::filesystem::exists(content, ec) ? " is not a folder" : " does not exist");
     rt.addService(std::make_unique<engine::assets::AssetDatabase>(content));
     // Before anything reads the save: a hostile value is repaired, with a warning, not played on.
     SaveCheck::Repair();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonText.h"
@@ -15,7 +16,8 @@ namespace {
 const char* kPathShape = "a resource path like 'Folder/Name' inside the content folder";
 
 // Follows the parser's events to know which field it is in, named as a Reader names fields
-// ("variants[1].size").
+// ("variants[1].size"), and notes the first field an object gives twice: the parser would keep
+// the last one without a word, so the file would not play as it reads from the top.
 class FieldTracker {
 public:
     bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
@@ -23,10 +25,14 @@ public:
         switch (event) {
             case Event::object_start:
             case Event::array_start:
-                levels_.push_back({event == Event::array_start, {}, 0});
+                levels_.push_back({event == Event::array_start, {}, 0, {}});
                 break;
             case Event::key:
-                if (!levels_.empty()) levels_.back().key = parsed.get<std::string>();
+                if (!levels_.empty()) {
+                    Level& level = levels_.back();
+                    level.key = parsed.get<std::string>();
+                    if (!level.keys.insert(level.key).second && twice_.empty()) twice_ = field();
+                }
                 break;
             case Event::object_end:
             case Event::array_end:
@@ -53,16 +59,21 @@ public:
         return name;
     }
 
+    /// The first field given twice in its object ("variants[1].size"); empty when none is.
+    const std::string& givenTwice() const { return twice_; }
+
 private:
     struct Level {
         bool list = false;
         std::string key;        // in an object: the field being read
         std::size_t items = 0;  // in a list: the items read so far
+        std::set<std::string> keys;  // in an object: the fields read so far
     };
     void countItem() {
         if (!levels_.empty() && levels_.back().list) ++levels_.back().items;
     }
     std::vector<Level> levels_;
+    std::string twice_;
 };
 
 // nlohmann's id for a number too large for a double ("1e400").
@@ -72,8 +83,12 @@ nlohmann::json parse(const std::string& file, const std::string& text) {
     // Whitespace only is not a JSON document either, but "empty" says more than "end of input".
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw AssetError(file, "", "a JSON object of fields", "an empty file");
+    FieldTracker tracker;
     try {
-        return nlohmann::json::parse(text);
+        nlohmann::json doc = nlohmann::json::parse(text, std::ref(tracker));
+        if (!tracker.givenTwice().empty())
+            throw AssetError(file, tracker.givenTwice(), "each field once in its object", "it a second time");
+        return doc;
     } catch (const nlohmann::json::parse_error& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> from "at line".
         std::string detail = e.what();
@@ -81,13 +96,7 @@ nlohmann::json parse(const std::string& file, const std::string& text) {
         throw AssetError(file, "", "valid JSON", "a problem " + detail);
     } catch (const nlohmann::json::out_of_range& e) {
         if (e.id != kNumberOverflow) throw;
-        // Rare, so only then parsed again, following the fields, to say which one holds it.
-        FieldTracker tracker;
-        try {
-            const nlohmann::json unused = nlohmann::json::parse(text, std::ref(tracker));
-        } catch (const nlohmann::json::out_of_range&) {
-        }
-        // "... number overflow parsing '1e400'" -> "1e400".
+        // The tracker stopped at the field that holds it. "... number overflow parsing '1e400'" -> "1e400".
         std::string number = e.what();
         const auto open = number.find('\'');
         number = open == std::string::npos ? "a number too large"

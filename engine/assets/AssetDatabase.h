@@ -45,7 +45,7 @@ public:
     }
 
     /// Every *.json directly in folder ("Phases"; "" for the root), in byte order of the file
-    /// names. A missing folder gives an empty list.
+    /// names. A missing folder gives an empty list; a file in its place throws AssetError.
     template <class T>
     std::vector<T*> loadAll(std::string_view folder) {
         std::vector<T*> out;

@@ -13,6 +13,17 @@ bool isJsonName(const std::string& name) {
     return name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0;
 }
 
+// No file of the content comes near these: a data file of a few hundred kilobytes already holds
+// lists of 100,000 items, and the largest picture a texture takes (4096 pixels a side) stays far
+// below the other bound even stored raw. A file beyond them is not read at all, rather than parsed
+// for minutes into gigabytes of memory.
+constexpr std::uintmax_t kMaxJsonBytes = std::uintmax_t(16) << 20;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(128) << 20;
+
+std::string megabytes(std::uintmax_t bytes) {
+    return std::to_string((bytes + (std::uintmax_t(1) << 20) - 1) >> 20) + " MB";
+}
+
 class DirectorySource final : public AssetSource {
 public:
     explicit DirectorySource(std::filesystem::path root) : root_(std::move(root)) {}
@@ -35,6 +46,10 @@ public:
         if (fs::is_directory(status)) throw AssetError(file, "", "a readable file", "a folder");
         if (!fs::is_regular_file(status)) throw AssetError(file, "", "a readable file", "a special file");
         const std::uintmax_t size = fs::file_size(full, ec);
+        const std::uintmax_t limit = isJsonName(file) ? kMaxJsonBytes : kMaxFileBytes;
+        if (!ec && size > limit)
+            throw AssetError(file, "", "a file of at most " + megabytes(limit),
+                             "one of " + megabytes(size) + " (" + std::to_string(size) + " bytes)");
         std::ifstream in(full, std::ios::binary);
         if (ec || !in) throw AssetError(file, "", "a readable file", "a file that cannot be opened");
         // An empty file reads as empty text, which the loader reports as such.
@@ -45,16 +60,34 @@ public:
     }
 
     std::vector<std::string> list(const std::string& folder) const override {
+        namespace fs = std::filesystem;
         std::vector<std::string> names;
+        const fs::path dir = folder.empty() ? root_ : root_ / folder;
         std::error_code ec;
-        std::filesystem::directory_iterator it(folder.empty() ? root_ : root_ / folder, ec);
-        if (ec) return names;  // missing folder (or not a folder)
+        const fs::file_status status = fs::status(dir, ec);
+        if (status.type() == fs::file_type::not_found) {
+            std::error_code linkEc;
+            if (fs::is_symlink(fs::symlink_status(dir, linkEc)))
+                throw AssetError(folder, "", "a folder of resource files", "a link to nothing");
+            return names;  // a missing folder holds nothing
+        }
+        // Something else in the folder's place would otherwise pass for an empty folder.
+        if (ec)
+            throw AssetError(folder, "", "a folder of resource files",
+                             "an entry that cannot be opened (" + ec.message() + ")");
+        if (!fs::is_directory(status))
+            throw AssetError(folder, "", "a folder of resource files",
+                             fs::is_regular_file(status) ? "a file" : "a special file");
+        fs::directory_iterator it(dir, ec);
         // Every entry named *.json, whatever it is: one that is a folder or a broken link is then
         // reported by name when it is read, instead of being left out and missed elsewhere.
-        for (const auto& entry : it) {
-            std::string name = entry.path().filename().string();
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::string name = it->path().filename().string();
             if (isJsonName(name)) names.push_back(std::move(name));
         }
+        if (ec)
+            throw AssetError(folder, "", "a readable folder of resource files",
+                             "one that cannot be read (" + ec.message() + ")");
         return names;
     }
 

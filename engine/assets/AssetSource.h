@@ -19,7 +19,7 @@ public:
     virtual std::optional<std::string> read(const std::string& file) const = 0;
 
     /// Names of the *.json files directly in folder ("" is the root), in any order; empty for a
-    /// missing folder.
+    /// missing folder. Throws AssetError when something that is no folder stands in its place.
     virtual std::vector<std::string> list(const std::string& folder) const = 0;
 
     /// The folder on disk, or empty for sources that have none.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Store.h"
@@ -110,6 +111,8 @@ std::vector<int> DesktopNotifications::readIndex() {
     const std::string text = store_.getString(key);
     const json parsed = json::parse(text, nullptr, false);
     std::vector<int> ids;
+    // Looked up by hash: a hand-made index of 100,000 numbers must not cost 10^10 comparisons.
+    std::unordered_set<int> seen;
     bool good = parsed.is_array();
     if (good) {
         for (const json& v : parsed) {
@@ -118,7 +121,7 @@ std::vector<int> DesktopNotifications::readIndex() {
                 break;
             }
             const int id = static_cast<int>(v.get<int64_t>());
-            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+            if (seen.insert(id).second) ids.push_back(id);
         }
     }
     if (good) return ids;
@@ -185,10 +188,11 @@ void DesktopNotifications::setAside(const std::string& key, std::string_view why
 
 int DesktopNotifications::takeNextId(const std::vector<int>& inUse) {
     int id = store_.getInt(kNotificationNextKey, 1);
+    const std::unordered_set<int> listed(inUse.begin(), inUse.end());
     // Skips numbers still listed: the counter may lag behind after a run was killed mid-send.
-    for (int tries = 0; tries <= static_cast<int>(inUse.size()); ++tries) {
+    for (size_t tries = 0; tries <= inUse.size(); ++tries) {
         if (id <= 0) id = 1;  // wrapped (or a bad stored value): start over, skipping listed numbers
-        if (std::find(inUse.begin(), inUse.end(), id) == inUse.end()) break;
+        if (listed.count(id) == 0) break;
         id = id == INT_MAX ? 1 : id + 1;
     }
     store_.setInt(kNotificationNextKey, id == INT_MAX ? 1 : id + 1);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+
 namespace engine::prefs {
 namespace fs = std::filesystem;
 
@@ -52,6 +54,14 @@ int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // An empty view may carry a null pointer, which SQLite would store as NULL rather than "".
     const char* data = text.data() ? text.data() : "";
     return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// The type column of a row read by a lookup; -1 unless it holds one of the three numbers this
+// layout writes. Read as an int, a NULL or the text "0" would pass for 0, and 2^32 as well.
+int rowType(sqlite3_stmt* statement) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) return -1;
+    const sqlite3_int64 type = sqlite3_column_int64(statement, 0);
+    return type >= kTypeInt && type <= kTypeString ? static_cast<int>(type) : -1;
 }
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -99,15 +109,15 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-// SQLite's own text for a companion it cannot open says only "unable to open database file";
-// this names the companion when it is something other than a file.
+// SQLite's own text for a file or companion it cannot open says only "unable to open database
+// file" (or "disk I/O error" for a journal); this names the one that is something other than a file.
 std::string companionProblem(const fs::path& file) {
-    for (std::string_view companion : {"-wal", "-shm"}) {
+    for (std::string_view companion : {"", "-wal", "-shm", "-journal"}) {
         const fs::path path = withSuffix(file, companion);
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) continue;
-        return "; " + path.string() + " beside it is " +
+        return "; " + (companion.empty() ? std::string("it") : path.string() + " beside it") + " is " +
                (fs::is_directory(status) ? "a folder" : "not a file");
     }
     return {};
@@ -208,7 +218,13 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
     const bool existed = pathExists(file);
     std::unique_ptr<SqliteStore> store(new SqliteStore(file));
     Failure failure;
-    if (store->connect(failure)) return store;
+    if (store->connect(failure)) {
+        // An empty file (or a database with nothing in it) where the save was: whatever it held
+        // is gone already, but the player is told why the game starts over.
+        if (existed && store->createdLayout_)
+            out = "prefs: " + name + " held no saved values; started with defaults";
+        return store;
+    }
 
     if (!existed || !failure.fileAtFault) {
         out = "prefs: could not " + std::string(existed ? "open " : "create ") + name + " (" +
@@ -247,6 +263,13 @@ bool SqliteStore::connect(Failure& failure) {
 
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
+    // The file's schema is outside input: a trigger or view in it would run its own SQL on our
+    // reads and writes (a trigger that empties the table on every update loses the save). This
+    // layout has neither, so the file's are never run, nor functions its schema names.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Closing would otherwise checkpoint and delete the -wal file, even when the file turned out
     // to be unreadable; it stays as it is until the file has passed the checks below.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -272,7 +295,13 @@ bool SqliteStore::connect(Failure& failure) {
         return failWith(rc);
     }
     const bool fresh = rows.empty();
-    if (!fresh) {
+    if (fresh) {
+        // A file that has had our layout and lost its table is a damaged save, kept for a look,
+        // not one that was never written.
+        if ((rc = query(db_, "PRAGMA user_version", rows)) != SQLITE_OK) return failWith(rc);
+        if (!rows.empty() && !rows[0].empty() && rows[0][0] != "0")
+            return fail("its prefs table is missing (the file is marked as layout " + rows[0][0] + ")", true);
+    } else {
         bool hasPrefs = false;
         std::string tables;
         for (const auto& row : rows) {
@@ -300,6 +329,7 @@ bool SqliteStore::connect(Failure& failure) {
     if ((rc = query(db_, "PRAGMA synchronous = NORMAL", rows)) != SQLITE_OK) return failWith(rc);
     if (fresh && (rc = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return failWith(rc);
+    createdLayout_ = fresh;
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},
@@ -332,8 +362,13 @@ void SqliteStore::disconnect() {
 }
 
 void SqliteStore::noteError(std::string_view action, std::optional<std::string_view> key) {
-    lastError_ = "prefs: could not " + std::string(action) + (key ? " '" + std::string(*key) + "'" : "") +
-                 " in " + file_.string() + " (" + sqlite3_errmsg(db_) + ")";
+    std::string error = "prefs: could not " + std::string(action) +
+                        (key ? " '" + std::string(*key) + "'" : "") + " in " + file_.string() + " (" +
+                        sqlite3_errmsg(db_) + ")";
+    // Said in the log too, else a save that refuses a write (a constraint its file brought along,
+    // a full disk) would lose progress without a word. Once for a run of the same failure.
+    if (error != lastError_ && Runtime::exists()) log().warning(error);
+    lastError_ = std::move(error);
 }
 
 bool SqliteStore::lookup(std::string_view key) {
@@ -349,7 +384,7 @@ bool SqliteStore::lookup(std::string_view key) {
 
 int SqliteStore::getInt(std::string_view key, int def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || sqlite3_column_int(get_, 0) != kTypeInt ||
+    if (!lookup(key) || rowType(get_) != kTypeInt ||
         sqlite3_column_type(get_, 1) != SQLITE_INTEGER) {
         return def;
     }
@@ -360,7 +395,7 @@ int SqliteStore::getInt(std::string_view key, int def) {
 
 float SqliteStore::getFloat(std::string_view key, float def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || sqlite3_column_int(get_, 0) != kTypeFloat) return def;
+    if (!lookup(key) || rowType(get_) != kTypeFloat) return def;
     switch (sqlite3_column_type(get_, 1)) {
         case SQLITE_FLOAT:
         case SQLITE_INTEGER:
@@ -374,7 +409,7 @@ float SqliteStore::getFloat(std::string_view key, float def) {
 
 std::string SqliteStore::getString(std::string_view key, std::string_view def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || sqlite3_column_int(get_, 0) != kTypeString ||
+    if (!lookup(key) || rowType(get_) != kTypeString ||
         sqlite3_column_type(get_, 1) != SQLITE_TEXT) {
         return std::string(def);
     }
@@ -413,7 +448,7 @@ StoredValue SqliteStore::inspect(std::string_view key) {
     ResetOnExit reset(get_);
     StoredValue v;
     if (!lookup(key)) return v;
-    const int type = sqlite3_column_int(get_, 0);
+    const int type = rowType(get_);
     const int storage = sqlite3_column_type(get_, 1);
     if (type == kTypeInt && storage == SQLITE_INTEGER) {
         v.kind = StoredValue::Kind::Int;

@@ -139,6 +139,7 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--headless --levels 0", "--levels needs a whole number from 1"},
         {"--levels 3", "--levels goes with --headless"},
         {"--headless --content /nonexistent/thimble", "does not exist"},
+        {"--headless --content " THIMBLE_CONTENT_DIR "/Setup/SetupInfo.json", "SetupInfo.json is not a folder"},
         {"--headless --max-seconds nan", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds -5", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds 0", "--max-seconds needs a positive number of seconds"},

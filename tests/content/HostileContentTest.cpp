@@ -130,6 +130,22 @@ TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlays
         // Left out with a message, and the level plays on with the rest.
         {"one sticker file that is not JSON", [](const ContentCopy& c) { c.write("Decorations/01_Star.json", "{"); },
          0, {"Decorations/01_Star.json", "left out"}},
+        {"a sticker file of 3 GB, not read at all",
+         [](const ContentCopy& c) {
+             fs::resize_file(c.content() / "Decorations/01_Star.json", std::uintmax_t(3) << 30);
+         },
+         0, {"Decorations/01_Star.json", "left out", "at most 16 MB"}},
+        {"a file where the iron folder belongs",
+         [](const ContentCopy& c) {
+             fs::remove_all(c.content() / "Irons");
+             c.write("Irons", "{}");
+         },
+         0, {"\"Irons\"", "a folder", "a file"}},
+        {"a field given twice",
+         [](const ContentCopy& c) {
+             c.write("Phases/16_Ironing.json", R"({"index": 16, "phaseName": "Ironing", "index": 3})");
+         },
+         2, {"Phases/16_Ironing.json", "'index'", "each field once"}},
         {"a negative roulette price",
          [](const ContentCopy& c) {
              c.edit("Categories/00_IronsRoulette.json", [](json& j) { j["priceRandomUnlock"] = -500; });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "TestAssets.h"
 
@@ -81,6 +82,13 @@ TEST(AssetDatabase, AFolderEntryThatCannotBeReadIsNamedItself) {
         {"a link to nothing", [](const fs::path& e) { fs::create_symlink("gone.json", e); },
          "a link to nothing"},
         {"an empty file", [](const fs::path& e) { std::ofstream(e.string()); }, "an empty file"},
+        // Sparse: the size alone refuses it, before a byte is read.
+        {"a file of 3 GB",
+         [](const fs::path& e) {
+             std::ofstream(e.string()) << "{";
+             fs::resize_file(e, std::uintmax_t(3) << 30);
+         },
+         "one of 3072 MB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +104,30 @@ TEST(AssetDatabase, AFolderEntryThatCannotBeReadIsNamedItself) {
             EXPECT_NE(e.got().find(c.got), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(AssetDatabase, AFolderThatIsNoFolderIsNamedRatherThanReadAsEmpty) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a file", [](const fs::path& f) { std::ofstream(f.string()) << "{}"; }},
+        {"a link to nothing", [](const fs::path& f) { fs::create_symlink("gone", f); }},
+    };
+    for (const auto& [got, make] : cases) {
+        SCOPED_TRACE(got);
+        const TempContent content(MemoryFiles{{"Top.json", "{}"}});
+        make(content.root() / "Phases");
+        AssetDatabase db(content.root());
+        try {
+            db.loadAll<Tab>("Phases");
+            ADD_FAILURE() << "expected an AssetError";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.file(), "Phases") << e.what();
+            EXPECT_NE(e.expected().find("a folder"), std::string::npos) << e.what();
+            EXPECT_EQ(e.got(), got) << e.what();
+        }
+    }
+    // A folder that is not there at all holds nothing.
+    const TempContent content(MemoryFiles{{"Top.json", "{}"}});
+    EXPECT_TRUE(AssetDatabase(content.root()).loadAll<Tab>("Phases").empty());
 }
 
 TEST(AssetDatabase, AMessageAboutABinaryFileShowsItsBytesAsText) {

@@ -180,6 +180,20 @@ TEST_P(DesktopNotificationsTest, UnreadableIndexIsRebuiltFromTheEntries) {
     EXPECT_GT(c, b);
 }
 
+TEST_P(DesktopNotificationsTest, AHandMadeIndexOfAHundredThousandNumbersIsReadInOnePass) {
+    // The next number lags behind every listed one: a send walks past all of them, and a search
+    // of the list for each would take 10^10 steps.
+    std::string index = "[";
+    for (int id = 1; id <= 100'000; ++id) index += (id > 1 ? "," : "") + std::to_string(id);
+    stores.store().setString(kNotificationIndexKey, index + "]");
+    stores.store().setInt(kNotificationNextKey, 1);
+    auto n = restart();
+    EXPECT_EQ(n->send(reminder("a", at(1)), "c"), 100'001);
+    n->cancel(100'001);
+    n->cancel(7);
+    EXPECT_EQ(n->send(reminder("b", at(2)), "c"), 100'002);
+}
+
 TEST_P(DesktopNotificationsTest, SendingOnAnUnregisteredChannelWarnsButKeepsIt) {
     auto n = restart();
     n->registerChannel("mainChannel", "Default Channel", "Generic notifications", Importance::High);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "engine/core/Runtime.h"
 #include "engine/prefs/prefs.h"
 
 namespace engine::prefs {
@@ -129,7 +130,7 @@ TEST(PrefsSqliteStore, ACompanionThatIsNoFileLeavesASoundSaveAlone) {
     // A folder where SQLite keeps its -wal or -shm: nothing is wrong with the save itself, so it
     // must stay where it is, byte for byte, rather than be moved aside for a fresh one. Root is
     // stopped by this as much as anyone, unlike by permissions.
-    for (const char* companion : {"-wal", "-shm"}) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
         SCOPED_TRACE(companion);
         TempDir dir;
         const fs::path file = storeFile(dir.path());
@@ -157,6 +158,82 @@ TEST(PrefsSqliteStore, ACompanionThatIsNoFileLeavesASoundSaveAlone) {
         auto store = SqliteStore::open(file, &message);
         ASSERT_NE(store, nullptr) << message;
         EXPECT_EQ(store->getInt("coins"), 300);
+    }
+}
+
+TEST(PrefsSqliteStore, AFolderWhereTheFileBelongsIsSaidAndLeftAlone) {
+    TempDir dir;
+    const fs::path file = storeFile(dir.path());
+    fs::create_directories(file / "inside");
+    std::string message;
+    EXPECT_EQ(SqliteStore::open(file, &message), nullptr);
+    EXPECT_NE(message.find(file.string() + " ("), std::string::npos) << message;
+    EXPECT_NE(message.find("; it is a folder); left the file as it is"), std::string::npos) << message;
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+}
+
+TEST(PrefsSqliteStore, AnEmptyFileWhereTheSaveWasIsSaid) {
+    TempDir dir;
+    const fs::path file = storeFile(dir.path());
+    writeBytes(file, "");
+    std::string message;
+    auto store = SqliteStore::open(file, &message);
+    ASSERT_NE(store, nullptr) << message;
+    EXPECT_EQ(message, "prefs: " + file.string() + " held no saved values; started with defaults");
+    store->setInt("coins", 6);
+    store.reset();
+    // Neither a brand-new save nor the next start of this one says a word.
+    ASSERT_NE(SqliteStore::open(file, &message), nullptr);
+    EXPECT_EQ(message, "");
+    TempDir other;
+    ASSERT_NE(SqliteStore::open(storeFile(other.path()), &message), nullptr);
+    EXPECT_EQ(message, "");
+}
+
+TEST(PrefsSqliteStore, TheFilesOwnTriggersNeverRunAndARefusedWriteIsSaid) {
+    // A save's schema comes with the file: its triggers would run their SQL on our writes.
+    TempDir dir;
+    const fs::path file = storeFile(dir.path());
+    {
+        auto store = SqliteStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("coins", 300);
+        store->setInt("keys", 2);
+    }
+    execOn(file,
+           "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;"
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    engine::Runtime runtime;
+    {
+        auto store = SqliteStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("coins", 350);
+        store->setInt("level", 4);
+        EXPECT_EQ(store->lastError(), "");
+    }
+    auto store = SqliteStore::open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("coins"), 350);
+    EXPECT_EQ(store->getInt("keys"), 2);
+    EXPECT_EQ(store->getInt("level"), 4);
+
+    // A constraint it brings along still refuses what breaks it: the write fails, said once in the
+    // log with its key, and the value before stays.
+    store.reset();
+    execOn(file,
+           "CREATE TABLE copy(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value CHECK(value < 500));"
+           "INSERT INTO copy SELECT * FROM prefs; DROP TABLE prefs; ALTER TABLE copy RENAME TO prefs;");
+    store = SqliteStore::open(file);
+    ASSERT_NE(store, nullptr);
+    runtime.log().clear();
+    store->setInt("coins", 900);
+    store->setInt("coins", 901);
+    EXPECT_EQ(store->getInt("coins"), 350);
+    ASSERT_EQ(runtime.log().lines().size(), 1u);
+    for (const engine::LogLine& line : runtime.log().lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        EXPECT_NE(line.text.find("could not write 'coins' in " + file.string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("CHECK constraint failed"), std::string::npos) << line.text;
     }
 }
 
@@ -196,6 +273,15 @@ void otherDatabase(const fs::path& file) {
 
 void wrongColumns(const fs::path& file) {
     execOn(file, "CREATE TABLE prefs(name TEXT PRIMARY KEY, data BLOB);");
+}
+
+void layoutWithoutItsTable(const fs::path& file) {
+    {
+        auto store = SqliteStore::open(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("coins", 300);
+    }
+    execOn(file, "DROP TABLE prefs;");
 }
 
 void PrintTo(const BadFile& bad, std::ostream* out) {
@@ -256,6 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"GarbageWithWalAndShm", garbageWithCompanions, "file is not a database"},
         BadFile{"TruncatedStore", truncatedStore, "database disk image is malformed"},
         BadFile{"OtherDatabase", otherDatabase, "not a prefs store: it holds the tables scores"},
+        BadFile{"LayoutWithoutItsTable", layoutWithoutItsTable,
+                "its prefs table is missing (the file is marked as layout 1)"},
         BadFile{"WrongColumns", wrongColumns,
                 "its prefs table has the columns name (key), data instead of key (key), type, value"}),
     [](const ::testing::TestParamInfo<BadFile>& param) { return param.param.name; });

@@ -117,6 +117,8 @@ TEST_F(SaveCheckTest, ValuesOnlyAFileCanHoldAreRepairedToo) {
         {"keys NULL", "keys", "0, NULL", 0, "NULL marked as an int"},
         {"a level kept as binary data", "currentLevel", "0, x'0102'", 1, "binary data"},
         {"a level kept as a real", "currentLevel", "0, 7.5", 1, "7.5 marked as an int"},
+        // A type that is no whole number is no type, even where it would round to one.
+        {"a flag whose type is 0.5", "unlocked_iron_gold", "0.5, 1", 0, "1 marked as an unknown type"},
     };
     for (const Raw& r : raws) {
         const Case c{r.name,
