@@ -91,9 +91,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!v) return std::nullopt;
             const size_t x = v->find('x');
             unsigned w = 0, h = 0;
-            if (x == std::string::npos || !parseNumber(v->substr(0, x), w) || !parseNumber(v->substr(x + 1), h) ||
-                w < 240 || h < 240 || w > 8192 || h > 8192) {
-                error = "option --size needs WIDTHxHEIGHT, each from 240 to 8192 (such as 1080x2340), got '" + *v + "'";
+            if (x == std::string::npos || !parseNumber(v->substr(0, x), w) ||
+                !parseNumber(v->substr(x + 1), h) || w < 240 || h < 240 || w > 8192 || h > 8192) {
+                error = "option --size needs WIDTHxHEIGHT, each from 240 to 8192 (such as 1080x2340), got '" +
+                        *v + "'";
                 return std::nullopt;
             }
             o.width = static_cast<int>(w);

@@ -37,7 +37,9 @@ namespace {
 
 using namespace thimble;
 
-void say(const std::string& line) { std::printf("%s\n", line.c_str()); }
+void say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+}
 
 std::string stampNow(engine::Runtime& rt) {
     char buf[32];
@@ -57,7 +59,8 @@ std::unique_ptr<engine::prefs::Store> openStore(const app::Options& o, engine::L
 }
 
 std::filesystem::path contentDir(const app::Options& o) {
-    return o.contentDir.empty() ? std::filesystem::path(THIMBLE_CONTENT_DIR) : std::filesystem::path(o.contentDir);
+    return o.contentDir.empty() ? std::filesystem::path(THIMBLE_CONTENT_DIR)
+                                : std::filesystem::path(o.contentDir);
 }
 
 /// Everything but the runner: the save, the content, the platform and frame services, the scenes.
@@ -156,7 +159,8 @@ int playLevels(engine::Runtime& rt, const app::Options& o, LevelSeries& series) 
         rt.step(dt);
         if (series.levelSeconds() > o.maxSeconds) {
             GameManager* gm = GameManager::instance();
-            std::fprintf(stderr, "thimble: level %d did not end within %.0f s of game time (stuck in phase %s)\n",
+            std::fprintf(stderr,
+                         "thimble: level %d did not end within %.0f s of game time (stuck in phase %s)\n",
                          LevelManager::currentLevel(), static_cast<double>(o.maxSeconds),
                          gm ? PhasesName(gm->currentPhase).c_str() : "?");
             return 1;
@@ -175,7 +179,8 @@ int playHeadless(const app::Options& o) {
     if (!error.empty()) return fail(error);
     LevelTrace* trace = addAutoplay(rt, o, error);
     if (!trace) return fail(error);
-    if (LevelSeries* series = trace->gameObject().getComponent<LevelSeries>()) return playLevels(rt, o, *series);
+    if (LevelSeries* series = trace->gameObject().getComponent<LevelSeries>())
+        return playLevels(rt, o, *series);
 
     const float dt = 1.0f / 60.0f;
     // A bound of more frames than a long counts (inf, 1e30 s) is no practical bound.
@@ -190,7 +195,8 @@ int playHeadless(const app::Options& o) {
     }
     GameManager* gm = GameManager::instance();
     if (!trace->gameEnded()) {
-        std::fprintf(stderr, "thimble: the level did not end within %.0f s of game time (stuck in phase %s)\n",
+        std::fprintf(stderr,
+                     "thimble: the level did not end within %.0f s of game time (stuck in phase %s)\n",
                      static_cast<double>(o.maxSeconds), gm ? PhasesName(gm->currentPhase).c_str() : "?");
         return 1;
     }
@@ -238,12 +244,14 @@ int playForShots(engine::Runtime& rt, engine::sdl::SdlRunner& window, const app:
         ++frame;
     }
     // The frame that ended the level has been drawn; the end screen settles, and is pictured.
-    for (long after = 0; trace->gameEnded() && !shots.finished() && after < 60 * 10; ++after) window.runFrames(1, dt);
+    for (long after = 0; trace->gameEnded() && !shots.finished() && after < 60 * 10; ++after)
+        window.runFrames(1, dt);
     window.setFrameDrawnHook(nullptr);
     if (!writeError.empty()) return fail("--shots: " + writeError);
     if (!trace->gameEnded()) {
         GameManager* gm = GameManager::instance();
-        std::fprintf(stderr, "thimble: the level did not end within %.0f s of game time (stuck in phase %s)\n",
+        std::fprintf(stderr,
+                     "thimble: the level did not end within %.0f s of game time (stuck in phase %s)\n",
                      static_cast<double>(o.maxSeconds), gm ? PhasesName(gm->currentPhase).c_str() : "?");
         return 1;
     }

@@ -30,10 +30,14 @@ inline bool smokeRun() {
 }
 
 /// A fixed iteration count, or two in a smoke run.
-inline benchmark::IterationCount iterations(benchmark::IterationCount n) { return smokeRun() ? 2 : n; }
+inline benchmark::IterationCount iterations(benchmark::IterationCount n) {
+    return smokeRun() ? 2 : n;
+}
 
 /// A minimum running time in seconds, or a hundredth of a second in a smoke run.
-inline double minTime(double seconds) { return smokeRun() ? 0.01 : seconds; }
+inline double minTime(double seconds) {
+    return smokeRun() ? 0.01 : seconds;
+}
 
 /// The prefix of the message that marks a benchmark skipped because the machine cannot open a
 /// window or a GL ES 3 context; the smoke run counts it as skipped, not failed.

@@ -7,12 +7,12 @@
 
 #include <cstdlib>
 
+#include "bench/BenchWindow.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SewingStation.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
-#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
@@ -37,7 +37,9 @@ void loadShirtLevel(Runtime& rt) {
     rt.scenes().loadSceneNow(thimble::content::kLevelScene);
 }
 
-GameObject* stitchesOfTheFirstPass(Runtime& rt) { return rt.scenes().findObject("Stitches_Sewing_1"); }
+GameObject* stitchesOfTheFirstPass(Runtime& rt) {
+    return rt.scenes().findObject("Stitches_Sewing_1");
+}
 
 /// Lays `n` stitches along the first pass's seam, as the sewing station does.
 bool layStitches(Runtime& rt, int n) {
@@ -56,7 +58,8 @@ bool layStitches(Runtime& rt, int n) {
     return true;
 }
 
-constexpr const char* kSeam = "first sewing pass's stitches and seam ends (Stitches_Sewing_1, SeamStart_Sewing_1, SeamEnd_Sewing_1)";
+constexpr const char* kSeam =
+    "first sewing pass's stitches and seam ends (Stitches_Sewing_1, SeamStart_Sewing_1, SeamEnd_Sewing_1)";
 
 void BM_InstantiateStitch(benchmark::State& state) {
     Runtime rt(3);
@@ -68,7 +71,8 @@ void BM_InstantiateStitch(benchmark::State& state) {
     const Vec3 at = parent->transform().position();
     int laid = 0;
     for (auto _ : state) {
-        GameObject* s = rt.scenes().instantiate(thimble::content::kStitchTemplate, at, quat::identity, parent);
+        GameObject* s =
+            rt.scenes().instantiate(thimble::content::kStitchTemplate, at, quat::identity, parent);
         s->transform().setLocalScale(Vec3(0.13f));
         if (++laid == 500) {  // clear them away now and then, off the clock
             state.PauseTiming();

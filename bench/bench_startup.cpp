@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/BenchWindow.h"
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/sdl/FrameStats.h"
-#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/math/math.h"
@@ -89,7 +89,10 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(window.firstFrameMs() / 1000.0);
     }
 }
-BENCHMARK(BM_OpenToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
+BENCHMARK(BM_OpenToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(10));
 
 // One whole frame of the small scene at 720 × 1280: events, step, drawing (waited for) and presenting.
 void BM_FrameSmallScene(benchmark::State& state) {
@@ -133,8 +136,10 @@ void BM_FrameLevelAutoplay(benchmark::State& state) {
         state.SkipWithError("no autoplay playbook in the content");
         return;
     }
-    rt.scenes().activeScene().createObject("Autoplay")->addComponent<thimble::GesturePlayer>(
-        playbook, [](const std::string&) {});
+    rt.scenes()
+        .activeScene()
+        .createObject("Autoplay")
+        ->addComponent<thimble::GesturePlayer>(playbook, [](const std::string&) {});
     window.runFrames(10);  // past the first frame's shader compiles
     const double cpuBefore = sdl::processCpuMs();
     for (auto _ : state) window.runFrames(1);

@@ -17,11 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchWindow.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
-#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/input/Input.h"
@@ -70,12 +70,14 @@ void stationFrames(benchmark::State& state, thimble::Phases phase, const char* t
     thimble::OverButton::setIsOver(false);  // as Start releases the menu's guard
     window.runFrames(90);                   // the camera arrives
 
-    GameObject* target = bench::require(state, rt.scenes().findObject(tool), std::string("object named ") + tool);
-    Collider* grip = target ? bench::require(state, target->getComponent<Collider>(), std::string("collider on ") + tool)
-                            : nullptr;
-    GameObject* maskCamera =
-        projection ? bench::require(state, rt.scenes().findObject(projection), std::string("object named ") + projection)
-                   : nullptr;
+    GameObject* target =
+        bench::require(state, rt.scenes().findObject(tool), std::string("object named ") + tool);
+    Collider* grip =
+        target ? bench::require(state, target->getComponent<Collider>(), std::string("collider on ") + tool)
+               : nullptr;
+    GameObject* maskCamera = projection ? bench::require(state, rt.scenes().findObject(projection),
+                                                         std::string("object named ") + projection)
+                                        : nullptr;
     if (!grip || (projection && !maskCamera)) return;
     Camera* cam = Camera::main();
     auto* in = rt.service<input::Input>();
@@ -114,16 +116,25 @@ void stationFrames(benchmark::State& state, thimble::Phases phase, const char* t
 void BM_WindowStainPhaseFrame(benchmark::State& state) {
     stationFrames(state, thimble::Phases::StainRemoval, "Sponge", "StainProjection", 1.2f);
 }
-BENCHMARK(BM_WindowStainPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
+BENCHMARK(BM_WindowStainPhaseFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(600));
 
 void BM_WindowIroningPhaseFrame(benchmark::State& state) {
     stationFrames(state, thimble::Phases::Ironing, "Iron", "IronProjection", 1.5f);
 }
-BENCHMARK(BM_WindowIroningPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
+BENCHMARK(BM_WindowIroningPhaseFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(600));
 
 void BM_WindowCounterPhaseFrame(benchmark::State& state) {
     stationFrames(state, thimble::Phases::Decorate, "GarmentSurface", nullptr, 0.0f);
 }
-BENCHMARK(BM_WindowCounterPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
+BENCHMARK(BM_WindowCounterPhaseFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(600));
 
 }  // namespace

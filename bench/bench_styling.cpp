@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/BenchWindow.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
-#include "bench/BenchWindow.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
@@ -109,6 +109,10 @@ void BM_DecoratingFrameWindow(benchmark::State& state) {
     state.counters["cpu_median_ms"] = window.frameMsMedian();
     state.counters["cpu_p99_ms"] = window.frameMsP99();
 }
-BENCHMARK(BM_DecoratingFrameWindow)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(3.0));
+BENCHMARK(BM_DecoratingFrameWindow)
+    ->Arg(0)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(bench::minTime(3.0));
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "content/autoplay/GesturePlayer.h"
 
-#include "content/autoplay/ShopVisit.h"
-
 #include <algorithm>
 #include <cstdio>
 
+#include "content/autoplay/ShopVisit.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/physics.h"
@@ -203,7 +202,8 @@ bool GesturePlayer::visitShop() {
 }
 
 bool GesturePlayer::tapOrderedColor(const PlaybookStep& step) {
-    if (styling_.skippedLayer() || styling_.listsPatternColors(step)) return styling_.tapOrderedPatternColor(step);
+    if (styling_.skippedLayer() || styling_.listsPatternColors(step))
+        return styling_.tapOrderedPatternColor(step);
     if (pressed_) {
         release();
         write_("autoplay: picked the ordered colour, " + tapped_);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kMostReach = 1000.0;
 
-
 constexpr float kMaxReactionSeconds = 10.0f;
 
 // The fields of the styling stations' gestures (lists, the hold window, decorations, sliders).
@@ -37,16 +36,19 @@ void readStylingFields(engine::assets::Reader& sr, PlaybookStep& s) {
             break;
         case Action::DragDecoration:
             sr.optional("path", s.path);
-            if (s.path.size() > 1) sr.fail("path", "at most one offset from the target to drop at", "more points");
+            if (s.path.size() > 1)
+                sr.fail("path", "at most one offset from the target to drop at", "more points");
             for (const engine::Vec3& p : s.path)
-                for (const float c : {p.x, p.y, p.z}) sr.range("path", c, -kMostReach, kMostReach, "each number");
+                for (const float c : {p.x, p.y, p.z})
+                    sr.range("path", c, -kMostReach, kMostReach, "each number");
             sr.optional("seconds", s.seconds);
             if (!(s.seconds >= 0.05f && s.seconds <= 30.0f))
                 sr.fail("seconds", "seconds the drag takes, from 0.05 to 30", std::to_string(s.seconds));
             break;
         case Action::DragSlider:
             sr.optional("to", s.to);
-            if (!(s.to >= 0.0f && s.to <= 1.0f)) sr.fail("to", "a place along the slider from 0 to 1", std::to_string(s.to));
+            if (!(s.to >= 0.0f && s.to <= 1.0f))
+                sr.fail("to", "a place along the slider from 0 to 1", std::to_string(s.to));
             break;
         default:
             break;
@@ -130,9 +132,10 @@ void Playbook::checkTargets(engine::SceneManager& scenes) const {
             // A drop goes onto a collider or onto an interface element; the rest work on one kind.
             const bool either = step.action == Action::DragDecoration;
             const bool tap = step.action != Action::Hold && step.action != Action::Drag && !either;
-            const char* expected = either ? "the name of an object of the level with a collider, or of an interface element"
-                                   : tap  ? "the name of an interface element of the level"
-                                          : "the name of an object of the level with a collider";
+            const char* expected =
+                either ? "the name of an object of the level with a collider, or of an interface element"
+                : tap  ? "the name of an interface element of the level"
+                       : "the name of an object of the level with a collider";
             auto fits = [&](const std::string& name) {
                 const engine::GameObject* target = named(name);
                 const bool isRect = target && target->getComponent<engine::ui::RectTransform>() != nullptr;
@@ -140,9 +143,11 @@ void Playbook::checkTargets(engine::SceneManager& scenes) const {
                 return either ? isRect || hasCollider : tap ? isRect : hasCollider;
             };
             const std::string at = "phases[" + std::to_string(i) + "].steps[" + std::to_string(j) + "].";
-            for (const auto& [field, name] : {std::pair{"bar", &step.bar}, std::pair{"window", &step.window}}) {
+            for (const auto& [field, name] :
+                 {std::pair{"bar", &step.bar}, std::pair{"window", &step.window}}) {
                 if (name->empty() || named(*name)) continue;
-                throw engine::assets::AssetError(path() + ".json", at + field, "the name of an interface element of the level",
+                throw engine::assets::AssetError(path() + ".json", at + field,
+                                                 "the name of an interface element of the level",
                                                  "'" + *name + "', which names no object");
             }
             if (fits(step.target)) continue;

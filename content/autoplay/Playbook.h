@@ -18,14 +18,15 @@ namespace thimble {
 
 struct PlaybookStep {
     enum class Action {
-        Tap,   // tap the interface element named `target` once it is shown
-        Hold,  // hold a finger on the collider of the object named `target` until the bar is full
-        Drag,  // press on `target`'s collider and move along `path`, stroke after stroke
-        TapIfShown,  // tap `target` if it is shown when the step comes up, else go on without it
-        VisitShop,   // from the main menu, open the shop by `target` and spend on random unlocks
+        Tap,              // tap the interface element named `target` once it is shown
+        Hold,             // hold a finger on the collider of the object named `target` until the bar is full
+        Drag,             // press on `target`'s collider and move along `path`, stroke after stroke
+        TapIfShown,       // tap `target` if it is shown when the step comes up, else go on without it
+        VisitShop,        // from the main menu, open the shop by `target` and spend on random unlocks
         TapOrderedColor,  // read the order and tap the colour button under `target` that shows its colour
         TapListItem,      // tap the `index`-th shown item of the scrolling list `target`, scrolled into view
-        HoldUntilWindow,  // hold `target` down until the fill of `bar` is in the middle of the window `window`
+        HoldUntilWindow,  // hold `target` down until the fill of `bar` is in the middle of the window
+                          // `window`
         TapDecoration,    // tap a shown button of the decoration list `target`: `pick` "ordered" or "other"
         DragDecoration,   // drag the decoration handled last onto `target` (a collider, at `path`'s offset,
                           // or an interface element such as the trash)

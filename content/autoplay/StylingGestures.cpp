@@ -30,7 +30,8 @@ constexpr int kScrollFrames = 8;  // a list drag: this many frames of moving, th
 constexpr int kStillFrames = 3;
 constexpr int kMostScrolls = 12;
 constexpr int kJudging = 20;
-constexpr int kSkipping = 30;  // skipLayer: Skip pressed, to be let go  // holdUntilWindow: let go, waiting for the station's word
+constexpr int kSkipping =
+    30;  // skipLayer: Skip pressed, to be let go  // holdUntilWindow: let go, waiting for the station's word
 
 engine::input::Input* input() {
     return engine::Runtime::current().service<engine::input::Input>();

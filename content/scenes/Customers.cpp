@@ -171,7 +171,8 @@ std::shared_ptr<Mesh> head(int look) {
         case 2:  // long hair down the back, a fringe
             addPart(m, MeshBuilder::sphere(0.39f, 20, 12), l.hair,
                     at({0, 0.08f, 0.1f}, {1.05f, 0.86f, 1.0f}));
-            addPart(m, MeshBuilder::roundedBox({0.72f, 0.62f, 0.2f}, 0.09f, 2), l.hair, at({0, -0.2f, 0.26f}));
+            addPart(m, MeshBuilder::roundedBox({0.72f, 0.62f, 0.2f}, 0.09f, 2), l.hair,
+                    at({0, -0.2f, 0.26f}));
             break;
         case 3:  // curls
             for (int i = 0; i < 9; ++i) {
@@ -229,8 +230,7 @@ Figure buildFigure(Scene& s, GameObject* parent, const std::string& name, const 
         arm->transform().setLocalRotation(euler(0, 0, 9.0f * side));
         prop(s, "Arm", arm, std::make_shared<Mesh>(MeshBuilder::cylinder(0.1f, 0.72f, 14, false)), skin,
              {0, -0.36f, 0});
-        prop(s, "Hand", arm, std::make_shared<Mesh>(MeshBuilder::sphere(0.12f, 12, 8)), skin,
-             {0, -0.78f, 0});
+        prop(s, "Hand", arm, std::make_shared<Mesh>(MeshBuilder::sphere(0.12f, 12, 8)), skin, {0, -0.78f, 0});
     }
     GameObject* neck = s.createObject("Head", figure);
     neck->transform().setLocalPosition({0, 0.74f, 0});
@@ -258,7 +258,8 @@ Customers buildCustomers(Scene& s) {
     const AnimatorController* controller = nullptr;
     try {
         controller = assets::database().load<AnimatorController>("Animators/Customer");
-        if (!controller) log().error("content: Animators/Customer.json is missing; the customers stand still");
+        if (!controller)
+            log().error("content: Animators/Customer.json is missing; the customers stand still");
     } catch (const assets::AssetError& e) {
         log().error(std::string("content: the customers stand still: ") + e.what());
     }

@@ -161,8 +161,8 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     bindings->fx = fx;
 
     ui::Image* cardImage =
-        uiPanel(s, "EndCard", end, Layout::at(0.5f, 0.5f, {0, -20 - kCardLower}, {640, 1090 + 2 * kCardLower}),
-                palette::cream);
+        uiPanel(s, "EndCard", end,
+                Layout::at(0.5f, 0.5f, {0, -20 - kCardLower}, {640, 1090 + 2 * kCardLower}), palette::cream);
     GameObject* card = &cardImage->gameObject();
     // The card, its counter and the coins flying between them keep to the safe area together,
     // under the shade that fills the screen.

@@ -1,8 +1,8 @@
 #pragma once
 // Where the end screen's buttons lead, as authored: "Next customer" starts the next level (the
 // scene reloads with the advanced counters), the video button says its videos are coming soon (no
-// advert is shown, so it grants nothing), and on every third level a chest button opens the chest screen (every fifth, a gift button the
-// gift screen), once each.
+// advert is shown, so it grants nothing), and on every third level a chest button opens the chest screen
+// (every fifth, a gift button the gift screen), once each.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

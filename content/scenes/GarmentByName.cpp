@@ -9,7 +9,8 @@ ClothingArticle* findGarment(const std::string& name, std::string& error) {
     const std::string wanted = name.rfind("Clothes/", 0) == 0 ? name : "Clothes/" + name;
     // The garment asked for by name is loaded by itself, so its own fault is what is reported.
     try {
-        if (wanted.find('/', 8) == std::string::npos) (void)engine::assets::database().load<ClothingArticle>(wanted);
+        if (wanted.find('/', 8) == std::string::npos)
+            (void)engine::assets::database().load<ClothingArticle>(wanted);
     } catch (const engine::assets::AssetError& e) {
         error = e.what();
         return nullptr;

@@ -115,7 +115,8 @@ bool shownCentre(const engine::GameObject* o, engine::Vec2& out) {
 /// The first shown item of a scrolling list named `list`.
 const engine::GameObject* firstListItem(const std::string& list) {
     const engine::GameObject* view = engine::scenes().findObject(list);
-    const auto* scroll = view && view->activeInHierarchy() ? view->getComponent<engine::ui::ScrollRect>() : nullptr;
+    const auto* scroll =
+        view && view->activeInHierarchy() ? view->getComponent<engine::ui::ScrollRect>() : nullptr;
     const engine::ui::RectTransform* content = scroll ? scroll->content.get() : nullptr;
     if (!content) return nullptr;
     for (engine::Transform* t : content->transform().children())
@@ -129,19 +130,22 @@ bool GestureHint::fingerAt(float t, engine::Vec2& out, bool& pressed) const {
     using Action = PlaybookStep::Action;
     if (!step_) return false;
     pressed = false;
-    if (step_->action == Action::HoldUntilWindow) return shownCentre(engine::scenes().findObject(step_->target), out);
+    if (step_->action == Action::HoldUntilWindow)
+        return shownCentre(engine::scenes().findObject(step_->target), out);
     if (step_->action == Action::DragDecoration) {
         // First the tap that brings a sticker out, then the drag of that sticker onto its place.
         const DecorationManager* manager = DecorationManager::instance();
         const engine::GameObject* deco = manager ? manager->lastDecoration.get() : nullptr;
-        const auto* grip = deco && deco->activeInHierarchy() ? deco->getComponent<engine::Collider>() : nullptr;
+        const auto* grip =
+            deco && deco->activeInHierarchy() ? deco->getComponent<engine::Collider>() : nullptr;
         if (!grip) return pick_ && shownCentre(firstListItem(pick_->target), out);
         const engine::GameObject* target = engine::scenes().findObject(step_->target);
         const auto* spot = target ? target->getComponent<engine::Collider>() : nullptr;
         engine::Vec2 a{0.0f}, b{0.0f};
         if (!onScreen(grip->bounds().center(), a)) return false;
         if (spot) {
-            const engine::Vec3 at = spot->bounds().center() + (step_->path.empty() ? engine::Vec3(0.0f) : step_->path[0]);
+            const engine::Vec3 at =
+                spot->bounds().center() + (step_->path.empty() ? engine::Vec3(0.0f) : step_->path[0]);
             if (!onScreen(at, b)) return false;
         } else if (!shownCentre(target, b)) {
             return false;
@@ -174,7 +178,8 @@ void GestureHint::onUpdate() {
     const PanelsManager* pm = PanelsManager::instance();
     // The print station has no bar of its own: its first finished layer shows the hold was learnt.
     const PatternsManager* prints = pm ? pm->patternsPanel.get() : nullptr;
-    const bool printed = step_->action == PlaybookStep::Action::HoldUntilWindow && prints && prints->index > 0;
+    const bool printed =
+        step_->action == PlaybookStep::Action::HoldUntilWindow && prints && prints->index > 0;
     if ((pc && pc->amountComplete() >= kDoneProgress) || printed) {
         // Done it: this station is learnt for good.
         engine::prefs::store().setInt(learntKey(phase_), 1);

@@ -2,37 +2,37 @@
 
 #include "content/scenes/ChestScreens.h"
 #include "content/scenes/EndScreen.h"
+#include "content/scenes/FollowScale.h"
 #include "content/scenes/OrderBubbles.h"
 #include "content/scenes/PhasePlace.h"
 #include "content/scenes/PriceTag.h"
-#include "content/scenes/Wallet.h"
 #include "content/scenes/SceneKit.h"
-#include "content/scenes/ShowFromPhase.h"
 #include "content/scenes/SettingsScreen.h"
 #include "content/scenes/ShopScreen.h"
+#include "content/scenes/ShowFromPhase.h"
+#include "content/scenes/Wallet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "content/scenes/FollowScale.h"
-#include "game/ui/StarMark.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/levelflow/FadeManager.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/TextDisplay.h"
+#include "game/ui/BackRouter.h"
+#include "game/ui/ChestPanel.h"
+#include "game/ui/EndGamePanel.h"
 #include "game/ui/FillBar.h"
 #include "game/ui/FullBarCelebration.h"
+#include "game/ui/GiftPanel.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/InGamePanels.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/LevelProgressSetter.h"
-#include "game/ui/BackRouter.h"
-#include "game/ui/ChestPanel.h"
-#include "game/ui/EndGamePanel.h"
-#include "game/ui/GiftPanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ui/StarMark.h"
 #include "game/ui/shop/ItemsPanel.h"
 
 namespace thimble::content {
@@ -48,11 +48,11 @@ InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent)
     keepToSafeArea(o);  // the level's top row: nothing on it fills the screen
     auto* strip = o->addComponent<InGamePanel>();
     // Over the scene itself: ringed in cream so it reads whatever the camera shows behind it.
-    strip->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44,
-                                   palette::ink);
+    strip->levelNameLabel =
+        uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44, palette::ink);
     outline(*strip->levelNameLabel, palette::cream, 4.0f);
-    ui::Image* track = uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}),
-                               Color{1, 1, 1, 0.85f});
+    ui::Image* track =
+        uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}), Color{1, 1, 1, 0.85f});
     auto* slider = track->gameObject().addComponent<ui::Slider>();
     slider->interactable = false;
     ui::Image* fill = uiPanel(s, "LevelProgressFill", &track->gameObject(), Layout::fill(), palette::coral);
@@ -60,7 +60,7 @@ InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent)
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     strip->inGameProgress = slider;
     buildCashDisplay(s, o, Layout::at(1.0f, 1.0f, {-118, -70}, {196, 56}));
-    *replayParent = o;  // Replay shows with the strip, not over the menu
+    *replayParent = o;    // Replay shows with the strip, not over the menu
     o->setActive(false);  // shown by Start
     return strip;
 }
@@ -105,8 +105,8 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
         celebration->burst.emplace_back(spark);
     }
 
-    ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}), palette::green,
-                                "Done", 56);
+    ui::Button* done = uiButton(s, "ButtonDone", o, Layout::at(0.5f, 0.0f, {0, 190}, {320, 124}),
+                                palette::green, "Done", 56);
     done->gameObject().setActive(false);
     keepToSafeArea(&done->gameObject());
     // While dyeing, beside the tank above the colours rather than over the garment dipped in it.
@@ -116,8 +116,9 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     besideTank->position = {-92, 240};
     besideTank->size = {148, 112};
     hud->buttonDone = done;
-    hud->buttonReplay = uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
-                                     Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
+    hud->buttonReplay =
+        uiIconButton(s, "ButtonReplay", replayParent, Layout::at(0.0f, 1.0f, {70, -70}, {88, 88}),
+                     Color{0.45f, 0.35f, 0.32f, 0.8f}, sprites::replay);
 
     hud->endPanel = &buildEndScreen(s, o)->gameObject();
     return hud;
@@ -136,8 +137,9 @@ TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     ui::Image* back = uiPanel(s, "PromptBack", o, at, Color{1.0f, 0.97f, 0.92f, 1.0f});
     back->raycastTarget = false;
     back->transform().setLocalScale(Vec3(0.0f));
-    ui::Text* text = uiText(s, "PromptText", o, {at.anchorMin, at.anchorMax, at.pivot, at.position, {610, 84}}, "",
-                            48, palette::ink);
+    ui::Text* text =
+        uiText(s, "PromptText", o, {at.anchorMin, at.anchorMax, at.pivot, at.position, {610, 84}}, "", 48,
+               palette::ink);
     back->gameObject().addComponent<FollowScale>()->source = &text->gameObject();
     text->gameObject().transform().setLocalScale(Vec3(0.0f));
     prompt->canvasText = text;
@@ -164,15 +166,19 @@ LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
     auto* toggle = o->addComponent<ui::Toggle>();
     ring->raycastTarget = false;  // a mark, not a control
     item->toggle = toggle;
-    ui::Image* tick = uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
+    ui::Image* tick =
+        uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
     tick->raycastTarget = false;
-    uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white, sprites::tick)
+    uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white,
+            sprites::tick)
         ->raycastTarget = false;
     item->tick = &tick->gameObject();
-    ui::Image* key = uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
+    ui::Image* key =
+        uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
     key->raycastTarget = false;
     item->key = &key->gameObject();
-    ui::Image* coin = uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
+    ui::Image* coin =
+        uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
     coin->raycastTarget = false;
     item->coin = &coin->gameObject();
     return item;
@@ -203,14 +209,14 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -180}, {620, 140}), "Thimble", 120, palette::berry);
     uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -268}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
-    menu->levelNameLabel = uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -348}, {400, 70}), "Level 1", 52,
-                                  palette::ink);
+    menu->levelNameLabel =
+        uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -348}, {400, 70}), "Level 1", 52, palette::ink);
 
     menu->levelProgress = buildLevelStrip(s, o, Layout::at(0.5f, 1.0f, {0, -436}, {460, 100}));
     buildCoinCounter(s, "MenuCoins", o, coinCounterCorner());
 
-    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 296}, {440, 128}), palette::coral,
-                                 "Start", 72);
+    ui::Button* start = uiButton(s, "ButtonStart", o, Layout::at(0.5f, 0.0f, {0, 296}, {440, 128}),
+                                 palette::coral, "Start", 72);
     ui::Button* customize = uiButton(s, "ButtonCustomize", o, Layout::at(0.5f, 0.0f, {-150, 150}, {270, 96}),
                                      palette::mint, "Customize", 38);
     ui::Button* settings = uiButton(s, "ButtonSettings", o, Layout::at(0.5f, 0.0f, {150, 150}, {270, 96}),
@@ -220,11 +226,12 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     menu->buttonSettings = settings;
 
     // The hint: a small pointing hand that sits beside whichever button it points at.
-    menu->handPositionStart = uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
-    menu->handPositionCustomize =
-        uiObject(s, "HandAnchorCustomize", &customize->gameObject(), Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
-    ui::Image* hand = uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white,
-                              sprites::hand);
+    menu->handPositionStart =
+        uiObject(s, "HandAnchorStart", &start->gameObject(), Layout::at(1.0f, 0.0f, {-30, 10}, {1, 1}));
+    menu->handPositionCustomize = uiObject(s, "HandAnchorCustomize", &customize->gameObject(),
+                                           Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
+    ui::Image* hand =
+        uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white, sprites::hand);
     hand->raycastTarget = false;
     menu->handIcon = &hand->gameObject();
     menu->textDisplay = prompt;

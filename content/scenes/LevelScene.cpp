@@ -8,8 +8,8 @@
 #include "content/scenes/DyeStation.h"
 #include "content/scenes/GestureHint.h"
 #include "content/scenes/Interface.h"
-#include "content/scenes/OrderBubbles.h"
 #include "content/scenes/IroningStation.h"
+#include "content/scenes/OrderBubbles.h"
 #include "content/scenes/PatternStation.h"
 #include "content/scenes/Reminders.h"
 #include "content/scenes/SceneKit.h"
@@ -96,7 +96,7 @@ constexpr float kDesignAspect = 9.0f / 16.0f;
 // What the counter's viewpoints frame: the garment on the counter, the customer at it.
 struct Counter {
     GameObject* garment = nullptr;
-    std::vector<Vec3> customerHead;  // the asking customer's head
+    std::vector<Vec3> customerHead;    // the asking customer's head
     std::vector<Vec3> customerAsking;  // the customer and the bubbles of the order
 };
 
@@ -112,7 +112,9 @@ Counter counterOf(const ShopSet& set, const Customers& customers) {
     return c;
 }
 
-void append(std::vector<Vec3>& to, const std::vector<Vec3>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(std::vector<Vec3>& to, const std::vector<Vec3>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 // Gives a viewpoint its framing: what it keeps whole, clear of the top row and of `bottomRow`.
 ViewpointFraming* frame(GameObject* point, std::vector<Vec3> bounds, float bottomRow,
@@ -141,7 +143,8 @@ void placeToFrame(ViewpointFraming& f, const Vec3& lookAt, const Vec3& direction
     f.transform().lookAt(lookAt);
 }
 
-void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPass>& sewing, const Counter& counter) {
+void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPass>& sewing,
+                 const Counter& counter) {
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
@@ -180,10 +183,12 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
         if (phase == "Cleaning") {
             frame(p, worldCorners(stations.wash.framed), kDyeRow)->topBand = kPromptRow;
         } else if (phase == "StainRemoval") {
-            frame(p, worldCorners(stations.stain.framed), kDoneRow, worldCorners(stations.stain.framedBesideButtons))
+            frame(p, worldCorners(stations.stain.framed), kDoneRow,
+                  worldCorners(stations.stain.framedBesideButtons))
                 ->topBand = kPromptRow;
         } else if (phase == "Ironing") {
-            frame(p, worldCorners(stations.ironing.framed), kDoneRow, stations.ironing.reach)->topBand = kPromptRow;
+            frame(p, worldCorners(stations.ironing.framed), kDoneRow, stations.ironing.reach)->topBand =
+                kPromptRow;
         } else if (phase == "Intro" || phase == "End") {
             std::vector<Vec3> shop = garment;
             append(shop, counter.customerHead);
@@ -248,8 +253,8 @@ void buildEffects(Scene& s, const ShopSet& set) {
 }
 
 void buildPhaseObjects(Scene& s, const Stations& stations, const Customers& customers,
-                       const std::vector<SewingPass>& sewing, const DyeStation& dye, const PatternStation& patterns,
-                       const DecorationStation& decorate) {
+                       const std::vector<SewingPass>& sewing, const DyeStation& dye,
+                       const PatternStation& patterns, const DecorationStation& decorate) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
     auto group = [&](const char* phase, const std::vector<GameObject*>& objects) {
         PhaseActiveObjects g;
@@ -334,7 +339,8 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
             anchorOrderBubbles(*order, customers.askingHead);
     const DyeStation dye = buildDyeStation(scene, stations.wash, ui.canvas);
     const PatternStation patterns = buildPatternStation(scene, set.garment, ui.canvas);
-    const DecorationStation decorate = buildDecorationStation(scene, set.garment, ui.canvas, viewpoint("Decorate"));
+    const DecorationStation decorate =
+        buildDecorationStation(scene, set.garment, ui.canvas, viewpoint("Decorate"));
     buildPhaseObjects(scene, stations, customers, sewing, dye, patterns, decorate);
     buildGestureHint(scene, ui);
     buildReminders(scene);

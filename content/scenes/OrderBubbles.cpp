@@ -47,11 +47,11 @@ BubbleColor* colorBubble(Scene& s, GameObject* parent, const std::string& name, 
     ring->color = Color{0.85f, 0.76f, 0.70f, 1};
     bubble->colorImage =
         face(s, o, "Swatch", Layout::at(0.5f, 0.5f, {0, lift}, {swatch, swatch}), sprites::circle);
-    bubble->colorLabel = uiText(
-        s, "ColorName", o,
-        // The reminder's card is small: its name takes one line at the smallest size.
-        Layout::at(0.5f, 0.5f, {0, big ? -58.0f : -24.0f}, {big ? 210.0f : layout.size.x - 6.0f, big ? 48.0f : 38.0f}),
-        "", big ? 30 : kMinTextSize, palette::ink);
+    bubble->colorLabel = uiText(s, "ColorName", o,
+                                // The reminder's card is small: its name takes one line at the smallest size.
+                                Layout::at(0.5f, 0.5f, {0, big ? -58.0f : -24.0f},
+                                           {big ? 210.0f : layout.size.x - 6.0f, big ? 48.0f : 38.0f}),
+                                "", big ? 30 : kMinTextSize, palette::ink);
     bubble->check =
         checkMark(s, o, {layout.size.x * 0.5f - 12, layout.size.y * 0.5f - 12}, big ? 56.0f : 36.0f);
     return bubble;

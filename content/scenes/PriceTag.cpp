@@ -54,8 +54,8 @@ CoinsController* buildCashDisplay(Scene& s, GameObject* parent, const Layout& la
     // The shop's till, not the player's purse: the coins they spend have their own counter, so the
     // plate says whose money it counts.
     ui::Text* label = uiText(s, "CashDisplayLabel", &plate->gameObject(),
-                             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -2}, {layout.size.x, 34}}, "Shop till",
-                             kMinTextSize, palette::ink);
+                             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -2}, {layout.size.x, 34}},
+                             "Shop till", kMinTextSize, palette::ink);
     outline(*label, palette::cream, 4.0f);
     auto* cash = plate->gameObject().addComponent<CoinsController>();
     cash->text = text;

@@ -75,8 +75,9 @@ ui::Button* uiIconButton(Scene& s, const std::string& name, GameObject* parent, 
     ui::Image* face = uiImage(s, name, parent, layout, color, sprites::circle);
     GameObject* o = &face->gameObject();
     auto* button = makeButton(*o);
-    ui::Image* glyph = uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                               palette::white, icon);
+    ui::Image* glyph =
+        uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                palette::white, icon);
     glyph->raycastTarget = false;
     return button;
 }

@@ -129,9 +129,10 @@ StainStation buildStainStation(Scene& s) {
     }
     prop(s, "Suds", bowl, share(std::move(suds)), palette::white, Vec3(0.0f));
     st.framedBesideButtons.push_back(bowl);
-    st.framedBesideButtons.push_back(prop(s, "Soap", root, share(MeshBuilder::roundedBox({0.7f, 0.22f, 0.45f}, 0.1f)),
-         Color{0.98f, 0.74f, 0.80f, 1.0f}, onSlope(1.75f, -2.75f, -kGarmentBelow + 0.02f),
-         Vec3(-kTiltDegrees, 20.0f, 0.0f)));
+    st.framedBesideButtons.push_back(
+        prop(s, "Soap", root, share(MeshBuilder::roundedBox({0.7f, 0.22f, 0.45f}, 0.1f)),
+             Color{0.98f, 0.74f, 0.80f, 1.0f}, onSlope(1.75f, -2.75f, -kGarmentBelow + 0.02f),
+             Vec3(-kTiltDegrees, 20.0f, 0.0f)));
 
     // The garment's double, its collar up the slope.
     const float bboxMiddle = (kOutlineMin.y + kOutlineMax.y) * 0.5f;

@@ -20,7 +20,9 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Mesh> share(Mesh m) { return std::make_shared<Mesh>(std::move(m)); }
+std::shared_ptr<Mesh> share(Mesh m) {
+    return std::make_shared<Mesh>(std::move(m));
+}
 
 // The laundry stands to the right of the shop, its water surface at y = 0, so that the drag box
 // (symmetric about the world origin) lets the garment go as deep below the surface as it hangs above.
@@ -61,41 +63,48 @@ WashStation buildWashStation(Scene& s) {
     Mesh tiles("Tiles");
     for (int row = 0; row < 14; ++row)
         for (int col = 0; col < 15; ++col)
-            tiles.append(tileMesh, glm::translate(Mat4(1.0f), Vec3(-14.9f + 2.13f * static_cast<float>(col),
-                                                                   -14.0f + 2.13f * static_cast<float>(row), 0.0f)));
+            tiles.append(tileMesh,
+                         glm::translate(Mat4(1.0f), Vec3(-14.9f + 2.13f * static_cast<float>(col),
+                                                         -14.0f + 2.13f * static_cast<float>(row), 0.0f)));
     GameObject* tile = prop(s, "Tiles", wall, share(std::move(tiles)), kTile, {0.0f, 0.0f, -0.12f});
     tile->getComponent<MeshRenderer>()->material().setShader("unlit");
 
     // The tank: a base, glass edges, the water and its bright surface line.
-    w.framed.push_back(prop(s, "TankBase", root, share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
-         palette::woodDark, {0.0f, kTankBottom - 0.25f, 0.0f}));
+    w.framed.push_back(prop(
+        s, "TankBase", root,
+        share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
+        palette::woodDark, {0.0f, kTankBottom - 0.25f, 0.0f}));
     const float height = -kTankBottom + 0.6f;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
             w.framed.push_back(prop(s, "TankEdge", root, share(MeshBuilder::box({0.14f, height, 0.14f})),
-                                    kGlassEdge, {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth}));
+                                    kGlassEdge,
+                                    {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth}));
     prop(s, "TankRim", root, share(MeshBuilder::box({2 * kTankHalfWidth + 0.14f, 0.14f, 0.14f})), kGlassEdge,
          {0.0f, 0.6f, -kTankHalfDepth});
-    GameObject* water = prop(s, "Water", root, share(MeshBuilder::box({2 * kTankHalfWidth, -kTankBottom, 2 * kTankHalfDepth})),
+    GameObject* water = prop(s, "Water", root,
+                             share(MeshBuilder::box({2 * kTankHalfWidth, -kTankBottom, 2 * kTankHalfDepth})),
                              kWater, {0.0f, kTankBottom * 0.5f, 0.0f});
     transparent(water);
-    GameObject* line = prop(s, "WaterLine", root, share(MeshBuilder::box({2 * kTankHalfWidth, 0.16f, 0.02f})), kSurface,
-                            {0.0f, 0.0f, -kTankHalfDepth - 0.01f});
+    GameObject* line = prop(s, "WaterLine", root, share(MeshBuilder::box({2 * kTankHalfWidth, 0.16f, 0.02f})),
+                            kSurface, {0.0f, 0.0f, -kTankHalfDepth - 0.01f});
     transparent(line);
 
     // The garment on its hanger; the hanger is what moves and what the washing watches.
     w.hanger = s.createObject("WashGarment", root);
     w.hanger->transform().setLocalPosition({0.0f, kRestHeight, 0.0f});
     prop(s, "Hook", w.hanger, share(MeshBuilder::cylinder(0.06f, 0.7f, 12)), kGlassEdge, {0.0f, 0.35f, 0.0f});
-    prop(s, "HangerBar", w.hanger, share(MeshBuilder::roundedBox({2.6f, 0.14f, 0.14f}, 0.06f)), palette::woodDark,
-         {0.0f, 0.0f, 0.0f});
+    prop(s, "HangerBar", w.hanger, share(MeshBuilder::roundedBox({2.6f, 0.14f, 0.14f}, 0.06f)),
+         palette::woodDark, {0.0f, 0.0f, 0.0f});
     const float collar = 0.86f;
-    GameObject* cloth = prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
-                             palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
+    GameObject* cloth =
+        prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
+             palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
     addShirtLook(*cloth)->creasedUntilIroned = true;
     w.framed.push_back(w.hanger);
     const float hang = kHang;
-    w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f), Vec3(1.8f * kGarmentScale, hang, 0.8f));
+    w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f),
+                                        Vec3(1.8f * kGarmentScale, hang, 0.8f));
     auto* move = w.hanger->addComponent<MoveTargetObject>();
     move->phase = "Cleaning";
     move->target = w.hanger;

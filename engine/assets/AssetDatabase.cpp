@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/JsonText.h"
 #include "engine/assets/Reader.h"
@@ -65,8 +65,8 @@ public:
 private:
     struct Level {
         bool list = false;
-        std::string key;        // in an object: the field being read
-        std::size_t items = 0;  // in a list: the items read so far
+        std::string key;             // in an object: the field being read
+        std::size_t items = 0;       // in a list: the items read so far
         std::set<std::string> keys;  // in an object: the fields read so far
     };
     void countItem() {
@@ -227,7 +227,8 @@ void AssetDatabase::noteError(std::exception_ptr error) {
     if (depth_ > 0 && !firstError_) firstError_ = std::move(error);
 }
 
-Asset* AssetDatabase::tryLoad(std::string_view path, const detail::AssetType& type, std::exception_ptr& error) {
+Asset* AssetDatabase::tryLoad(std::string_view path, const detail::AssetType& type,
+                              std::exception_ptr& error) {
     const size_t createdMark = created_.size();
     const size_t readMark = read_.size();
     const std::exception_ptr outer = firstError_;
@@ -250,7 +251,8 @@ Asset* AssetDatabase::tryLoad(std::string_view path, const detail::AssetType& ty
     return asset;
 }
 
-void AssetDatabase::notePicture(const std::string& assetFile, const std::string& field, const std::string& picture) {
+void AssetDatabase::notePicture(const std::string& assetFile, const std::string& field,
+                                const std::string& picture) {
     if (!picturesLookedAt_.insert(picture).second) return;
     bool present = false;
     try {
@@ -259,8 +261,8 @@ void AssetDatabase::notePicture(const std::string& assetFile, const std::string&
         present = true;  // there but unreadable: the texture loader says so when it decodes it
     }
     if (present || !Runtime::exists()) return;
-    log().warning("assets: " + shortText(assetFile, 160) + ": field '" + shortText(field) + "': the picture " +
-                  shortText(picture, 160) + " is missing; it is drawn plain");
+    log().warning("assets: " + shortText(assetFile, 160) + ": field '" + shortText(field) +
+                  "': the picture " + shortText(picture, 160) + " is missing; it is drawn plain");
 }
 
 void AssetDatabase::replaceError(std::exception_ptr error) {

@@ -351,14 +351,16 @@ bool Reader::has(std::string_view field) const {
 
 void Reader::picture(std::string_view field, const std::string& path) const {
     if (path.empty()) return;
-    const std::string file = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0 ? path : path + ".png";
+    const std::string file =
+        path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0 ? path : path + ".png";
     if (file.size() > kMaxPathLength + 4 || !AssetDatabase::isResourcePath(file))
         fail(field, "a picture's resource path like 'Sprites/Icons/coin' inside the content folder",
              "'" + shortText(path) + "'");
     db_.notePicture(file_, prefix_ + std::string(field), file);
 }
 
-void Reader::range(std::string_view field, double value, double min, double max, std::string_view what) const {
+void Reader::range(std::string_view field, double value, double min, double max,
+                   std::string_view what) const {
     if (value >= min && value <= max) return;
     auto text = [](double v) {
         char buf[40];
@@ -418,7 +420,8 @@ std::vector<std::string> Reader::refPaths(std::string_view field, bool required,
                 checkPath(field, item.get_ref<const std::string&>(), expected, at);
             } catch (const AssetError& e) {
                 db_.firstError_ = before;  // said here, and the list goes on without it
-                if (Runtime::exists()) log().error(std::string(e.what()) + "; that item is left out of the list");
+                if (Runtime::exists())
+                    log().error(std::string(e.what()) + "; that item is left out of the list");
                 continue;
             }
             paths.push_back(item.get_ref<const std::string&>());
@@ -500,8 +503,8 @@ void Reader::leftOut(std::string_view field, const std::string& path, const std:
         log().error(why + "; it is taken as none");
         return;
     }
-    log().error("assets: " + shortText(file_, 160) + ": field '" + shortText(prefix_ + std::string(field)) + "': '" +
-                shortText(path) + "' is left out: " + why);
+    log().error("assets: " + shortText(file_, 160) + ": field '" + shortText(prefix_ + std::string(field)) +
+                "': '" + shortText(path) + "' is left out: " + why);
 }
 
 void Reader::markRead(std::string_view field) const {

@@ -6,8 +6,8 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
-#include <set>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>

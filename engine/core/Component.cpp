@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-const std::string& Component::name() const { return owner_->name; }
+const std::string& Component::name() const {
+    return owner_->name;
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

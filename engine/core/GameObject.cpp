@@ -27,7 +27,9 @@ void GameObject::setActive(bool active) {
     propagateActive();
 }
 
-void GameObject::hierarchyChanged(bool /*wasActiveInHierarchy*/) { propagateActive(); }
+void GameObject::hierarchyChanged(bool /*wasActiveInHierarchy*/) {
+    propagateActive();
+}
 
 void GameObject::propagateActive() {
     const Transform* p = transform_.parent();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -53,8 +53,9 @@ void Runtime::putService(std::type_index type, std::unique_ptr<Service> service)
     // Pointer layers, front to back; services of one layer keep their adding order.
     pointerOrder_.clear();
     for (auto& owned : ownedServices_) pointerOrder_.push_back(owned.get());
-    std::stable_sort(pointerOrder_.begin(), pointerOrder_.end(),
-                     [](const Service* a, const Service* b) { return a->pointerLayer() < b->pointerLayer(); });
+    std::stable_sort(pointerOrder_.begin(), pointerOrder_.end(), [](const Service* a, const Service* b) {
+        return a->pointerLayer() < b->pointerLayer();
+    });
 }
 
 void Runtime::pointerStages() {
@@ -78,7 +79,8 @@ void Runtime::step(float dt) {
     // A runner's clock that went backwards, or a frame time that is not a number, passes no time:
     // one NaN in the clock would stop every timed wait and every fixed step for good.
     if (!std::isfinite(dt)) {
-        log_.warning("engine: a frame time of " + std::to_string(dt) + " s was ignored; the frame passes no time");
+        log_.warning("engine: a frame time of " + std::to_string(dt) +
+                     " s was ignored; the frame passes no time");
         dt = 0;
     }
     if (dt < 0) dt = 0;

@@ -48,9 +48,9 @@ public:
 
     /// Runs one frame of `dt` seconds, in the engine's order:
     /// services' beginFrame (input) → first-frame steps → fixed steps (0..n; services, then
-    /// components) → pointer stages (see PointerStage) → every-frame steps → services' update (tweens) → tasks
-    /// waiting for the next frame or a timed wait → late steps → rendering → tasks waiting for
-    /// the end of the frame → deferred destroys and scene loads.
+    /// components) → pointer stages (see PointerStage) → every-frame steps → services' update (tweens) →
+    /// tasks waiting for the next frame or a timed wait → late steps → rendering → tasks waiting for the end
+    /// of the frame → deferred destroys and scene loads.
     void step(float dt);
     /// Runs `frames` frames of `dt` seconds.
     void run(int frames, float dt);
@@ -75,13 +75,25 @@ private:
 };
 
 /// Shorthands for the current runtime.
-inline Time& time() { return Runtime::current().time(); }
-inline Log& log() { return Runtime::current().log(); }
-inline Random& random() { return Runtime::current().random(); }
-inline SceneManager& scenes() { return Runtime::current().scenes(); }
+inline Time& time() {
+    return Runtime::current().time();
+}
+inline Log& log() {
+    return Runtime::current().log();
+}
+inline Random& random() {
+    return Runtime::current().random();
+}
+inline SceneManager& scenes() {
+    return Runtime::current().scenes();
+}
 
 /// Destroys an object or a component at the end of the frame.
-inline void destroy(GameObject& object) { scenes().destroy(object); }
-inline void destroy(Component& component) { scenes().destroy(component); }
+inline void destroy(GameObject& object) {
+    scenes().destroy(object);
+}
+inline void destroy(Component& component) {
+    scenes().destroy(component);
+}
 
 }  // namespace engine

@@ -35,7 +35,9 @@ SceneManager::SceneManager(Log& log) : log_(log) {
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
 }
 
-SceneManager::~SceneManager() { unloadAll(); }
+SceneManager::~SceneManager() {
+    unloadAll();
+}
 
 void SceneManager::registerScene(int buildIndex, std::string name, Builder builder) {
     registry_[buildIndex] = {std::move(name), std::move(builder)};
@@ -286,7 +288,8 @@ void SceneManager::destroyNow(GameObject* g) {
     g->transform().detachFromParent();
     g->markDestroyed();
     Scene* s = g->scene_;
-    auto it = std::find_if(s->objects_.begin(), s->objects_.end(), [&](const auto& p) { return p.get() == g; });
+    auto it =
+        std::find_if(s->objects_.begin(), s->objects_.end(), [&](const auto& p) { return p.get() == g; });
     if (it != s->objects_.end()) {
         deadObjects_.push_back(std::move(*it));
         s->objects_.erase(it);
@@ -320,7 +323,8 @@ void SceneManager::collectGarbage() {
     // Components that went dead must leave every list before their memory goes.
     toAdd_.erase(std::remove_if(toAdd_.begin(), toAdd_.end(), notLive), toAdd_.end());
     updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), notLive), updateList_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
+                        pendingStart_.end());
     deadComponents_.clear();
     deadObjects_.clear();
 }

@@ -13,7 +13,9 @@ void TaskAwaiter::await_suspend(Task::Handle h) const noexcept {
     p.scheduler->suspend(p, kind, seconds);
 }
 
-TaskScheduler::~TaskScheduler() { clear(); }
+TaskScheduler::~TaskScheduler() {
+    clear();
+}
 
 void TaskScheduler::clear() {
     for (auto& h : tasks_) {
@@ -25,8 +27,10 @@ void TaskScheduler::clear() {
         h.destroy();
         h = {};
     }
-    if (iterating_ == 0) compact();
-    else needsCompact_ = true;
+    if (iterating_ == 0)
+        compact();
+    else
+        needsCompact_ = true;
 }
 
 namespace {
@@ -143,9 +147,8 @@ bool TaskScheduler::isRunning(TaskHandle handle) const {
 }
 
 size_t TaskScheduler::count() const {
-    return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const Task::Handle& h) {
-        return h && !h.promise().cancelled;
-    }));
+    return static_cast<size_t>(std::count_if(
+        tasks_.begin(), tasks_.end(), [](const Task::Handle& h) { return h && !h.promise().cancelled; }));
 }
 
 void TaskScheduler::resumeFrameWaits() {

@@ -78,11 +78,17 @@ struct TaskAwaiter {
 };
 
 /// Resumes in the next frame, after the every-frame steps.
-inline TaskAwaiter nextFrame() { return {TaskWait::NextFrame}; }
+inline TaskAwaiter nextFrame() {
+    return {TaskWait::NextFrame};
+}
 /// Resumes at the end of this frame, after rendering (or of the next frame when already past it).
-inline TaskAwaiter endOfFrame() { return {TaskWait::EndOfFrame}; }
+inline TaskAwaiter endOfFrame() {
+    return {TaskWait::EndOfFrame};
+}
 /// Resumes in the first frame at least `s` seconds of game time later (never the same frame).
-inline TaskAwaiter seconds(float s) { return {TaskWait::Seconds, s}; }
+inline TaskAwaiter seconds(float s) {
+    return {TaskWait::Seconds, s};
+}
 
 /// Runs the frame tasks of all components; kept in one flat list in start order.
 class TaskScheduler {

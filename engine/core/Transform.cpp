@@ -34,7 +34,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
@@ -69,7 +71,9 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
@@ -100,8 +104,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
-                                ps.z != 0 ? ws.z / ps.z : 0);
+        localScale_ =
+            glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
     }
     owner_.hierarchyChanged(wasActive);
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/math/Types.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Types.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

@@ -35,10 +35,10 @@ bool DesktopBrowser::launch(const std::string& url) {
         pending_[pid] = url;
         return true;
     }
-    engine::log().warning(
-        "browser: could not open \"" + webAddressForLog(url) + "\": " + error +
-        (error.find("not found") != std::string::npos && opener_ == "xdg-open" ? " (xdg-open comes with xdg-utils)"
-                                                                               : ""));
+    engine::log().warning("browser: could not open \"" + webAddressForLog(url) + "\": " + error +
+                          (error.find("not found") != std::string::npos && opener_ == "xdg-open"
+                               ? " (xdg-open comes with xdg-utils)"
+                               : ""));
     return false;
 }
 

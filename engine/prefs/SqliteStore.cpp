@@ -384,8 +384,7 @@ bool SqliteStore::lookup(std::string_view key) {
 
 int SqliteStore::getInt(std::string_view key, int def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || rowType(get_) != kTypeInt ||
-        sqlite3_column_type(get_, 1) != SQLITE_INTEGER) {
+    if (!lookup(key) || rowType(get_) != kTypeInt || sqlite3_column_type(get_, 1) != SQLITE_INTEGER) {
         return def;
     }
     const sqlite3_int64 value = sqlite3_column_int64(get_, 1);
@@ -409,8 +408,7 @@ float SqliteStore::getFloat(std::string_view key, float def) {
 
 std::string SqliteStore::getString(std::string_view key, std::string_view def) {
     ResetOnExit reset(get_);
-    if (!lookup(key) || rowType(get_) != kTypeString ||
-        sqlite3_column_type(get_, 1) != SQLITE_TEXT) {
+    if (!lookup(key) || rowType(get_) != kTypeString || sqlite3_column_type(get_, 1) != SQLITE_TEXT) {
         return std::string(def);
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
@@ -455,10 +453,12 @@ StoredValue SqliteStore::inspect(std::string_view key) {
         v.integer = sqlite3_column_int64(get_, 1);
         return v;
     }
-    if (type == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
+    if (type == kTypeFloat &&
+        (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
         v.kind = StoredValue::Kind::Float;
         // SQLite keeps a NaN as NULL.
-        v.real = storage == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(get_, 1);
+        v.real = storage == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                        : sqlite3_column_double(get_, 1);
         return v;
     }
     if (type == kTypeString && storage == SQLITE_TEXT) {

@@ -96,7 +96,7 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     std::string lastError_;
-    int depth_ = 0;  // open transactions
+    int depth_ = 0;               // open transactions
     bool createdLayout_ = false;  // the file had no table, and the connection made ours
 };
 

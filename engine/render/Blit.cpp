@@ -51,8 +51,10 @@ void blitNarrow(const Texture& source, Texture& dest, const std::vector<Tap>& ro
         const Tap& r = rows[y];
         for (int k = 0; k < 4; ++k) {
             const int v = (src[size_t(r.first) * stride + size_t(k)] * (256 - r.weight) +
-                           src[size_t(r.second) * stride + size_t(k)] * r.weight + 128) >> 8;
-            for (int x = 0; x < dest.width(); ++x) dst[(y * size_t(dest.width()) + size_t(x)) * 4 + size_t(k)] = uint8_t(v);
+                           src[size_t(r.second) * stride + size_t(k)] * r.weight + 128) >>
+                          8;
+            for (int x = 0; x < dest.width(); ++x)
+                dst[(y * size_t(dest.width()) + size_t(x)) * 4 + size_t(k)] = uint8_t(v);
         }
     }
 }
@@ -76,9 +78,8 @@ void blitQuarter(const Texture& source, Texture& dest) {
             for (int j = 0; j < 4; ++j) {
                 // Texels 4x .. 4x + 3 of both rows; the middle two belong to destination texel x.
                 const size_t at = size_t(x + j) * 16;
-                const __m128i v =
-                    _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + at)),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(high + at)));
+                const __m128i v = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + at)),
+                                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(high + at)));
                 pairs[j] = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 2, 1));
             }
             const __m128 front = _mm_castsi128_ps(_mm_unpacklo_epi64(pairs[0], pairs[1]));
@@ -150,7 +151,8 @@ void blit(const Texture& source, Texture& dest) {
         uint8_t* out = dst + size_t(y) * size_t(dw) * 4;
         for (size_t x = 0; x < size_t(dw); ++x) {
             // Between the rows first (both texels of the pair at once), then between the texels.
-            const Lanes v = (texelPair(low + offsets[x]) * down + texelPair(high + offsets[x]) * up + 128) >> 8;
+            const Lanes v =
+                (texelPair(low + offsets[x]) * down + texelPair(high + offsets[x]) * up + 128) >> 8;
             const Lanes w = v * weights[x];
             const Lanes h = (w + __builtin_shufflevector(w, w, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
             const Bytes4 px = __builtin_convertvector(__builtin_shufflevector(h, h, 0, 1, 2, 3), Bytes4);

@@ -65,7 +65,8 @@ Mat4 Camera::worldToCameraMatrix() const {
 
 Mat4 Camera::worldToTextureMatrix() const {
     // Clip space's -1..1 onto 0..1.
-    const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f, 0.5f, 0.0f)) * glm::scale(Mat4(1.0f), Vec3(0.5f, 0.5f, 1.0f));
+    const Mat4 toTexture =
+        glm::translate(Mat4(1.0f), Vec3(0.5f, 0.5f, 0.0f)) * glm::scale(Mat4(1.0f), Vec3(0.5f, 0.5f, 1.0f));
     return toTexture * projectionMatrix() * worldToCameraMatrix();
 }
 

@@ -14,8 +14,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 #include "engine/math/Color.h"
-#include "engine/math/Types.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Types.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {

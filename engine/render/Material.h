@@ -63,7 +63,8 @@ public:
     bool hasProperty(std::string_view name) const;
 
     bool empty() const {
-        return floats_.empty() && colors_.empty() && vectors_.empty() && matrices_.empty() && textures_.empty();
+        return floats_.empty() && colors_.empty() && vectors_.empty() && matrices_.empty() &&
+               textures_.empty();
     }
     void clear();
     /// Changes with every write; renderers compare it to skip unchanged uploads.

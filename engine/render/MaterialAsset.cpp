@@ -40,21 +40,24 @@ void MaterialAsset::read(assets::Reader& r) {
     Material& m = *material_;
     m.name = name();
     std::string shader = "lit";
-    if (r.optional("shader", shader) && shader.empty()) r.fail("shader", "a shader's name like 'unlit'", "''");
+    if (r.optional("shader", shader) && shader.empty())
+        r.fail("shader", "a shader's name like 'unlit'", "''");
     m.setShader(shader);
     Color color;
     if (r.optional("color", color)) m.setColor(color);
     if (r.has("texture")) m.setMainTexture(TextureRef{texturePath(r, "texture"), {}});
     int queue = 0;
     if (r.optional("renderQueue", queue)) {
-        if (queue < 0 || queue > 5000) r.fail("renderQueue", "a render queue from 0 to 5000", std::to_string(queue));
+        if (queue < 0 || queue > 5000)
+            r.fail("renderQueue", "a render queue from 0 to 5000", std::to_string(queue));
         m.setRenderQueue(queue);
     }
     r.optionalObjectList("properties", [&](assets::Reader& p) {
         std::string name;
         p.required("name", name);
         if (name.empty()) p.fail("name", "a value's name like '_MaskColor'", "''");
-        const int kinds = int(p.has("float")) + int(p.has("color")) + int(p.has("vector")) + int(p.has("texture"));
+        const int kinds =
+            int(p.has("float")) + int(p.has("color")) + int(p.has("vector")) + int(p.has("texture"));
         if (kinds != 1)
             p.fail("value", "one value for '" + name + "': a \"float\", \"color\", \"vector\" or \"texture\"",
                    kinds == 0 ? "none" : std::to_string(kinds));
@@ -64,7 +67,8 @@ void MaterialAsset::read(assets::Reader& r) {
         }
         if (Color c; p.optional("color", c)) m.setColor(name, c);
         if (std::vector<float> v; p.optional("vector", v)) {
-            if (v.size() < 2 || v.size() > 4) p.fail("vector", "a vector of 2 to 4 numbers", std::to_string(v.size()) + " numbers");
+            if (v.size() < 2 || v.size() > 4)
+                p.fail("vector", "a vector of 2 to 4 numbers", std::to_string(v.size()) + " numbers");
             for (const float c : v) p.range("vector", c, -1000000.0, 1000000.0, "each number");
             v.resize(4, 0.0f);
             m.setVector(name, Vec4(v[0], v[1], v[2], v[3]));

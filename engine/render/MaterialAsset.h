@@ -5,7 +5,8 @@
 //   { "shader": "Mask/Paint", "color": [1, 0, 0, 1], "texture": "Sprites/Stains/Blot",
 //     "renderQueue": 2000,
 //     "properties": [ { "name": "_MaskColor", "color": [0, 0, 0, 1] }, { "name": "_Speed", "float": 2 },
-//                     { "name": "_Tiling", "vector": [2, 2, 0, 0] }, { "name": "_Weave", "texture": "Textures/Knit" } ] }
+//                     { "name": "_Tiling", "vector": [2, 2, 0, 0] }, { "name": "_Weave", "texture":
+//                     "Textures/Knit" } ] }
 // Every field may be left out: "lit", white, no texture, the shader's own queue.
 
 #include <memory>

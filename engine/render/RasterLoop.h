@@ -58,13 +58,20 @@ constexpr int kPlanes = 7;
 
 inline float planeDistance(const Vec4& c, int plane) {
     switch (plane) {
-        case 0: return c.z + c.w;  // near
-        case 1: return c.w - c.z;  // far
-        case 2: return c.x + kGuard * c.w;
-        case 3: return kGuard * c.w - c.x;
-        case 4: return c.y + kGuard * c.w;
-        case 5: return kGuard * c.w - c.y;
-        default: return c.w - kMinW;
+        case 0:
+            return c.z + c.w;  // near
+        case 1:
+            return c.w - c.z;  // far
+        case 2:
+            return c.x + kGuard * c.w;
+        case 3:
+            return kGuard * c.w - c.x;
+        case 4:
+            return c.y + kGuard * c.w;
+        case 5:
+            return kGuard * c.w - c.y;
+        default:
+            return c.w - kMinW;
     }
 }
 

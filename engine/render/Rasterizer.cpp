@@ -47,9 +47,8 @@ void Rasterizer::draw(const Camera& camera, RenderTexture& target, const std::ve
     collect(camera, renderers);
     if (items_.empty()) return;
 
-    const auto split = std::stable_partition(items_.begin(), items_.end(), [](const Item& i) {
-        return i.queue < renderqueue::Transparent - 500;
-    });
+    const auto split = std::stable_partition(
+        items_.begin(), items_.end(), [](const Item& i) { return i.queue < renderqueue::Transparent - 500; });
     std::stable_sort(items_.begin(), split, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth < b.depth;
@@ -166,8 +165,8 @@ void Rasterizer::addSprite(SpriteRenderer& s, const Mat4& viewProj, const Mat4& 
     const Vec2 flipOffset(s.flipX ? 1.0f : 0.0f, s.flipY ? 1.0f : 0.0f);
     const auto start = static_cast<uint32_t>(vertices_.size());
     for (int k = 0; k < 4; ++k)
-        vertices_.push_back({mvp * Vec4(kQuadCorners[k], 1.0f), kQuadUv[k] * flipScale + flipOffset,
-                             Color::white()});
+        vertices_.push_back(
+            {mvp * Vec4(kQuadCorners[k], 1.0f), kQuadUv[k] * flipScale + flipOffset, Color::white()});
     Item it;
     it.renderer = &s;
     it.material = mat;

@@ -30,8 +30,12 @@ public:
 
     // From the third corner, so that a value the same at every corner comes out exactly. Always
     // inlined: they run for every pixel.
-    [[gnu::always_inline]] Vec2 uv() const { return uv_[2] + (uv_[0] - uv_[2]) * w0_ + (uv_[1] - uv_[2]) * w1_; }
-    [[gnu::always_inline]] Color color() const { return color_[2] + (color_[0] - color_[2]) * w0_ + (color_[1] - color_[2]) * w1_; }
+    [[gnu::always_inline]] Vec2 uv() const {
+        return uv_[2] + (uv_[0] - uv_[2]) * w0_ + (uv_[1] - uv_[2]) * w1_;
+    }
+    [[gnu::always_inline]] Color color() const {
+        return color_[2] + (color_[0] - color_[2]) * w0_ + (color_[1] - color_[2]) * w1_;
+    }
 
 private:
     const Vec2* uv_;

@@ -2,8 +2,8 @@
 // Internal to engine/ui (no compatibility promise): the one walk over the canvases in draw order that
 // both pointer routing and the draw list use, so the two always agree on what is on top.
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"

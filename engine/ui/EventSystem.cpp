@@ -105,7 +105,8 @@ void EventSystem::pointerStep(PointerStage stage) {
             break;
         case PointerStage::Press:
             if (p.wentDown)
-                press(p.pressPosition);  // where the finger went down; a move in the same frame follows at release
+                press(p.pressPosition);  // where the finger went down; a move in the same frame follows at
+                                         // release
             else if (p.pressed)
                 moveWhilePressed(pos);
             else if (hoverWithoutPress && !p.wentUp) {

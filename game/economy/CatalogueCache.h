@@ -71,7 +71,8 @@ std::vector<A*> loadFolder(std::string_view folder) {
         db = &engine::assets::database();
         paths = db->assetPaths(folder);
     } catch (const engine::assets::AssetError& e) {
-        engine::log().error("economy: the \"" + std::string(folder) + "\" catalogue is left empty: " + e.what());
+        engine::log().error("economy: the \"" + std::string(folder) +
+                            "\" catalogue is left empty: " + e.what());
         return out;
     }
     for (const std::string& path : paths) {

@@ -65,8 +65,9 @@ void warn(std::vector<std::string>& out, const std::string& key, const engine::p
 void checkWhole(engine::prefs::Store& store, const WholeRule& rule, std::vector<std::string>& out) {
     const engine::prefs::StoredValue v = store.inspect(rule.key);
     const std::string range = rule.min == kIntMin && rule.max == kIntMax ? "a 32-bit whole number"
-                              : rule.max == kIntMax ? "from " + std::to_string(rule.min) + " up"
-                                                    : std::to_string(rule.min) + " to " + std::to_string(rule.max);
+                              : rule.max == kIntMax
+                                  ? "from " + std::to_string(rule.min) + " up"
+                                  : std::to_string(rule.min) + " to " + std::to_string(rule.max);
     int64_t repaired = 0;
     std::string why;
     switch (v.kind) {
@@ -82,8 +83,8 @@ void checkWhole(engine::prefs::Store& store, const WholeRule& rule, std::vector<
                 repaired = rule.fallback;
             } else {
                 // The whole part of the number, held inside the range (infinity included).
-                const double whole = std::trunc(std::clamp(v.real, static_cast<double>(rule.min),
-                                                           static_cast<double>(rule.max)));
+                const double whole = std::trunc(
+                    std::clamp(v.real, static_cast<double>(rule.min), static_cast<double>(rule.max)));
                 repaired = static_cast<int64_t>(whole);
             }
             why = "where a whole number belongs";

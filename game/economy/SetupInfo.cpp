@@ -1,9 +1,8 @@
 #include "game/economy/SetupInfo.h"
 
+#include "engine/platform/WebAddress.h"
 #include "game/economy/BoolPP.h"
 #include "game/economy/SaveKeys.h"
-
-#include "engine/platform/WebAddress.h"
 
 namespace thimble {
 
@@ -48,9 +47,11 @@ void SetupInfo::read(engine::assets::Reader& reader) {
     reader.range("timeItemFocusFade", timeItemFocusFade, 0.0, kMaxTimeItemFocusFade, "seconds");
     // Handed to the system's browser: only a web page, never a file or another program's scheme.
     if (!privacyPolicyUrl.empty()) {
-        if (const std::string problem = engine::platform::webAddressProblem(privacyPolicyUrl); !problem.empty())
+        if (const std::string problem = engine::platform::webAddressProblem(privacyPolicyUrl);
+            !problem.empty())
             reader.fail("privacyPolicyUrl", "an http:// or https:// address",
-                        "'" + engine::assets::shortText(engine::platform::webAddressForLog(privacyPolicyUrl)) +
+                        "'" +
+                            engine::assets::shortText(engine::platform::webAddressForLog(privacyPolicyUrl)) +
                             "' (" + problem + ")");
     }
 }

@@ -44,11 +44,13 @@ std::string garmentProblem(const ClothingArticle& garment) {
     if (!lists(garment, Phases::End)) return name + ": field 'possiblePhases': the list has no \"End\"";
     if (lists(garment, Phases::Order) || lists(garment, Phases::Decorate)) {
         if (!anyStickerToPlace())
-            return name + " needs a sticker (for the order, or to place in Decorate), but no decoration of "
-                          "\"Decorations\" that loads is unlocked and has a template";
+            return name +
+                   " needs a sticker (for the order, or to place in Decorate), but no decoration of "
+                   "\"Decorations\" that loads is unlocked and has a template";
     }
     if (lists(garment, Phases::Order) && ColorTrio::colorTrios().empty())
-        return name + " needs a colour for the order, but the resource folder \"ColorTrios\" holds none that loads";
+        return name +
+               " needs a colour for the order, but the resource folder \"ColorTrios\" holds none that loads";
     return {};
 }
 
@@ -59,7 +61,8 @@ std::string ContentProblem() {
 
     try {
         if (PhaseInfo::phases().empty())
-            return "the resource folder \"Phases\" holds no phase asset (it needs one for each phase, in phase "
+            return "the resource folder \"Phases\" holds no phase asset (it needs one for each phase, in "
+                   "phase "
                    "order: 00_Intro.json to 19_End.json)";
     } catch (const engine::assets::AssetError& e) {
         return std::string("the phases did not load: ") + e.what();

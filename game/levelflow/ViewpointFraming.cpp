@@ -59,7 +59,8 @@ float ViewpointFraming::fittedFieldOfView(float aspect, float topInset, float bo
     return std::min(glm::degrees(2.0f * std::atan(half)), kWidestDegrees);
 }
 
-float ViewpointFraming::fittedLensShift(float degrees, float aspect, float topInset, float bottomInset) const {
+float ViewpointFraming::fittedLensShift(float degrees, float aspect, float topInset,
+                                        float bottomInset) const {
     if (!centreBetweenBands || !(aspect > 0.0f) || !(degrees > 0.0f) || bounds.empty()) return 0.0f;
     const float top = 1.0f - std::clamp(topInset, 0.0f, 0.5f) - heightShare(topBand, aspect) - margin;
     const float bottom = std::clamp(bottomInset, 0.0f, 0.5f) + heightShare(bottomBand, aspect) + margin;

@@ -13,8 +13,14 @@ void LevelItem::SetComplete(bool complete) {
     SetTick(complete);
 }
 
-void LevelItem::SetTick(bool enable) { show(tick, enable); }
-void LevelItem::SetCoin(bool enable) { show(coin, enable); }
-void LevelItem::SetKey(bool enable) { show(key, enable); }
+void LevelItem::SetTick(bool enable) {
+    show(tick, enable);
+}
+void LevelItem::SetCoin(bool enable) {
+    show(coin, enable);
+}
+void LevelItem::SetKey(bool enable) {
+    show(key, enable);
+}
 
 }  // namespace thimble

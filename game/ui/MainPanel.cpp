@@ -7,8 +7,8 @@
 #include "game/ui/InGamePanel.h"
 #include "game/ui/OverButton.h"
 #include "game/ui/PanelsManager.h"
-#include "game/ui/shop/ItemsPanel.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ui/shop/ItemsPanel.h"
 
 namespace thimble {
 
@@ -28,7 +28,9 @@ void MainPanel::onCreate() {
     bind(buttonStart, &MainPanel::ActionStart);
 }
 
-void MainPanel::onDestroy() { unbindAll(); }
+void MainPanel::onDestroy() {
+    unbindAll();
+}
 
 void MainPanel::bind(const engine::Ref<engine::ui::Button>& button, void (MainPanel::*action)()) {
     if (button) button->onClick.add(this, action);

@@ -1,7 +1,7 @@
 #include "game/ui/SettingsPanel.h"
 
-#include "engine/platform/platform.h"
 #include "engine/platform/WebAddress.h"
+#include "engine/platform/platform.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
 

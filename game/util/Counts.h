@@ -27,7 +27,8 @@ inline int AddSaturated(int a, int64_t b) {
 inline int AddSaturated(int a, int64_t b, std::string_view key) {
     const int held = AddSaturated(a, b);
     // Any b that is not held is far inside the 64-bit range, so this sum is exact.
-    const int64_t exact = static_cast<int64_t>(a) + std::clamp<int64_t>(b, -(int64_t{1} << 40), int64_t{1} << 40);
+    const int64_t exact =
+        static_cast<int64_t>(a) + std::clamp<int64_t>(b, -(int64_t{1} << 40), int64_t{1} << 40);
     if (held != exact && engine::Runtime::exists())
         engine::log().warning(std::string("save: \"").append(key) + "\" stops at " + std::to_string(held) +
                               " (" + std::to_string(a) + " + " + std::to_string(b) +

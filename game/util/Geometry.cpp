@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/math/Scalar.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/Camera.h"
 
 namespace thimble::TorvelUtils {

@@ -55,10 +55,12 @@ TEST_F(FirstLevelsTeachTest, EachStationsHandShowsOnceInTheFirstLevelAndNeverInT
         const GameManager* gm = GameManager::instance();
         if (!gm) continue;
         const std::string station = content::GestureHint::learntKey(gm->currentPhase);
-        if (series->levelsDone() == 0 && gm->currentPhase != Phases::Intro && gm->currentPhase != Phases::Order &&
-            gm->currentPhase != Phases::End && station.find("Intro") == std::string::npos)
+        if (series->levelsDone() == 0 && gm->currentPhase != Phases::Intro &&
+            gm->currentPhase != Phases::Order && gm->currentPhase != Phases::End &&
+            station.find("Intro") == std::string::npos)
             met.insert(station);
-        if (const engine::GameObject* hand = rt.scenes().findObject("GestureHand"); hand && hand->activeInHierarchy())
+        if (const engine::GameObject* hand = rt.scenes().findObject("GestureHand");
+            hand && hand->activeInHierarchy())
             shown[series->levelsDone()].insert(station);
     }
     ASSERT_EQ(series->levelsDone(), 2) << "two levels are played through";

@@ -19,8 +19,8 @@
 #include "engine/math/math.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/render.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
@@ -39,7 +39,8 @@ struct Screen {
     float notch = 0.0f, gestureBar = 0.0f;  // safe insets at the top and the bottom, in pixels
 };
 // 9:21, 9:19.5, 9:16 and 3:4, and a tall phone with a notch and a gesture bar.
-const Screen kScreens[] = {{1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}, {1080, 2400, 132.0f, 102.0f}};
+const Screen kScreens[] = {
+    {1080, 2520}, {1080, 2340}, {720, 1280}, {1536, 2048}, {1080, 2400, 132.0f, 102.0f}};
 
 class FramingTest : public ContentFixture {
 protected:
@@ -136,8 +137,8 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
         ASSERT_FLOAT_EQ(cam->aspect(), float(screen.width) / float(screen.height));
         // The lowest edge of the top row, in pixels from the bottom.
         float topRow = float(screen.height);
-        for (const char* name :
-             {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay", "ReminderColor", "ReminderDecoration"})
+        for (const char* name : {"LevelName", "LevelProgress", "FillBarGroup", "ButtonReplay",
+                                 "ReminderColor", "ReminderDecoration"})
             topRow = std::min(topRow, rectOf(name).y);
         ASSERT_LT(topRow, float(screen.height));
         // Where the Done button stands once the dyeing's bar is full.
@@ -188,10 +189,12 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
             // can move: on a tall phone no empty band is left under the station.
             if (framing->centreBetweenBands) {
                 const float h = float(screen.height);
-                const float freeTop = h * (1.0f - insets.x - framing->heightShare(framing->topBand, cam->aspect()) -
-                                           framing->margin);
+                const float freeTop =
+                    h * (1.0f - insets.x - framing->heightShare(framing->topBand, cam->aspect()) -
+                         framing->margin);
                 const float freeBottom =
-                    h * (insets.y + framing->heightShare(framing->bottomBand, cam->aspect()) + framing->margin);
+                    h *
+                    (insets.y + framing->heightShare(framing->bottomBand, cam->aspect()) + framing->margin);
                 float low = h, high = 0.0f, roomUp = h, roomDown = h;
                 for (const engine::Vec3& p : framing->bounds) {
                     const float y = cam->worldToScreenPoint(p).y;
@@ -266,8 +269,9 @@ TEST_F(FramingTest, EveryButtonOfTheEndScreenStaysOnItsCardOnEveryShape) {
             const engine::ui::Rect r = rectOf(name);
             EXPECT_TRUE(r.xMin() >= card.xMin() && r.xMax() <= card.xMax() && r.yMin() >= card.yMin() &&
                         r.yMax() <= card.yMax())
-                << name << " at " << r.x << ".." << r.xMax() << " x " << r.y << ".." << r.yMax() << " outside the card at "
-                << card.x << ".." << card.xMax() << " x " << card.y << ".." << card.yMax();
+                << name << " at " << r.x << ".." << r.xMax() << " x " << r.y << ".." << r.yMax()
+                << " outside the card at " << card.x << ".." << card.xMax() << " x " << card.y << ".."
+                << card.yMax();
         }
     }
 }
@@ -291,8 +295,9 @@ TEST_F(FramingTest, StitchesSewnOnTheGarmentShowOnEveryLaterStationsDouble) {
         stitch->transform().setPosition(engine::Vec3(toWorld * engine::Vec4(at, 1.0f)));
     }
     // Shown where they are sewn, one phase after another.
-    const std::pair<Phases, const char*> stations[] = {
-        {Phases::Cleaning, "WashCloth"}, {Phases::StainRemoval, "StainGarment"}, {Phases::Ironing, "IronGarment"}};
+    const std::pair<Phases, const char*> stations[] = {{Phases::Cleaning, "WashCloth"},
+                                                       {Phases::StainRemoval, "StainGarment"},
+                                                       {Phases::Ironing, "IronGarment"}};
     for (const auto& [phase, name] : stations) {
         GameManager::OnInitPhase.raise(phase);
         {
@@ -304,7 +309,7 @@ TEST_F(FramingTest, StitchesSewnOnTheGarmentShowOnEveryLaterStationsDouble) {
                 if (o->name == "SewnStitch" && o->activeSelf() && o->getComponent<engine::MeshRenderer>() &&
                     o->transform().parent() && o->transform().parent()->parent() == &double_->transform())
                     shown.push_back(engine::Vec3(glm::inverse(double_->transform().localToWorldMatrix()) *
-                                         engine::Vec4(o->transform().position(), 1.0f)));
+                                                 engine::Vec4(o->transform().position(), 1.0f)));
             ASSERT_EQ(shown.size(), std::size(where));
             for (size_t i = 0; i < shown.size(); ++i) {
                 EXPECT_NEAR(shown[i].x, where[i].x, 1e-3f);
@@ -364,17 +369,20 @@ TEST_F(FramingTest, GlidesKeepClearOfTheCustomersAndThePropsAndTheFaceOutFromBeh
                         break;
                     }
                 if (!customers) continue;
-                EXPECT_GT(glm::distance(eye, faceCentre), 3.0f) << "at t " << t << ": close past the customer";
+                EXPECT_GT(glm::distance(eye, faceCentre), 3.0f)
+                    << "at t " << t << ": close past the customer";
                 const engine::Vec3 v = ViewpointFraming::viewportPoint(faceCentre, eye, turn,
                                                                        engine::lerp(fovA, fovB, t), aspect);
                 // The top row covers the top 236 of 1280 here.
-                const bool behind = v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 1.0f - 236.0f / 1280.0f && v.y < 1.0f;
+                const bool behind =
+                    v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 1.0f - 236.0f / 1280.0f && v.y < 1.0f;
                 if (behind && seenOnTheWay) ++behindTopRow;
                 if (k == samples) {
                     EXPECT_FALSE(behind) << "the face ends behind the top row";
                 }
             }
-            EXPECT_EQ(behindTopRow, 0) << "of " << samples << " steps of the glide, the face is behind the top row";
+            EXPECT_EQ(behindTopRow, 0)
+                << "of " << samples << " steps of the glide, the face is behind the top row";
         }
     }
 }

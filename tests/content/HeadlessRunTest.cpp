@@ -76,14 +76,14 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
 TEST(HeadlessRun, EveryGarmentPlaysThroughWithThreeStarsOnEveryScreenShape) {
     // The stations are framed per shape, and their drag boxes and reach follow the picture: each
     // shape must still let every station be finished, fully.
-    const char* shapes[] = {"1080x2520", "1080x2340", "720x1280", "1536x2048", "1280x720",
-                            "1080x2400 --safe-insets 132,0,102,0"};
+    const char* shapes[] = {"1080x2520", "1080x2340", "720x1280",
+                            "1536x2048", "1280x720",  "1080x2400 --safe-insets 132,0,102,0"};
     for (const char* garment : {"Clothes/00_Shirt", "Clothes/01_Jeans", "Clothes/02_Dress"})
         for (const char* shape : shapes) {
             SCOPED_TRACE(std::string(garment) + " at " + shape);
             const std::string data = tempDir("shapes");
-            const Result r = run(std::string("--headless --quiet --seed 3 --max-seconds 300 --garment ") + garment +
-                                 " --size " + shape + " --data-dir " + data);
+            const Result r = run(std::string("--headless --quiet --seed 3 --max-seconds 300 --garment ") +
+                                 garment + " --size " + shape + " --data-dir " + data);
             EXPECT_EQ(r.exitCode, 0) << r.output;
             EXPECT_NE(r.output.find("with 3 stars"), std::string::npos) << r.output;
             std::filesystem::remove_all(data);
@@ -139,7 +139,8 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--headless --levels 0", "--levels needs a whole number from 1"},
         {"--levels 3", "--levels goes with --headless"},
         {"--headless --content /nonexistent/thimble", "does not exist"},
-        {"--headless --content " THIMBLE_CONTENT_DIR "/Setup/SetupInfo.json", "SetupInfo.json is not a folder"},
+        {"--headless --content " THIMBLE_CONTENT_DIR "/Setup/SetupInfo.json",
+         "SetupInfo.json is not a folder"},
         {"--headless --max-seconds nan", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds -5", "--max-seconds needs a positive number of seconds"},
         {"--headless --max-seconds 0", "--max-seconds needs a positive number of seconds"},

@@ -54,7 +54,9 @@ public:
     fs::path content() const { return root_ / "content"; }
     std::string data() const { return (root_ / "save").string(); }
 
-    void write(const std::string& file, const std::string& text) const { std::ofstream(content() / file) << text; }
+    void write(const std::string& file, const std::string& text) const {
+        std::ofstream(content() / file) << text;
+    }
     void edit(const std::string& file, const std::function<void(json&)>& change) const {
         std::ifstream in(content() / file);
         json doc = json::parse(in);
@@ -65,7 +67,8 @@ public:
         for (const auto& entry : fs::directory_iterator(content() / folder)) fs::remove(entry.path());
     }
     void breakFolder(const std::string& folder) const {
-        for (const auto& entry : fs::directory_iterator(content() / folder)) std::ofstream(entry.path()) << "{";
+        for (const auto& entry : fs::directory_iterator(content() / folder))
+            std::ofstream(entry.path()) << "{";
     }
 
 private:
@@ -75,8 +78,8 @@ private:
 struct Case {
     const char* what;
     std::function<void(const ContentCopy&)> breakIt;
-    int exitCode;                          // 2 refused at start, 0 the level played to its end
-    std::vector<std::string> said;         // parts of the one line that reports it
+    int exitCode;                              // 2 refused at start, 0 the level played to its end
+    std::vector<std::string> said;             // parts of the one line that reports it
     const char* garment = "Clothes/02_Dress";  // the garment with every station
 };
 
@@ -99,110 +102,148 @@ std::string lineWith(const std::string& output, const std::string& text) {
 TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlaysOn) {
     const std::vector<Case> cases = {
         // Refused at start: without these no level could be played as it should.
-        {"settings that are not JSON", [](const ContentCopy& c) { c.write("Setup/SetupInfo.json", "{"); }, 2,
+        {"settings that are not JSON",
+         [](const ContentCopy& c) { c.write("Setup/SetupInfo.json", "{"); },
+         2,
          {"Setup/SetupInfo.json", "valid JSON"}},
-        {"settings missing", [](const ContentCopy& c) { fs::remove(c.content() / "Setup/SetupInfo.json"); }, 2,
+        {"settings missing",
+         [](const ContentCopy& c) { fs::remove(c.content() / "Setup/SetupInfo.json"); },
+         2,
          {"Setup/SetupInfo.json is missing"}},
         {"a misspelt settings field",
-         [](const ContentCopy& c) { c.edit("Setup/SetupInfo.json", [](json& j) { j["rewardsByStar"] = true; }); }, 2,
+         [](const ContentCopy& c) {
+             c.edit("Setup/SetupInfo.json", [](json& j) { j["rewardsByStar"] = true; });
+         },
+         2,
          {"Setup/SetupInfo.json", "'rewardsByStar'"}},
         {"a roulette step of 1e30 seconds",
-         [](const ContentCopy& c) { c.edit("Setup/SetupInfo.json", [](json& j) { j["timeRoulette"] = 1e30; }); }, 2,
+         [](const ContentCopy& c) {
+             c.edit("Setup/SetupInfo.json", [](json& j) { j["timeRoulette"] = 1e30; });
+         },
+         2,
          {"Setup/SetupInfo.json", "'timeRoulette'", "from 0.02 to 2", "1e+30"}},
         {"a privacy address that is no web page",
          [](const ContentCopy& c) {
              c.edit("Setup/SetupInfo.json", [](json& j) { j["privacyPolicyUrl"] = "file:///etc/passwd"; });
          },
-         2, {"Setup/SetupInfo.json", "'privacyPolicyUrl'", "http:// or https://"}},
+         2,
+         {"Setup/SetupInfo.json", "'privacyPolicyUrl'", "http:// or https://"}},
         {"an empty phase folder", [](const ContentCopy& c) { c.emptyFolder("Phases"); }, 2, {"\"Phases\""}},
         {"a phase that can never be done",
-         [](const ContentCopy& c) { c.edit("Phases/16_Ironing.json", [](json& j) { j["canCompelteIn"] = 1; }); }, 2,
+         [](const ContentCopy& c) {
+             c.edit("Phases/16_Ironing.json", [](json& j) { j["canCompelteIn"] = 1; });
+         },
+         2,
          {"Phases/16_Ironing.json", "'canCompelteIn'"}},
         {"a garment listing a phase that does not exist",
          [](const ContentCopy& c) {
              c.edit("Clothes/01_Jeans.json", [](json& j) { j["possiblePhases"].push_back("Ironning"); });
          },
-         2, {"Clothes/01_Jeans.json", "'possiblePhases'", "Ironning"}},
+         2,
+         {"Clothes/01_Jeans.json", "'possiblePhases'", "Ironning"}},
         {"no sticker that loads, so Decorate never offers Done",
-         [](const ContentCopy& c) { c.breakFolder("Decorations"); }, 2, {"\"Decorations\"", "Decorate"}},
-        {"no colour trio that loads", [](const ContentCopy& c) { c.breakFolder("ColorTrios"); }, 2,
+         [](const ContentCopy& c) { c.breakFolder("Decorations"); },
+         2,
+         {"\"Decorations\"", "Decorate"}},
+        {"no colour trio that loads",
+         [](const ContentCopy& c) { c.breakFolder("ColorTrios"); },
+         2,
          {"\"ColorTrios\""}},
         // Left out with a message, and the level plays on with the rest.
-        {"one sticker file that is not JSON", [](const ContentCopy& c) { c.write("Decorations/01_Star.json", "{"); },
-         0, {"Decorations/01_Star.json", "left out"}},
+        {"one sticker file that is not JSON",
+         [](const ContentCopy& c) { c.write("Decorations/01_Star.json", "{"); },
+         0,
+         {"Decorations/01_Star.json", "left out"}},
         {"a sticker file of 3 GB, not read at all",
          [](const ContentCopy& c) {
              fs::resize_file(c.content() / "Decorations/01_Star.json", std::uintmax_t(3) << 30);
          },
-         0, {"Decorations/01_Star.json", "left out", "at most 16 MB"}},
+         0,
+         {"Decorations/01_Star.json", "left out", "at most 16 MB"}},
         {"a file where the iron folder belongs",
          [](const ContentCopy& c) {
              fs::remove_all(c.content() / "Irons");
              c.write("Irons", "{}");
          },
-         0, {"\"Irons\"", "a folder", "a file"}},
+         0,
+         {"\"Irons\"", "a folder", "a file"}},
         {"a field given twice",
          [](const ContentCopy& c) {
              c.write("Phases/16_Ironing.json", R"({"index": 16, "phaseName": "Ironing", "index": 3})");
          },
-         2, {"Phases/16_Ironing.json", "'index'", "each field once"}},
+         2,
+         {"Phases/16_Ironing.json", "'index'", "each field once"}},
         {"a negative roulette price",
          [](const ContentCopy& c) {
              c.edit("Categories/00_IronsRoulette.json", [](json& j) { j["priceRandomUnlock"] = -500; });
          },
-         0, {"Categories/00_IronsRoulette.json", "'priceRandomUnlock'", "from 0 to 1000000", "-500"}},
+         0,
+         {"Categories/00_IronsRoulette.json", "'priceRandomUnlock'", "from 0 to 1000000", "-500"}},
         {"a huge video price",
          [](const ContentCopy& c) {
              c.edit("Items/04_iron_steam.json", [](json& j) { j["priceInVideos"] = 2147483647; });
          },
-         0, {"Items/04_iron_steam.json", "'priceInVideos'", "2147483647"}},
+         0,
+         {"Items/04_iron_steam.json", "'priceInVideos'", "2147483647"}},
         {"an iron whose material names an item, read first as a material",
          [](const ContentCopy& c) {
              c.edit("Irons/00_Classic.json", [](json& j) { j["material"] = "Items/05_iron_retro"; });
          },
-         0, {"Irons/00_Classic.json", "'material'", "Items/05_iron_retro"}},
+         0,
+         {"Irons/00_Classic.json", "'material'", "Items/05_iron_retro"}},
         {"a tab that lists an item where a category belongs",
          [](const ContentCopy& c) {
              c.edit("Tabs/00_IronSkins.json", [](json& j) { j["categories"][0] = "Items/00_iron_classic"; });
          },
-         0, {"Tabs/00_IronSkins.json", "'categories'", "Items/00_iron_classic"}},
-        {"every shop tab broken: the items stay, without a tab", [](const ContentCopy& c) { c.breakFolder("Tabs"); },
-         0, {"Items/13_deco_flower.json", "'tab'", "Tabs/02_Decorations"}},
+         0,
+         {"Tabs/00_IronSkins.json", "'categories'", "Items/00_iron_classic"}},
+        {"every shop tab broken: the items stay, without a tab",
+         [](const ContentCopy& c) { c.breakFolder("Tabs"); },
+         0,
+         {"Items/13_deco_flower.json", "'tab'", "Tabs/02_Decorations"}},
         {"a 5,000-segment path",
          [](const ContentCopy& c) {
              c.edit("Categories/04_DecorationsRoulette.json", [](json& j) { j["items"][0] = deepPath(); });
          },
-         0, {"Categories/04_DecorationsRoulette.json", "'items'", "at most 255 characters"}},
+         0,
+         {"Categories/04_DecorationsRoulette.json", "'items'", "at most 255 characters"}},
         {"a colour channel above 1",
          [](const ContentCopy& c) {
              c.edit("ColorTrios/00_Poppy.json", [](json& j) { j["colorPrincipal"] = {2, 0, 0, 1}; });
          },
-         0, {"ColorTrios/00_Poppy.json", "'colorPrincipal'", "from 0 to 1"}},
+         0,
+         {"ColorTrios/00_Poppy.json", "'colorPrincipal'", "from 0 to 1"}},
         {"an animation speed of 1e30",
          [](const ContentCopy& c) {
              c.edit("Animators/Customer.json", [](json& j) { j["states"][0]["speed"] = 1e30; });
          },
-         0, {"Animators/Customer.json", "speed", "from 0 to 10"}},
+         0,
+         {"Animators/Customer.json", "speed", "from 0 to 10"}},
         {"a missing sprite",
          [](const ContentCopy& c) {
              c.edit("Items/13_deco_flower.json", [](json& j) { j["icon"] = "Sprites/Items/not_drawn_yet"; });
          },
-         0, {"Items/13_deco_flower.json", "'icon'", "Sprites/Items/not_drawn_yet.png is missing"}},
-        {"no pattern that loads: the layers are skipped", [](const ContentCopy& c) { c.breakFolder("Patterns"); },
-         0, {"Patterns/00_Dots.json", "left out"}},
+         0,
+         {"Items/13_deco_flower.json", "'icon'", "Sprites/Items/not_drawn_yet.png is missing"}},
+        {"no pattern that loads: the layers are skipped",
+         [](const ContentCopy& c) { c.breakFolder("Patterns"); },
+         0,
+         {"Patterns/00_Dots.json", "left out"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ContentCopy copy("case");
         c.breakIt(copy);
-        const Result r = run(std::string("--headless --quiet --seed 1 --max-seconds 300 --garment ") + c.garment +
-                             " --content " + copy.content().string() + " --data-dir " + copy.data());
+        const Result r =
+            run(std::string("--headless --quiet --seed 1 --max-seconds 300 --garment ") + c.garment +
+                " --content " + copy.content().string() + " --data-dir " + copy.data());
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
         // One line says it all, and stays short even when the fault is long.
         const std::string line = lineWith(r.output, c.said.front());
         ASSERT_FALSE(line.empty()) << r.output;
         EXPECT_LT(line.size(), 1200u) << line;
-        for (const std::string& part : c.said) EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
+        for (const std::string& part : c.said)
+            EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
         if (c.exitCode == 2) {
             EXPECT_NE(r.output.find("thimble: the content in "), std::string::npos) << r.output;
         } else {
@@ -234,8 +275,9 @@ TEST(HostileContent, AMissingSpriteIsSaidOnceAndAPatternlessLevelIsSkippedThroug
 }
 
 TEST(HostileContent, TheShippedContentLoadsWithoutAWord) {
-    const Result r = run("--headless --quiet --seed 1 --levels 3 --data-dir " +
-                         (fs::temp_directory_path() / ("thimble-hostile-shipped-" + std::to_string(::getpid()))).string());
+    const Result r =
+        run("--headless --quiet --seed 1 --levels 3 --data-dir " +
+            (fs::temp_directory_path() / ("thimble-hostile-shipped-" + std::to_string(::getpid()))).string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("warning"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("error"), std::string::npos) << r.output;

@@ -190,7 +190,8 @@ TEST_F(StationsTest, AGarmentPressedAndPulledDownAtOnceIsDippedAtEveryFrameRate)
     ASSERT_GT(garment->bounds().min.y, water);
     // Slowly, for the record: where the same path takes it, held at its end.
     runner.pointer().press(from);
-    for (int i = 1; i <= 10; ++i) runner.pointer().move(from + (to - from) * (static_cast<float>(i) / 10.0f), i);
+    for (int i = 1; i <= 10; ++i)
+        runner.pointer().move(from + (to - from) * (static_cast<float>(i) / 10.0f), i);
     runner.pointer().release(to, 12);
     runner.run(11);
     const float slow = hanger->transform().position().y;

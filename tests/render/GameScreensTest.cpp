@@ -50,12 +50,15 @@ protected:
         return o ? engine::ui::RectTransform::of(*o).screenRect() : engine::ui::Rect{};
     }
     /// Share of the pixels in `r` (shrunk by `inset`) whose colour is near `c`.
-    float shareNear(const engine::ui::Rect& r, const engine::Color& c, float inset = 0.2f, float tol = 0.06f) {
+    float shareNear(const engine::ui::Rect& r, const engine::Color& c, float inset = 0.2f,
+                    float tol = 0.06f) {
         int hits = 0, all = 0;
         for (float fy = inset; fy <= 1.0f - inset; fy += 0.05f)
             for (float fx = inset; fx <= 1.0f - inset; fx += 0.05f) {
                 ++all;
-                hits += near(pixel(static_cast<int>(r.x + r.width * fx), static_cast<int>(r.y + r.height * fy)), c, tol);
+                hits +=
+                    near(pixel(static_cast<int>(r.x + r.width * fx), static_cast<int>(r.y + r.height * fy)),
+                         c, tol);
             }
         return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
     }
@@ -66,7 +69,8 @@ protected:
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2) {
                 const engine::Color p = pixel(x, y);
-                seen.insert(static_cast<int>(p.r * 15) * 256 + static_cast<int>(p.g * 15) * 16 + static_cast<int>(p.b * 15));
+                seen.insert(static_cast<int>(p.r * 15) * 256 + static_cast<int>(p.g * 15) * 16 +
+                            static_cast<int>(p.b * 15));
             }
         return static_cast<int>(seen.size());
     }
@@ -77,7 +81,8 @@ TEST_F(GameScreensTest, MainMenuShowsTheStartButtonInItsColourWithTextOnIt) {
     refresh();
     keepShot("menu");
     // Not blank: the frame holds many colours.
-    EXPECT_GT(shades({0, 0, static_cast<float>(window->drawableWidth()), static_cast<float>(window->drawableHeight())}),
+    EXPECT_GT(shades({0, 0, static_cast<float>(window->drawableWidth()),
+                      static_cast<float>(window->drawableHeight())}),
               40);
     const engine::ui::Rect start = rectOf("ButtonStart");
     // The button's own coral around its caption, and the caption's white in its middle.
@@ -89,8 +94,10 @@ TEST_F(GameScreensTest, MainMenuShowsTheStartButtonInItsColourWithTextOnIt) {
 TEST_F(GameScreensTest, ARunningPhaseShowsItsBarAndPrompt) {
     const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
     ASSERT_NE(playbook, nullptr);
-    rt->scenes().activeScene().createObject("Autoplay")->addComponent<GesturePlayer>(playbook,
-                                                                                     [](const std::string&) {});
+    rt->scenes()
+        .activeScene()
+        .createObject("Autoplay")
+        ->addComponent<GesturePlayer>(playbook, [](const std::string&) {});
     GameManager* gm = GameManager::instance();
     ASSERT_NE(gm, nullptr);
     for (int i = 0; i < 60 * 30 && !(gm->currentPhase == Phases::Sewing_1 && gm->currentPhaseController() &&
@@ -102,9 +109,10 @@ TEST_F(GameScreensTest, ARunningPhaseShowsItsBarAndPrompt) {
     keepShot("sewing");
     const engine::ui::Rect bar = rectOf("FillBar");
     // The left part of the bar is filled in green, the right part is still the white track.
-    EXPECT_GT(shareNear({bar.x, bar.y, bar.width * 0.25f, bar.height}, content::palette::green, 0.2f, 0.1f), 0.5f);
-    EXPECT_GT(shareNear({bar.x + bar.width * 0.75f, bar.y, bar.width * 0.25f, bar.height}, content::palette::white,
-                        0.2f, 0.12f),
+    EXPECT_GT(shareNear({bar.x, bar.y, bar.width * 0.25f, bar.height}, content::palette::green, 0.2f, 0.1f),
+              0.5f);
+    EXPECT_GT(shareNear({bar.x + bar.width * 0.75f, bar.y, bar.width * 0.25f, bar.height},
+                        content::palette::white, 0.2f, 0.12f),
               0.5f);
     EXPECT_GT(shades(rectOf("PromptText")), 4);
 }

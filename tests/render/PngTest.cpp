@@ -51,7 +51,8 @@ std::string withDeclaredSize(const std::string& png, uint32_t width, uint32_t he
 class PngReading : public ::testing::Test {
 protected:
     fs::path file(const char* name) {
-        return fs::temp_directory_path() / ("thimble-png-" + std::to_string(::getpid()) + "-" + name + ".png");
+        return fs::temp_directory_path() /
+               ("thimble-png-" + std::to_string(::getpid()) + "-" + name + ".png");
     }
     void TearDown() override {
         for (const fs::path& p : written_) fs::remove(p);

@@ -40,8 +40,9 @@ TEST(ShotsRun, EveryPhaseOfAnAutoplayedLevelGetsABeginAndAnEndPicture) {
     const fs::path base = fs::temp_directory_path() / ("thimble-shots-" + std::to_string(::getpid()));
     fs::remove_all(base);
     const fs::path shots = base / "shots";
-    const Result r = run("--shots " + shots.string() + " --garment Clothes/00_Shirt --seed 5 --quiet --data-dir " +
-                         (base / "data").string());
+    const Result r =
+        run("--shots " + shots.string() + " --garment Clothes/00_Shirt --seed 5 --quiet --data-dir " +
+            (base / "data").string());
     if (r.exitCode == 2 && r.output.find("--shots") == std::string::npos) {
         fs::remove_all(base);
         GTEST_SKIP() << "no window here: " << r.output;
@@ -54,7 +55,8 @@ TEST(ShotsRun, EveryPhaseOfAnAutoplayedLevelGetsABeginAndAnEndPicture) {
         EXPECT_GT(fs::file_size(e.path()), 1000u) << e.path();
     }
     // The shirt's phases, in their order in the level.
-    const char* phases[] = {"Intro", "Order", "IntroSewing_1", "Sewing_1", "Cleaning", "Ironing", "Decorate", "End"};
+    const char* phases[] = {"Intro",    "Order",   "IntroSewing_1", "Sewing_1",
+                            "Cleaning", "Ironing", "Decorate",      "End"};
     std::set<std::string> expected;
     for (int i = 0; i < 8; ++i)
         for (const char* which : {"begin", "end"})

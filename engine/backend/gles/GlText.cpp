@@ -77,7 +77,8 @@ const GlyphBox* GlyphAtlas::glyph(char32_t cp) {
                         alphaAt(bx0 + x, by1 - y);
             glBindTexture(GL_TEXTURE_2D, tex_);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, penX_ - 1, penY_ - 1, fw, fh, GL_RED, GL_UNSIGNED_BYTE, cov.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, penX_ - 1, penY_ - 1, fw, fh, GL_RED, GL_UNSIGNED_BYTE,
+                            cov.data());
             // The surface's top row is the font's ascent above the baseline; its left edge is the
             // pen, moved left when the glyph reaches behind it.
             const float ascent = static_cast<float>(img.ascent);

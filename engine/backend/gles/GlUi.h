@@ -3,8 +3,8 @@
 // images (simple, sliced, filled horizontally, vertically or radially; a sprite without art is a
 // plain rounded rectangle so controls still read as controls), raw images, and text from glyph
 // atlases, ringed by their outlines. Masks clip (scissor), canvas groups fade, selectables tint
-// their target graphic by state. A graphic with a material made for interface quads is drawn with that material's shader
-// and values instead.
+// their target graphic by state. A graphic with a material made for interface quads is drawn with that
+// material's shader and values instead.
 
 #include <unordered_map>
 #include <vector>
@@ -63,7 +63,8 @@ private:
     void drawRawImage(const ui::RawImage& image, const ui::RectFrame& frame, const Color& color);
     void drawText(const ui::Text& text, const ui::RectFrame& frame, const Color& color);
     /// False when the material's shader is not one for interface quads (the default look then).
-    bool drawWithMaterial(const ui::Graphic& g, const Material& m, const ui::RectFrame& frame, const Color& color);
+    bool drawWithMaterial(const ui::Graphic& g, const Material& m, const ui::RectFrame& frame,
+                          const Color& color);
     Color tinted(const ui::Graphic& g, float alpha) const;
 
     void use(GLuint texture, const Clip& clip);

@@ -51,8 +51,9 @@ bool startVideoOnce(std::string& error) {
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(asked && std::strcmp(asked, driver) == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        error = "window: there is no display to open a window on; run with --headless, or set "
-                "SDL_VIDEODRIVER=offscreen to draw without one";
+        error =
+            "window: there is no display to open a window on; run with --headless, or set "
+            "SDL_VIDEODRIVER=offscreen to draw without one";
         return false;
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {

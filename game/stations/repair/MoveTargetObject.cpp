@@ -92,7 +92,8 @@ void MoveTargetObject::onPointerDrag() {
         // The box reaches (2 * limitPercent - 1) of the way from where the world origin shows on
         // the screen (the middle, unless the lens is shifted) to each edge, so that the target
         // stays on the screen however the view is framed.
-        const engine::Vec2 size{static_cast<float>(in->screenWidth()), static_cast<float>(in->screenHeight())};
+        const engine::Vec2 size{static_cast<float>(in->screenWidth()),
+                                static_cast<float>(in->screenHeight())};
         const engine::Vec3 o = cam->worldToScreenPoint(engine::vec3::zero);
         const engine::Vec2 origin{o.x, o.y};
         const float share = 2.0f * limitPercent - 1.0f;

@@ -72,8 +72,9 @@ void Sewing_Controller::onUpdate() {
                 // at any frame rate and is where the clock says at any frame.
                 constexpr float kStepRate = 0.03f * 60.0f;
                 engine::Transform& n = needle->transform();
-                const float travel =
-                    kStepRate * (std::cos((time - dt) * needleSpeed) - std::cos(time * needleSpeed)) / needleSpeed;
+                const float travel = kStepRate *
+                                     (std::cos((time - dt) * needleSpeed) - std::cos(time * needleSpeed)) /
+                                     needleSpeed;
                 n.translate(-n.up() * travel);
             }
             count += blendSpeed * 0.45f * dt;

@@ -96,9 +96,9 @@ private:
     engine::Task PromptLater(std::string text);
     TextDisplay* prompt() const;
 
-    bool judged_ = false;         // a hold was judged in the call now running
-    bool judgingRelease_ = false; // the judgement now running is a release's
-    double fillStart_ = 0.0;      // when the running fill's press came
+    bool judged_ = false;          // a hold was judged in the call now running
+    bool judgingRelease_ = false;  // the judgement now running is a release's
+    double fillStart_ = 0.0;       // when the running fill's press came
     /// The fill of the time held so far, shown on the bar and the layer; returns it.
     float showFill();
     engine::TaskHandle pending_;  // a layer prompt waiting behind a judgement

@@ -35,7 +35,8 @@ bool ProjectOnMesh::inItsPhase() const {
 std::optional<engine::RaycastHit> ProjectOnMesh::surfaceAt(engine::Vec2 screenPoint) const {
     const engine::Camera* c = cam.get();
     if (!c) return std::nullopt;
-    std::optional<engine::RaycastHit> hit = engine::physics().raycast(c->screenPointToRay(screenPoint), kReach, layer);
+    std::optional<engine::RaycastHit> hit =
+        engine::physics().raycast(c->screenPointToRay(screenPoint), kReach, layer);
     if (hit && hit->point == engine::Vec3(0.0f)) return std::nullopt;  // a ray that hits nothing reads zero
     return hit;
 }
@@ -49,8 +50,14 @@ bool ProjectOnMesh::wholeAt(const engine::RaycastHit& hit) const {
     const float r = p->orthographicSize();
     const engine::Vec3 right = c->transform().right() * r, up = c->transform().up() * r;
     constexpr float kDiagonal = 0.7071f;
-    const engine::Vec3 rim[] = {right, -right, up, -up, (right + up) * kDiagonal, (right - up) * kDiagonal,
-                                (up - right) * kDiagonal, -(right + up) * kDiagonal};
+    const engine::Vec3 rim[] = {right,
+                                -right,
+                                up,
+                                -up,
+                                (right + up) * kDiagonal,
+                                (right - up) * kDiagonal,
+                                (up - right) * kDiagonal,
+                                -(right + up) * kDiagonal};
     for (const engine::Vec3& offset : rim) {
         const engine::Vec3 s = c->worldToScreenPoint(hit.point + offset);
         if (!surfaceAt({s.x, s.y})) return false;

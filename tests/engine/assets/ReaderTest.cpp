@@ -116,8 +116,12 @@ TEST(AssetReader, ErrorsNameFileFieldAndWhatWasExpected) {
          "(each from -3.4e+38 to 3.4e+38)",
          "a list of 3"},
         // The parser would keep the last one; the file's reader would not know which was meant.
-        {"a field given twice", {{kHat, R"({"price": 1, "weight": 2, "price": 3})"}}, kHat, "price",
-         "each field once", "a second time"},
+        {"a field given twice",
+         {{kHat, R"({"price": 1, "weight": 2, "price": 3})"}},
+         kHat,
+         "price",
+         "each field once",
+         "a second time"},
         {"a field given twice, nested",
          {{kHat, R"({"price": 1, "variants": [{"size": 1}, {"size": 1, "label": "x", "size": 2}]})"}},
          kHat,
@@ -221,11 +225,13 @@ TEST(AssetReader, ErrorsNameFileFieldAndWhatWasExpected) {
          "loads as engine::assets::testing::Tab",
          "'Items/Other', which does not (assets: Items/Other.json: field 'price'"},
         {"a 5000-segment reference is reported short",
-         {{kHat, "{\"price\": 1, \"tab\": \"" + [] {
-               std::string p = "a";
-               for (int i = 1; i < 5000; ++i) p += "/a";
-               return p;
-           }() + "\"}"}},
+         {{kHat, "{\"price\": 1, \"tab\": \"" +
+                     [] {
+                         std::string p = "a";
+                         for (int i = 1; i < 5000; ++i) p += "/a";
+                         return p;
+                     }() +
+                     "\"}"}},
          kHat,
          "tab",
          "of at most 255 characters",

@@ -92,7 +92,8 @@ TEST(Event, AComponentDestroyedWithoutUnsubscribingIsSkippedAndDropped) {
         Forgetful::OnPing.raise(1);
         EXPECT_EQ(Forgetful::heard, 2);
         // A reload destroys both; the static event outlives them.
-        rt.scenes().loadSceneNow("b", [](engine::Scene& s) { s.createObject("three")->addComponent<Forgetful>(); });
+        rt.scenes().loadSceneNow(
+            "b", [](engine::Scene& s) { s.createObject("three")->addComponent<Forgetful>(); });
         EXPECT_EQ(Forgetful::OnPing.listenerCount(), 1u);
         Forgetful::OnPing.raise(2);
         EXPECT_EQ(Forgetful::heard, 3);

@@ -11,7 +11,8 @@ namespace enginetest {
 
 class Recorder : public engine::Component {
 public:
-    Recorder(Trace& trace, std::string tag, int order = 0) : trace_(trace), tag_(std::move(tag)), order_(order) {}
+    Recorder(Trace& trace, std::string tag, int order = 0)
+        : trace_(trace), tag_(std::move(tag)), order_(order) {}
     int executionOrder() const override { return order_; }
     bool recordFrames = false;
 

@@ -118,7 +118,8 @@ TEST(Scenes, LoadSceneNowInsideAFrameWaitsForTheEndOfTheFrame) {
         s.createObject("loader")->addComponent<EagerLoader>();
         for (int i = 0; i < 5; ++i) s.createObject("counter")->addComponent<Counter>();
     });
-    rt.scenes().registerScene(1, "second", [](Scene& s) { s.createObject("counter")->addComponent<Counter>(); });
+    rt.scenes().registerScene(1, "second",
+                              [](Scene& s) { s.createObject("counter")->addComponent<Counter>(); });
     rt.scenes().loadSceneNow(0);
     Counter::updates = 0;
     rt.step(0.1f);
@@ -158,7 +159,8 @@ public:
 
 protected:
     void onCreate() override {
-        trace->add("create " + gameObject().name + (transform().parent() ? " under " + transform().parent()->gameObject().name : ""));
+        trace->add("create " + gameObject().name +
+                   (transform().parent() ? " under " + transform().parent()->gameObject().name : ""));
     }
     void onEnable() override { trace->add("enable " + gameObject().name); }
 };

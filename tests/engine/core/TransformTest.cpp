@@ -14,7 +14,9 @@ void expectNear(const glm::vec3& a, const glm::vec3& b, float tol = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
-glm::quat yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
 struct TransformTest : ::testing::Test {
     Runtime rt;

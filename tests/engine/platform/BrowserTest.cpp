@@ -104,7 +104,8 @@ TEST_F(BrowserTest, AnOpenerThatGivesUpIsReportedWithTheAddress) {
         SCOPED_TRACE(opens ? "an opener that succeeds" : "an opener that gives up");
         DesktopBrowser browser(opens ? "true" : "false");
         std::vector<std::string> failed;
-        browser.onCouldNotOpen.add([&](const std::string& url, const std::string&) { failed.push_back(url); });
+        browser.onCouldNotOpen.add(
+            [&](const std::string& url, const std::string&) { failed.push_back(url); });
         runtime.log().clear();
         ASSERT_TRUE(browser.open("https://example.com/privacy?id=secret")) << "it started";
         // The opener ends on its own; poll the frame hook (bounded) as the frames would.

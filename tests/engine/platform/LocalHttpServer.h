@@ -91,7 +91,8 @@ private:
             if (fd < 0) continue;
             const std::string request = readRequest(fd, deadline);
             const size_t start = request.find(' ') + 1;
-            const std::string path = start == 0 ? "" : request.substr(start, request.find(' ', start) - start);
+            const std::string path =
+                start == 0 ? "" : request.substr(start, request.find(' ', start) - start);
             // The path is counted before the answer goes out: the client can return as soon as it
             // has the answer, and a test that then reads paths() must find this request there.
             paths_[static_cast<size_t>(served_.load())] = path;

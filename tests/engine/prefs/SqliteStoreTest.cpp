@@ -220,9 +220,10 @@ TEST(PrefsSqliteStore, TheFilesOwnTriggersNeverRunAndARefusedWriteIsSaid) {
     // A constraint it brings along still refuses what breaks it: the write fails, said once in the
     // log with its key, and the value before stays.
     store.reset();
-    execOn(file,
-           "CREATE TABLE copy(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value CHECK(value < 500));"
-           "INSERT INTO copy SELECT * FROM prefs; DROP TABLE prefs; ALTER TABLE copy RENAME TO prefs;");
+    execOn(
+        file,
+        "CREATE TABLE copy(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value CHECK(value < 500));"
+        "INSERT INTO copy SELECT * FROM prefs; DROP TABLE prefs; ALTER TABLE copy RENAME TO prefs;");
     store = SqliteStore::open(file);
     ASSERT_NE(store, nullptr);
     runtime.log().clear();
@@ -232,7 +233,8 @@ TEST(PrefsSqliteStore, TheFilesOwnTriggersNeverRunAndARefusedWriteIsSaid) {
     ASSERT_EQ(runtime.log().lines().size(), 1u);
     for (const engine::LogLine& line : runtime.log().lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Warning);
-        EXPECT_NE(line.text.find("could not write 'coins' in " + file.string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("could not write 'coins' in " + file.string()), std::string::npos)
+            << line.text;
         EXPECT_NE(line.text.find("CHECK constraint failed"), std::string::npos) << line.text;
     }
 }

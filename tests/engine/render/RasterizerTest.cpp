@@ -15,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kBlank = "........\n........\n........\n........\n........\n........\n........\n........\n";
+constexpr const char* kBlank =
+    "........\n........\n........\n........\n........\n........\n........\n........\n";
 
 char letter(const Texture& t, int x, int y) {
     const uint8_t* p = t.data() + (size_t(y) * size_t(t.width()) + size_t(x)) * 4;
@@ -23,8 +24,8 @@ char letter(const Texture& t, int x, int y) {
         char c;
         uint8_t r, g, b;
     };
-    static constexpr Named kNames[] = {{'.', 0, 0, 0},     {'W', 255, 255, 255}, {'R', 255, 0, 0},
-                                       {'G', 0, 255, 0},   {'B', 0, 0, 255}};
+    static constexpr Named kNames[] = {
+        {'.', 0, 0, 0}, {'W', 255, 255, 255}, {'R', 255, 0, 0}, {'G', 0, 255, 0}, {'B', 0, 0, 255}};
     for (const Named& n : kNames)
         if (p[0] == n.r && p[1] == n.g && p[2] == n.b) return n.c;
     return '?';
@@ -132,7 +133,8 @@ TEST_F(RasterTest, TheDepthBufferKeepsTheNearerWhateverTheOrder) {
         if (nearFirst) quad(-1, 0, 4, 2, Color::red(), 1.0f);
         quad(1, 0, 4, 2, Color::green(), 2.0f);
         if (!nearFirst) quad(-1, 0, 4, 2, Color::red(), 1.0f);
-        EXPECT_EQ(frame(), "........\n........\n........\n.RRRRGG.\n.RRRRGG.\n........\n........\n........\n");
+        EXPECT_EQ(frame(),
+                  "........\n........\n........\n.RRRRGG.\n.RRRRGG.\n........\n........\n........\n");
     }
     // Behind the camera or past its far plane, nothing is drawn.
     scenes().loadSceneNow("Fresh", [](Scene&) {});
@@ -168,8 +170,10 @@ TEST_F(RasterTest, TheWorldToTextureMatrixFindsWhatWasPaintedAtAPoint) {
     for (const bool perspective : {false, true}) {
         SCOPED_TRACE(perspective);
         cam->setOrthographic(!perspective);
-        if (!perspective) cam->setProjectionMatrix(glm::orthoLH_NO(4.0f, -4.0f, 4.0f, -4.0f, 5.0f, 15.0f));
-        else cam->resetProjectionMatrix();
+        if (!perspective)
+            cam->setProjectionMatrix(glm::orthoLH_NO(4.0f, -4.0f, 4.0f, -4.0f, 5.0f, 15.0f));
+        else
+            cam->resetProjectionMatrix();
         frame();
         EXPECT_EQ(lookUp({-2.0f, 2.0f, 0.0f}), 'R');
         EXPECT_EQ(lookUp({2.0f, -2.0f, 3.0f}), 'G');
@@ -192,7 +196,8 @@ TEST_F(RasterTest, AReplacementShaderDrawsEveryItemWithTheItemsOwnValues) {
     EXPECT_EQ(frame(), "WWWWWWWW\nW......W\nW......W\nW......W\nW......W\nW......W\nW......W\nWWWWWWWW\n");
     cam->resetReplacementShader();
     frame();
-    EXPECT_EQ(tex.getPixel(1, 1), (Color{77 / 255.f, 128 / 255.f, 230 / 255.f, 1})) << "its own shading again";
+    EXPECT_EQ(tex.getPixel(1, 1), (Color{77 / 255.f, 128 / 255.f, 230 / 255.f, 1}))
+        << "its own shading again";
     EXPECT_EQ(tex.getPixel(4, 4), (Color{153 / 255.f, 102 / 255.f, 51 / 255.f, 1}));
 }
 
@@ -214,7 +219,8 @@ TEST_F(RasterTest, WithoutClearingTheToolsMarksAccumulate) {
     quad(0, 0, 8, 4, Color::black(), 0.0f, "unlit", 1);
     cam->setCullingMask(1 << 1);
     cam->Render();
-    EXPECT_EQ(picture(tex), "WWWWWWWW\nWWWWWWWW\n........\n........\n........\n........\nWWWWWWWW\nWWWWWWWW\n");
+    EXPECT_EQ(picture(tex),
+              "WWWWWWWW\nWWWWWWWW\n........\n........\n........\n........\nWWWWWWWW\nWWWWWWWW\n");
     EXPECT_EQ(cam->renderCount(), 1);
 
     MeshRenderer* tool = quad(-3, 1, 2, 2, Color::red(), 0.0f, "Mask/Paint", 2);
@@ -224,7 +230,8 @@ TEST_F(RasterTest, WithoutClearingTheToolsMarksAccumulate) {
         tool->transform().setPosition({-3.0f + 2.0f * float(step), 1.0f, 0.0f});
         frame();
     }
-    EXPECT_EQ(picture(tex), "WWWWWWWW\nWWWWWWWW\nRRRRRR..\nRRRRRR..\n........\n........\nWWWWWWWW\nWWWWWWWW\n");
+    EXPECT_EQ(picture(tex),
+              "WWWWWWWW\nWWWWWWWW\nRRRRRR..\nRRRRRR..\n........\n........\nWWWWWWWW\nWWWWWWWW\n");
 }
 
 TEST_F(RasterTest, SpritesDrawTheirPictureTintedAndBlended) {

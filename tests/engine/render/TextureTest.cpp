@@ -77,9 +77,9 @@ TEST(RenderTexture, TheVersionChangesWithEveryWriteAndOnlyThen) {
     rt.step(0.02f);  // nothing cleared, nothing drawn
     EXPECT_EQ(tex.version(), v);
 
-    for (auto write : {+[](RenderTexture& t) { t.setPixel(0, 0, Color::red()); },
-                       +[](RenderTexture& t) { t.fill(Color::white()); },
-                       +[](RenderTexture& t) { t.pixels()[0] = 7; }}) {
+    for (auto write :
+         {+[](RenderTexture& t) { t.setPixel(0, 0, Color::red()); },
+          +[](RenderTexture& t) { t.fill(Color::white()); }, +[](RenderTexture& t) { t.pixels()[0] = 7; }}) {
         write(tex);
         EXPECT_GT(tex.version(), v);
         v = tex.version();
@@ -139,7 +139,8 @@ TEST(Blit, ScalesWithABilinearFilterAndCopiesSameSizesExactly) {
     RenderTexture big(20, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 20; ++x)
-            big.setPixel(x, y, Color{float((x * 37 + y * 11) % 256) / 255.0f, float(y * 30) / 255.0f, 1, 0.5f});
+            big.setPixel(x, y,
+                         Color{float((x * 37 + y * 11) % 256) / 255.0f, float(y * 30) / 255.0f, 1, 0.5f});
     RenderTexture quarter(5, 2);
     blit(big, quarter);
     for (int y = 0; y < 2; ++y)
@@ -147,7 +148,9 @@ TEST(Blit, ScalesWithABilinearFilterAndCopiesSameSizesExactly) {
             for (int k = 0; k < 4; ++k) {
                 int sum = 0;
                 for (int dy = 1; dy <= 2; ++dy)
-                    for (int dx = 1; dx <= 2; ++dx) sum += big.data()[((4 * y + dy) * 20 + 4 * x + dx) * 4 + k];
-                EXPECT_NEAR(quarter.data()[(y * 5 + x) * 4 + k], sum / 4.0, 1.0) << x << ", " << y << ", " << k;
+                    for (int dx = 1; dx <= 2; ++dx)
+                        sum += big.data()[((4 * y + dy) * 20 + 4 * x + dx) * 4 + k];
+                EXPECT_NEAR(quarter.data()[(y * 5 + x) * 4 + k], sum / 4.0, 1.0)
+                    << x << ", " << y << ", " << k;
             }
 }

@@ -62,14 +62,16 @@ TEST_F(SaveCheckTest, EveryValueOfTheWrongTypeOrOutOfRangeIsRepairedWithAWarning
         {"sound coins", [](S& s) { s.setInt("coins", kMax); }, "coins", kMax, nullptr},
         {"a debt is the spenders' affair", [](S& s) { s.setInt("coins", -40); }, "coins", -40, nullptr},
         {"coins as text", [](S& s) { s.setString("coins", "lots"); }, "coins", 0, "the text \"lots\""},
-        {"coins as a decimal", [](S& s) { s.setFloat("coins", 150.5f); }, "coins", 150, "decimal number 150.5"},
+        {"coins as a decimal", [](S& s) { s.setFloat("coins", 150.5f); }, "coins", 150,
+         "decimal number 150.5"},
         {"keys at infinity", [](S& s) { s.setFloat("keys", inf); }, "keys", kMax, "infinity"},
-        {"a level below 1", [](S& s) { s.setInt("currentLevel", -5); }, "currentLevel", 1, "held -5, outside"},
+        {"a level below 1", [](S& s) { s.setInt("currentLevel", -5); }, "currentLevel", 1,
+         "held -5, outside"},
         {"level 0", [](S& s) { s.setInt("currentLevel", 0); }, "currentLevel", 1, "from 1 up"},
         {"the last level", [](S& s) { s.setInt("currentLevel", kMax); }, "currentLevel", kMax, nullptr},
         {"a sub-level of 9", [](S& s) { s.setInt("currentSubLevel", 9); }, "currentSubLevel", 4, "1 to 4"},
-        {"a sub-level at the low limit", [](S& s) { s.setInt("currentSubLevel", kMin); }, "currentSubLevel", 1,
-         "outside"},
+        {"a sub-level at the low limit", [](S& s) { s.setInt("currentSubLevel", kMin); }, "currentSubLevel",
+         1, "outside"},
         {"cash NaN", [](S& s) { s.setFloat("currentCoins", nan); }, "currentCoins", 20.75, "no number"},
         {"cash infinite", [](S& s) { s.setFloat("currentCoins", -inf); }, "currentCoins", 20.75,
          "minus infinity"},
@@ -77,7 +79,8 @@ TEST_F(SaveCheckTest, EveryValueOfTheWrongTypeOrOutOfRangeIsRepairedWithAWarning
         {"sound cash", [](S& s) { s.setFloat("currentCoins", 15.75f); }, "currentCoins", 15.75, nullptr},
         {"a switch of 2 reads off and stays off", [](S& s) { s.setInt("setting_vibration", 2); },
          "setting_vibration", 0, "0 to 1"},
-        {"a switch as text", [](S& s) { s.setString("setting_sound", "on"); }, "setting_sound", 1, "the text"},
+        {"a switch as text", [](S& s) { s.setString("setting_sound", "on"); }, "setting_sound", 1,
+         "the text"},
         {"a negative video count", [](S& s) { s.setInt("videos_iron_video", -3); }, "videos_iron_video", 0,
          "outside"},
         {"an item's flag as a decimal", [](S& s) { s.setFloat("unlocked_iron_gold", 1.0f); },
@@ -123,8 +126,8 @@ TEST_F(SaveCheckTest, ValuesOnlyAFileCanHoldAreRepairedToo) {
     for (const Raw& r : raws) {
         const Case c{r.name,
                      [&](engine::prefs::Store&) {
-                         edit(file, std::string("INSERT INTO prefs(key, type, value) VALUES('") + r.key + "', " +
-                                        r.typeAndValue + ");");
+                         edit(file, std::string("INSERT INTO prefs(key, type, value) VALUES('") + r.key +
+                                        "', " + r.typeAndValue + ");");
                      },
                      r.key, r.repaired, r.says};
         expectRepairs(save, c);

@@ -4,10 +4,10 @@
 #include "engine/backend/headless/headless.h"
 #include "engine/physics/physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ui.h"
 #include "game/levelflow/AutoInput.h"
 #include "game/levelflow/PressInput.h"
 #include "game/ui/OverButton.h"
-#include "engine/ui/ui.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {

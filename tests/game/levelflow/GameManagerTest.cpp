@@ -238,7 +238,8 @@ namespace {
 TEST_F(GameManagerTest, ALevelEndsOnceUntilItIsStartedAgain) {
     useLevelContent();
     PhaseListener* listener = nullptr;
-    startLevel([&](engine::Scene& s) { listener = s.createObject("Listener")->addComponent<PhaseListener>(); });
+    startLevel(
+        [&](engine::Scene& s) { listener = s.createObject("Listener")->addComponent<PhaseListener>(); });
     advanceTo(Phases::End);
     manager->CompleteCurrentPhase();
     ASSERT_TRUE(manager->levelEnded());
@@ -298,7 +299,8 @@ TEST_F(GameManagerTest, OnlyTheRunningControllerRaisesShowsAndCompletes) {
 TEST_F(GameManagerTest, AGarmentWithOnlyIntroAndEndRunsAndFillsTheStrip) {
     useLevelContent({}, {"Intro", "End"});
     PhaseListener* listener = nullptr;
-    startLevel([&](engine::Scene& s) { listener = s.createObject("Listener")->addComponent<PhaseListener>(); });
+    startLevel(
+        [&](engine::Scene& s) { listener = s.createObject("Listener")->addComponent<PhaseListener>(); });
     manager->CompleteCurrentPhase();
     EXPECT_FLOAT_EQ(strip->inGameProgressValue(), 1.0f) << "no work phases: nothing divides by zero";
     manager->CompleteCurrentPhase();

@@ -28,7 +28,8 @@ class MainPanelTest : public InteractionFixture {
 protected:
     // A roulette category priced at 250 coins with one locked item, beside the level content.
     void useMenuContent() {
-        engine::assets::MemoryFiles files = phaseFiles({{Phases::Intro, R"("autoCompleteOnHideText": true, "displayedText": "Hello")"}});
+        engine::assets::MemoryFiles files =
+            phaseFiles({{Phases::Intro, R"("autoCompleteOnHideText": true, "displayedText": "Hello")"}});
         files["Clothes/01_Shirt.json"] = garmentJson(shirtPhases());
         files["Setup/SetupInfo.json"] = "{}";
         files["Items/00_Locked.json"] = R"({"id": "locked"})";
@@ -125,7 +126,8 @@ TEST_F(MainPanelTest, HintPointsAtCustomizeExactlyWhenARandomUnlockIsAffordable)
         SCOPED_TRACE("coins " + std::to_string(c.coins));
         engine::Transform* parent = menu->handIcon->transform().parent();
         ASSERT_NE(parent, nullptr);
-        EXPECT_EQ(&parent->gameObject(), c.atCustomize ? menu->handPositionCustomize.get() : menu->handPositionStart.get());
+        EXPECT_EQ(&parent->gameObject(),
+                  c.atCustomize ? menu->handPositionCustomize.get() : menu->handPositionStart.get());
         // Re-parented by its local pose: it keeps its offset from the anchor.
         expectNear(menu->handIcon->transform().localPosition(), {3, 4, 0});
     }

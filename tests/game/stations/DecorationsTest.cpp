@@ -183,7 +183,8 @@ TEST_F(DecorationsTest, EachTapPutsOneMoreOnTheGarmentBehindTheSpawnPointAndTheS
         EXPECT_GT(glm::dot(d->transform().forward(), engine::Vec3(0, 0, -1)), 0.99f);
         EXPECT_EQ(d->getComponent<ProjectOnMesh>()->cam.get(), camera);
         EXPECT_TRUE(d->getComponent<ProjectOnMesh>()->placed());
-        EXPECT_FALSE(d->transform().find("Plane")->gameObject().activeSelf()) << "its card goes once it is on";
+        EXPECT_FALSE(d->transform().find("Plane")->gameObject().activeSelf())
+            << "its card goes once it is on";
     }
     EXPECT_EQ(transients(), 2);
     EXPECT_EQ(decorations->lastDecoration.get(), second);
@@ -343,7 +344,8 @@ TEST_F(DecorationsTest, OneDraggedStraightOutOfTheTrayIsPutWhereTheFingerLetsGo)
     runner.run(runner.pointer().framesLeft() + 1);
     frames(1);  // a sticker thrown away goes at the frame's end
     int n = 0;
-    for (engine::Transform* t : garment->transform().children()) n += t->gameObject().getComponent<ProjectOnMesh>() != nullptr;
+    for (engine::Transform* t : garment->transform().children())
+        n += t->gameObject().getComponent<ProjectOnMesh>() != nullptr;
     EXPECT_EQ(n, 2);
     // And a plain tap on it still puts one on.
     runner.pointer().tap(tray);

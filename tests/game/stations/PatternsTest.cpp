@@ -251,8 +251,8 @@ TEST_F(PatternsTest, AHoldIsJudgedOnTheTimeHeldAtAnyFrameRate) {
     const struct {
         int thirtieths;
         const char* said;
-    } holds[] = {{33, "Too soon!"}, {38, "Too soon!"}, {39, "Perfect!"}, {44, "Perfect!"},
-                 {49, "Perfect!"},  {50, "Too late!"}};
+    } holds[] = {{33, "Too soon!"}, {38, "Too soon!"}, {39, "Perfect!"},
+                 {44, "Perfect!"},  {49, "Perfect!"},  {50, "Too late!"}};
     begin();
     station->patternFillSpeed = 0.55f;
     for (const int rate : {30, 60, 120}) {
