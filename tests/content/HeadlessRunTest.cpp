@@ -10,26 +10,14 @@
 #include <iterator>
 #include <string>
 
+#include "tests/RunGame.h"
+
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string output;
-};
+using Result = thimble::testing::RunResult;
 
-/// Runs the game with args; its output is stdout and stderr together unless `stdoutOnly`.
 Result run(const std::string& args, const std::string& envPrefix = "", bool stdoutOnly = false) {
-    const std::string cmd =
-        envPrefix + std::string(THIMBLE_EXE) + " " + args + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return thimble::testing::runGame(args, envPrefix, stdoutOnly);
 }
 
 std::string tempDir(const char* name) {

@@ -15,27 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/RunGame.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Result {
-    int exitCode = -1;
-    std::string output;
-};
+using Result = thimble::testing::RunResult;
 
 Result run(const std::string& args) {
-    const std::string cmd = std::string(THIMBLE_EXE) + " " + args + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return thimble::testing::runGame(args);
 }
 
 // A copy of the shipped content in a temporary folder, to break one thing in.

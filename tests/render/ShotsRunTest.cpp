@@ -12,25 +12,14 @@
 #include <string>
 
 #include "engine/backend/sdl/Png.h"
+#include "tests/RunGame.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string output;
-};
+using Result = thimble::testing::RunResult;
 
 Result run(const std::string& args) {
-    const std::string cmd = std::string(THIMBLE_EXE) + " " + args + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return thimble::testing::runGame(args);
 }
 
 }  // namespace
