@@ -158,7 +158,6 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     auto* bindings = show->addComponent<EndScreenBindings>();
     fx->panel = panel;
     bindings->panel = panel;
-    bindings->fx = fx;
 
     ui::Image* cardImage =
         uiPanel(s, "EndCard", end,

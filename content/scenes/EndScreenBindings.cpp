@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/scenes/EndScreenFx.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/levelflow/GameManager.h"

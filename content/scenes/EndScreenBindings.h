@@ -15,12 +15,9 @@ class EndGamePanel;
 
 namespace thimble::content {
 
-class EndScreenFx;
-
 class EndScreenBindings : public engine::Component {
 public:
     engine::Ref<EndGamePanel> panel;
-    engine::Ref<EndScreenFx> fx;
     engine::Ref<engine::ui::Button> nextButton;
     engine::Ref<engine::ui::Button> claimButton;
     /// The video button's caption.

@@ -29,28 +29,25 @@ void CameraMovement::onDisable() {
     GameManager::OnInitPhase.remove(this, &CameraMovement::InitPhaseListener);
 }
 
-float CameraMovement::framedFieldOfView(const engine::GameObject* point, float otherwise) const {
+CameraMovement::Framed CameraMovement::framed(const engine::GameObject* point, float otherwise) const {
     const engine::Camera* lens = getComponent<engine::Camera>();
     const ViewpointFraming* framing = point ? point->getComponent<ViewpointFraming>() : nullptr;
-    if (!lens || !framing) return otherwise;
+    if (!lens || !framing) return {otherwise, 0.0f};
     const engine::Vec2 insets = ViewpointFraming::screenInsetShares();
-    return framing->fittedFieldOfView(lens->aspect(), insets.x, insets.y);
+    const float degrees = framing->fittedFieldOfView(lens->aspect(), insets.x, insets.y);
+    return {degrees, framing->fittedLensShift(degrees, lens->aspect(), insets.x, insets.y)};
 }
 
-float CameraMovement::framedLensShift(const engine::GameObject* point, float degrees) const {
-    const engine::Camera* lens = getComponent<engine::Camera>();
-    const ViewpointFraming* framing = point ? point->getComponent<ViewpointFraming>() : nullptr;
-    if (!lens || !framing) return 0.0f;
-    const engine::Vec2 insets = ViewpointFraming::screenInsetShares();
-    return framing->fittedLensShift(degrees, lens->aspect(), insets.x, insets.y);
+void CameraMovement::applyFraming(const engine::GameObject* point) {
+    engine::Camera* lens = getComponent<engine::Camera>();
+    if (!lens) return;
+    const Framed f = framed(point, lens->fieldOfView());
+    lens->setFieldOfView(f.degrees);
+    lens->setLensShift(f.shift);
 }
 
 void CameraMovement::onLateUpdate() {
-    if (!arrivedAt_) return;
-    if (engine::Camera* lens = getComponent<engine::Camera>()) {
-        lens->setFieldOfView(framedFieldOfView(arrivedAt_.get(), lens->fieldOfView()));
-        lens->setLensShift(framedLensShift(arrivedAt_.get(), lens->fieldOfView()));
-    }
+    if (arrivedAt_) applyFraming(arrivedAt_.get());
 }
 
 void CameraMovement::InitPhaseListener(Phases phase) {
@@ -104,9 +101,9 @@ engine::Task CameraMovement::MoveToTransform() {
         transform().setPosition(engine::lerp(startPosition, target.position(), t));
         transform().setRotation(engine::lerp(startRotation, target.rotation(), t));
         if (lens) {
-            const float degrees = framedFieldOfView(target.point.get(), startFieldOfView);
-            lens->setFieldOfView(engine::lerp(startFieldOfView, degrees, t));
-            lens->setLensShift(engine::lerp(startLensShift, framedLensShift(target.point.get(), degrees), t));
+            const Framed f = framed(target.point.get(), startFieldOfView);
+            lens->setFieldOfView(engine::lerp(startFieldOfView, f.degrees, t));
+            lens->setLensShift(engine::lerp(startLensShift, f.shift, t));
         }
         t += engine::time().deltaTime * speed;
         co_await engine::endOfFrame();
@@ -114,10 +111,7 @@ engine::Task CameraMovement::MoveToTransform() {
     if (!target.point) co_return;
     transform().setPosition(target.position());
     transform().setRotation(target.rotation());
-    if (lens) {
-        lens->setFieldOfView(framedFieldOfView(target.point.get(), lens->fieldOfView()));
-        lens->setLensShift(framedLensShift(target.point.get(), lens->fieldOfView()));
-    }
+    applyFraming(target.point.get());
     arrivedAt_ = target.point;
     NotifyCameraMovementEnded();
 }

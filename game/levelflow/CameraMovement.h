@@ -64,10 +64,15 @@ protected:
     void onLateUpdate() override;
 
 private:
-    /// The field of view the framing of `point` gives the camera's screen; `otherwise` without one.
-    float framedFieldOfView(const engine::GameObject* point, float otherwise) const;
-    /// The lens shift that framing gives with `degrees` as the field of view; 0 without one.
-    float framedLensShift(const engine::GameObject* point, float degrees) const;
+    /// The field of view and lens shift the framing of `point` gives the camera's screen; without
+    /// a framing, `otherwise` and no shift.
+    struct Framed {
+        float degrees = 0.0f;
+        float shift = 0.0f;
+    };
+    Framed framed(const engine::GameObject* point, float otherwise) const;
+    /// Puts the camera's lens on that framing.
+    void applyFraming(const engine::GameObject* point);
     /// The viewpoint of the last arrival, until the next move starts.
     engine::Ref<engine::GameObject> arrivedAt_;
 };
