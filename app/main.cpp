@@ -14,7 +14,6 @@
 #include "content/autoplay/LevelSeries.h"
 #include "content/autoplay/LevelTrace.h"
 #include "content/autoplay/PhaseShots.h"
-#include "content/autoplay/Playbook.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SceneKit.h"
@@ -30,6 +29,7 @@
 #include "game/levelflow/ContentCheck.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
+#include "game/levelflow/Playbook.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelsManager.h"
 

@@ -6,13 +6,13 @@
 
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/LevelSeries.h"
-#include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "game/levelflow/Playbook.h"
 
 namespace {
 

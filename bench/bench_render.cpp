@@ -10,7 +10,7 @@
 #include "engine/core/core.h"
 #include "engine/math/math.h"
 #include "engine/render/render.h"
-#include "game/stations/repair/CheckStainCompleted.h"
+#include "game/stations/stains/CheckStainCompleted.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void BM_CoverageRead512(benchmark::State& state) {
     rt.scenes().loadSceneNow("bench", [&](Scene& s) {
         checker = s.createObject("Checker")->addComponent<thimble::CheckStainCompleted>();
     });
-    checker->ironTex = &mask;
+    checker->paintMask = &mask;
     for (auto _ : state) benchmark::DoNotOptimize(checker->CalculateCompleted());
 }
 BENCHMARK(BM_CoverageRead512)->Unit(benchmark::kMicrosecond);

@@ -12,7 +12,6 @@
 
 #include "bench/BenchWindow.h"
 #include "content/autoplay/GesturePlayer.h"
-#include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
@@ -26,6 +25,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ui.h"
+#include "game/levelflow/Playbook.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/render.h"
 #include "game/levelflow/GameManager.h"
-#include "game/stations/styling/InstantiateDecoration.h"
-#include "game/stations/styling/PatternSprite.h"
-#include "game/stations/styling/ProjectOnMesh.h"
+#include "game/stations/decorating/InstantiateDecoration.h"
+#include "game/stations/patterns/PatternSprite.h"
+#include "game/stations/patterns/ProjectOnMesh.h"
 
 namespace {
 

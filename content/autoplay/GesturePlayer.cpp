@@ -15,7 +15,7 @@
 #include "game/levelflow/LevelManager.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/PhaseController.h"
-#include "game/stations/repair/ColorButton.h"
+#include "game/stations/dyeing/ColorButton.h"
 #include "game/ui/PanelsManager.h"
 
 namespace thimble {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "content/autoplay/Playbook.h"
 #include "content/autoplay/StylingGestures.h"
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 #include "game/levelflow/Phases.h"
+#include "game/levelflow/Playbook.h"
 
 namespace thimble {
 

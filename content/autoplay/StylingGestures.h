@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "content/autoplay/Playbook.h"
 #include "engine/math/Types.h"
+#include "game/levelflow/Playbook.h"
 
 namespace engine {
 class GameObject;

@@ -6,10 +6,10 @@
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "game/economy/DecorationInfo.h"
-#include "game/stations/styling/DecorationManager.h"
-#include "game/stations/styling/DecorationProgress.h"
-#include "game/stations/styling/InstantiateDecoration.h"
-#include "game/stations/styling/TrashDecoration.h"
+#include "game/stations/decorating/DecorationManager.h"
+#include "game/stations/decorating/DecorationProgress.h"
+#include "game/stations/decorating/InstantiateDecoration.h"
+#include "game/stations/decorating/TrashDecoration.h"
 #include "game/ui/OverButton.h"
 
 namespace thimble::content {

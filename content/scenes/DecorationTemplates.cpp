@@ -9,7 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "game/economy/DecorationInfo.h"
-#include "game/stations/styling/ProjectOnMesh.h"
+#include "game/stations/patterns/ProjectOnMesh.h"
 
 namespace thimble::content {
 

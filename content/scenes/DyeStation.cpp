@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "content/scenes/DyeCanvas.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/WashStation.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/ui/Button.h"
 #include "game/economy/ColorTrio.h"
-#include "game/stations/repair/CameraMovementDye.h"
-#include "game/stations/repair/ColorButton.h"
-#include "game/stations/repair/ColorsManager.h"
-#include "game/stations/repair/DyeDips.h"
+#include "game/stations/dyeing/CameraMovementDye.h"
+#include "game/stations/dyeing/ColorButton.h"
+#include "game/stations/dyeing/ColorsManager.h"
+#include "game/stations/dyeing/DyeCanvas.h"
+#include "game/stations/dyeing/DyeDips.h"
 #include "game/ui/OverButton.h"
 
 namespace thimble::content {

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "content/scenes/EndScreenBindings.h"
-#include "content/scenes/EndScreenFx.h"
 #include "content/scenes/FlexibleKit.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ScreenSprites.h"
-#include "content/scenes/UnlockProgress.h"
 #include "content/scenes/Wallet.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/CoinsSetter.h"
 #include "game/ui/EndGamePanel.h"
+#include "game/ui/EndScreenBindings.h"
+#include "game/ui/EndScreenFx.h"
 #include "game/ui/StarsSetter.h"
 #include "game/ui/UnlockItemSetter.h"
+#include "game/ui/UnlockProgress.h"
 #include "game/ui/WishesSetter.h"
 
 namespace thimble::content {
@@ -74,7 +74,7 @@ GameObject* buildStars(Scene& s, GameObject* card, EndGamePanel*, EndScreenFx* f
         ps->main().startColor = palette::sun;
         ps->main().playOnAwake = false;
         ps->setEmissionRate(60.0f);
-        setter->endstars_VFX.emplace_back(ps);
+        setter->endStarsVFX.emplace_back(ps);
     }
     return row;
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/scenes/GarmentLook.h"
-#include "content/scenes/PaintMask.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StationFraming.h"
@@ -14,13 +12,15 @@
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/stations/repair/CameraProjIroning.h"
-#include "game/stations/repair/CheckIronCompleted.h"
-#include "game/stations/repair/Iron.h"
-#include "game/stations/repair/IronSkinSetter.h"
-#include "game/stations/repair/IroningVibration.h"
-#include "game/stations/repair/MoveTargetObject.h"
-#include "game/stations/repair/ReplaceShader.h"
+#include "game/stations/common/GarmentLook.h"
+#include "game/stations/common/MoveTargetObject.h"
+#include "game/stations/ironing/CameraProjIroning.h"
+#include "game/stations/ironing/CheckIronCompleted.h"
+#include "game/stations/ironing/Iron.h"
+#include "game/stations/ironing/IronSkinSetter.h"
+#include "game/stations/ironing/IroningVibration.h"
+#include "game/stations/masks/PaintMask.h"
+#include "game/stations/masks/ReplaceShader.h"
 
 namespace thimble::content {
 
@@ -183,11 +183,11 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     GameObject* bottomRight = s.createObject("IronMarkerBottomRight", root);
     bottomRight->transform().setPosition({-halfWidth, kViewDistance, -lower});
     auto* fit = projection->addComponent<CameraProjIroning>();
-    fit->arribaIzq = topLeft;
-    fit->abajoDerecha = bottomRight;
+    fit->topLeft = topLeft;
+    fit->bottomRight = bottomRight;
     auto* checker = projection->addComponent<CheckIronCompleted>();
     checker->phase = "Ironing";
-    checker->ironTex = mask->texture();
+    checker->paintMask = mask->texture();
     auto* swap = projection->addComponent<ReplaceShader>();
     swap->ReplacementShader = "Mask/Untreated";
     swap->JacketMask = layers::bit(layers::kIronGarment);

@@ -1,9 +1,9 @@
 #include "content/scenes/OrderBubbles.h"
 
 #include "content/scenes/SceneKit.h"
-#include "content/scenes/WorldAnchor.h"
 #include "engine/ui/RawImage.h"
 #include "game/levelflow/OrderManager.h"
+#include "game/ui/WorldAnchor.h"
 
 namespace thimble::content {
 

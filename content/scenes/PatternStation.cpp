@@ -6,17 +6,17 @@
 #include "content/scenes/FlexibleKit.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
-#include "content/scenes/ShowFromPhase.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "game/economy/ColorTrio.h"
-#include "game/stations/styling/PatternApplier.h"
-#include "game/stations/styling/PatternButton.h"
-#include "game/stations/styling/PatternColorButton.h"
-#include "game/stations/styling/PatternInfo.h"
-#include "game/stations/styling/PatternSprite.h"
-#include "game/stations/styling/PatternsManager.h"
-#include "game/stations/styling/SkipPatternButton.h"
+#include "game/levelflow/ShowFromPhase.h"
+#include "game/stations/patterns/PatternApplier.h"
+#include "game/stations/patterns/PatternButton.h"
+#include "game/stations/patterns/PatternColorButton.h"
+#include "game/stations/patterns/PatternInfo.h"
+#include "game/stations/patterns/PatternSprite.h"
+#include "game/stations/patterns/PatternsManager.h"
+#include "game/stations/patterns/SkipPatternButton.h"
 #include "game/ui/OverButton.h"
 
 namespace thimble::content {
@@ -143,7 +143,7 @@ void buildPatternList(Scene& s, GameObject* root, PatternsManager& station) {
         station.patternButtons.emplace_back(button);
         o->setActive(false);
     }
-    station.VSSPatterns = view;
+    station.patternList = view;
 }
 
 void buildColorList(Scene& s, GameObject* root, PatternsManager& station) {
@@ -175,7 +175,7 @@ void buildColorList(Scene& s, GameObject* root, PatternsManager& station) {
         station.patternColorButtons.emplace_back(button);
         o->setActive(false);
     }
-    station.VSSPatternColors = view;
+    station.colorList = view;
 }
 
 void buildHoldToApply(Scene& s, GameObject* root, PatternsManager& station, PatternApplier& applier) {

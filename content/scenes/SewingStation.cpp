@@ -3,14 +3,14 @@
 #include <cmath>
 #include <memory>
 
-#include "content/scenes/ListedPhaseOnly.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
+#include "game/levelflow/ListedPhaseOnly.h"
 #include "game/levelflow/PressInput.h"
-#include "game/stations/repair/Sewing_Controller.h"
-#include "game/stations/repair/Sewing_Stitch.h"
+#include "game/stations/sewing/SewingController.h"
+#include "game/stations/sewing/SewingStitch.h"
 
 namespace thimble::content {
 
@@ -108,7 +108,7 @@ void registerStitch() {
         auto* r = stitch->addComponent<MeshRenderer>();
         r->setSharedMesh(mesh);
         r->setSharedMaterial(thread);
-        stitch->addComponent<Sewing_Stitch>();
+        stitch->addComponent<SewingStitch>();
         return stitch;
     });
 }
@@ -159,7 +159,7 @@ std::vector<SewingPass> buildSewingStation(Scene& s, GameObject* garment) {
         prop(s, "NeedleEye", needle, eyeMesh, palette::coral, {0, 0.46f, 0});
 
         GameObject* station = s.createObject("Sewing_" + phase);
-        auto* sewing = station->addComponent<Sewing_Controller>();
+        auto* sewing = station->addComponent<SewingController>();
         sewing->cloth = tear;
         sewing->stitches = stitches;
         sewing->stitchTemplate = {kStitchTemplate};

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "content/scenes/GarmentLook.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/stations/common/GarmentLook.h"
 
 namespace thimble::content {
 

@@ -9,6 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Types.h"
 
+namespace thimble {
+class GarmentLook;
+}  // namespace thimble
+
 namespace thimble::content {
 
 /// Where the shop's root stands; the counter's top is at its y, the garment near it. Well to the
@@ -27,7 +31,6 @@ ShopSet buildShopSet(engine::Scene& scene);
 /// The garment's outline seen from the front, about 1.7 units from hem (y -0.80) to collar (0.86).
 std::vector<engine::Vec2> shirtOutline();
 
-class GarmentLook;
 /// Gives an object whose mesh is shirtOutline() the garment look, with the outline's seams, hems,
 /// shading and creases (tools/make_textures.py draws them for this outline).
 GarmentLook* addShirtLook(engine::GameObject& garment);

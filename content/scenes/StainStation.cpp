@@ -3,11 +3,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/scenes/GarmentLook.h"
-#include "content/scenes/PaintMask.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
-#include "content/scenes/StainSpots.h"
 #include "content/scenes/StationLayers.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -15,12 +12,15 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/stations/repair/CameraProjection.h"
-#include "game/stations/repair/CheckStainCompleted.h"
-#include "game/stations/repair/ReplaceShader.h"
-#include "game/stations/repair/SpongeSpritePerspectiveCorrection.h"
-#include "game/stations/repair/Stain_Manager.h"
-#include "game/stations/repair/Stain_MoveObject.h"
+#include "game/stations/common/GarmentLook.h"
+#include "game/stations/masks/CameraProjection.h"
+#include "game/stations/masks/PaintMask.h"
+#include "game/stations/masks/ReplaceShader.h"
+#include "game/stations/stains/CheckStainCompleted.h"
+#include "game/stations/stains/SpongeDrag.h"
+#include "game/stations/stains/SpongeSpritePerspectiveCorrection.h"
+#include "game/stations/stains/StainManager.h"
+#include "game/stations/stains/StainSpots.h"
 
 namespace thimble::content {
 
@@ -177,15 +177,15 @@ StainStation buildStainStation(Scene& s) {
     GameObject* bottomRight = s.createObject("StainMarkerBottomRight", root);
     bottomRight->transform().setPosition({-halfWidth, depth, -lower});
     auto* fit = projection->addComponent<CameraProjection>();
-    fit->arribaIzq = topLeft;
-    fit->abajoDerecha = bottomRight;
+    fit->topLeft = topLeft;
+    fit->bottomRight = bottomRight;
     auto* checker = projection->addComponent<CheckStainCompleted>();
     checker->phase = "StainRemoval";
-    checker->ironTex = mask->texture();
+    checker->paintMask = mask->texture();
     st.projection = projection;
 
     GameObject* managerObject = s.createObject("StainManager", root);
-    auto* manager = managerObject->addComponent<Stain_Manager>();
+    auto* manager = managerObject->addComponent<StainManager>();
     manager->stainsParent = stains;
     manager->projCam = cam;
     manager->mat = materialAsset("Materials/StainMask");
@@ -209,7 +209,7 @@ StainStation buildStainStation(Scene& s) {
     sponge->transform().setPosition(kSpongeRest);
     sponge->transform().setRotation(euler(slope));
     sponge->addComponent<BoxCollider>(Vec3(0.0f, 0.03f, 0.0f), Vec3(1.0f, 0.45f, 0.72f));
-    auto* scrubbing = sponge->addComponent<Stain_MoveObject>();
+    auto* scrubbing = sponge->addComponent<SpongeDrag>();
     // A soft brush as the sponge goes over the cloth; held still it is quiet.
     dragSound(*sponge, "Audio/scrub", 0.12f, scrubbing->OnInitDrag, scrubbing->OnEndDrag);
     GameObject* body =

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/scenes/GarmentLook.h"
-#include "content/scenes/KeepHeightWithin.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "engine/physics/physics.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/stations/repair/Cleaning_WetHeight.h"
-#include "game/stations/repair/MoveTargetObject.h"
+#include "game/stations/common/GarmentLook.h"
+#include "game/stations/common/MoveTargetObject.h"
+#include "game/stations/washing/KeepHeightWithin.h"
+#include "game/stations/washing/WashDepth.h"
 
 namespace thimble::content {
 
@@ -127,10 +127,10 @@ WashStation buildWashStation(Scene& s) {
     ps->main().startColor = Color{0.7f, 0.86f, 1.0f, 0.9f};
     ps->setEmissionRate(0.0f);
 
-    auto* wash = s.createObject("Washing", root)->addComponent<Cleaning_WetHeight>();
+    auto* wash = s.createObject("Washing", root)->addComponent<WashDepth>();
     wash->phase = "Cleaning";
     wash->jacket = w.hanger;
-    wash->edgeCubo = line;
+    wash->waterLine = line;
     wash->drops = ps;
 
     // Framed so that the hook at rest sits below the level bar and the tank's floor near the bottom

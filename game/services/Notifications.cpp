@@ -8,10 +8,10 @@ namespace thimble {
 void Notifications::onStart() {
     // Every manager present at scene load has been created, and so has set its instance, by now.
     instanceR = this;
-    CreateAllNotis();
+    CreateAllNotifications();
 }
 
-void Notifications::CreateAllNotis() {
+void Notifications::CreateAllNotifications() {
     for (size_t i = 0; i < notis.size(); ++i)
         if (notis[i].auto_) CreateNoti(static_cast<int>(i));
 }

@@ -34,7 +34,7 @@ public:
     std::vector<NotificationData> notis;
 
     /// CreateNoti for every automatic entry, in list order.
-    void CreateAllNotis();
+    void CreateAllNotifications();
     /// Cancels the entry's previous notification and schedules it anew; an index outside the list
     /// is ignored.
     void CreateNoti(int index);

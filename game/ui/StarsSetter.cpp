@@ -12,7 +12,7 @@ void StarsSetter::SetStars() {
         if (!star) continue;
         star->setIsOn(static_cast<int>(i) < earned);
         // Content gives each star its effect; a row authored short of effects just has none.
-        engine::ParticleSystem* vfx = i < endstars_VFX.size() ? endstars_VFX[i].get() : nullptr;
+        engine::ParticleSystem* vfx = i < endStarsVFX.size() ? endStarsVFX[i].get() : nullptr;
         if (!vfx) continue;
         if (star->isOn()) {
             vfx->play();

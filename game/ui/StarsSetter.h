@@ -15,7 +15,7 @@ public:
     /// One toggle per star, in order.
     std::vector<engine::Ref<engine::ui::Toggle>> stars;
     /// One effect per star, same order (at least as many as stars).
-    std::vector<engine::Ref<engine::ParticleSystem>> endstars_VFX;
+    std::vector<engine::Ref<engine::ParticleSystem>> endStarsVFX;
 
     /// Star i is on exactly when i < the level's stars; its effect plays while it is on.
     void SetStars();

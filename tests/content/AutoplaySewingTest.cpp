@@ -6,8 +6,6 @@
 
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/LevelTrace.h"
-#include "content/autoplay/Playbook.h"
-#include "content/scenes/DyeCanvas.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
@@ -18,6 +16,8 @@
 #include "game/economy/ColorTrio.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/OrderManager.h"
+#include "game/levelflow/Playbook.h"
+#include "game/stations/dyeing/DyeCanvas.h"
 #include "game/ui/PanelsManager.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -102,7 +102,7 @@ TEST_F(AutoplaySewingTest, EveryPassIsSewnOnItsSeamAndTheOrderedColourIsPickedAn
         EXPECT_EQ(GameManager::instance()->currentStars, 3);
 
         // The garment was dipped all the way: the dye painted it in the ordered colour.
-        const auto* dye = rt.scenes().findObjectOfType<content::DyeCanvas>(true);
+        const auto* dye = rt.scenes().findObjectOfType<DyeCanvas>(true);
         ASSERT_NE(dye, nullptr);
         const engine::RenderTexture* painted = dye->texture();
         const engine::Color middle = painted->getPixel(painted->width() / 2, painted->height() / 2);

@@ -9,15 +9,15 @@
 
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/LevelSeries.h"
-#include "content/autoplay/Playbook.h"
 #include "content/scenes/GarmentByName.h"
-#include "content/scenes/GestureHint.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/GestureHint.h"
+#include "game/levelflow/Playbook.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -54,7 +54,7 @@ TEST_F(FirstLevelsTeachTest, EachStationsHandShowsOnceInTheFirstLevelAndNeverInT
         rt.step(1.0f / 60.0f);
         const GameManager* gm = GameManager::instance();
         if (!gm) continue;
-        const std::string station = content::GestureHint::learntKey(gm->currentPhase);
+        const std::string station = GestureHint::learntKey(gm->currentPhase);
         if (series->levelsDone() == 0 && gm->currentPhase != Phases::Intro &&
             gm->currentPhase != Phases::Order && gm->currentPhase != Phases::End &&
             station.find("Intro") == std::string::npos)

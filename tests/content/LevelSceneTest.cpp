@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/autoplay/Playbook.h"
-#include "content/scenes/CustomersReturn.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/assets/assets.h"
@@ -17,10 +15,12 @@
 #include "engine/ui/ui.h"
 #include "game/economy/ChestsManager.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/levelflow/CustomersReturn.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
 #include "game/levelflow/PhaseController.h"
+#include "game/levelflow/Playbook.h"
 #include "game/ui/OverButton.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -257,7 +257,7 @@ TEST_F(LevelSceneTest, TheCustomersComeBackForTheEndOnceTheCameraIsThere) {
     // The order's reminders step aside for them: the end screen names both wishes.
     EXPECT_EQ(rt.scenes().findObject("ReminderColor"), nullptr);
     EXPECT_EQ(rt.scenes().findObject("ReminderDecoration"), nullptr);
-    auto* back = rt.scenes().findObject("CustomersReturn")->getComponent<content::CustomersReturn>();
+    auto* back = rt.scenes().findObject("CustomersReturn")->getComponent<CustomersReturn>();
     ASSERT_FALSE(back->figures.empty());
     std::vector<engine::Vec3> places;
     for (const auto& f : back->figures) places.push_back(f->transform().parent()->localPosition());

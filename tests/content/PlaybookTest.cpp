@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "content/autoplay/Playbook.h"
 #include "engine/assets/assets.h"
 #include "engine/core/core.h"
+#include "game/levelflow/Playbook.h"
 
 namespace thimble::testing {
 namespace {

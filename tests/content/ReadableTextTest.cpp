@@ -19,7 +19,6 @@
 
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/PhaseShots.h"
-#include "content/autoplay/Playbook.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SceneKit.h"
@@ -30,6 +29,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/ui.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/Playbook.h"
 #include "game/ui/ChestPanel.h"
 #include "game/ui/EndGamePanel.h"
 #include "game/ui/GiftPanel.h"

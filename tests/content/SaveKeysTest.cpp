@@ -6,11 +6,11 @@
 #include <map>
 #include <string>
 
-#include "content/scenes/GestureHint.h"
 #include "content/scenes/Reminders.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SaveKeys.h"
+#include "game/levelflow/GestureHint.h"
 #include "game/levelflow/PhaseInfo.h"
 #include "game/services/MobileNotificationsManager.h"
 #include "game/services/Notifications.h"
@@ -67,7 +67,7 @@ TEST_F(SaveKeysTest, ShippedIdsStationsAndNotificationsMakeKeysOfTheirOwn) {
     const auto& phases = PhaseInfo::phases();
     ASSERT_EQ(phases.size(), static_cast<size_t>(kPhasesCount));
     for (int v = 0; v < kPhasesCount; ++v) {
-        const std::string key = content::GestureHint::learntKey(static_cast<Phases>(v));
+        const std::string key = GestureHint::learntKey(static_cast<Phases>(v));
         // The sewing passes share theirs: one source per station.
         add(key, "the hint of station " + key.substr(SaveKeys::kLearntPrefix.size()));
         EXPECT_EQ(familyOf(key), SaveKeys::kLearntPrefix) << key;

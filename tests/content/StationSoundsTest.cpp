@@ -11,7 +11,6 @@
 
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/LevelTrace.h"
-#include "content/autoplay/Playbook.h"
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
@@ -21,6 +20,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/render.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/Playbook.h"
 #include "game/ui/ActionSound.h"
 #include "game/ui/FullBarCelebration.h"
 #include "tests/content/ContentFixture.h"

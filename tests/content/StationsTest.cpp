@@ -8,7 +8,6 @@
 
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
-#include "content/scenes/PaintMask.h"
 #include "content/scenes/ShopSet.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
@@ -20,8 +19,9 @@
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/levelflow/GameManager.h"
-#include "game/stations/repair/Cleaning_WetHeight.h"
-#include "game/stations/repair/IronInfo.h"
+#include "game/stations/ironing/IronInfo.h"
+#include "game/stations/masks/PaintMask.h"
+#include "game/stations/washing/WashDepth.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -81,9 +81,8 @@ TEST_F(StationsTest, EachMaskCoversItsGarmentAndTheGarmentDrawnIntoTheIroningMas
     expectOutlineFillsMask("IronGarment", "IronProjection");
 
     reach(Phases::Ironing);
-    const engine::RenderTexture* mask =
-        object("IronProjection")->getComponent<content::PaintMask>()->texture();
-    int lo[2] = {content::PaintMask::kSize, content::PaintMask::kSize}, hi[2] = {-1, -1};
+    const engine::RenderTexture* mask = object("IronProjection")->getComponent<PaintMask>()->texture();
+    int lo[2] = {PaintMask::kSize, PaintMask::kSize}, hi[2] = {-1, -1};
     int untreated = 0;
     for (int y = 0; y < mask->height(); ++y)
         for (int x = 0; x < mask->width(); ++x)
@@ -96,7 +95,7 @@ TEST_F(StationsTest, EachMaskCoversItsGarmentAndTheGarmentDrawnIntoTheIroningMas
             }
     for (int axis : {0, 1}) {
         EXPECT_LE(lo[axis], 8) << "axis " << axis;
-        EXPECT_GE(hi[axis], content::PaintMask::kSize - 9) << "axis " << axis;
+        EXPECT_GE(hi[axis], PaintMask::kSize - 9) << "axis " << axis;
     }
     EXPECT_GT(untreated, mask->width() * mask->height() / 2) << "the garment takes most of the mask";
 }

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "content/autoplay/GesturePlayer.h"
-#include "content/autoplay/Playbook.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/assets/assets.h"
@@ -17,6 +16,7 @@
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/PhaseController.h"
+#include "game/levelflow/Playbook.h"
 #include "game/ui/OverButton.h"
 #include "tests/game/interaction/InteractionFixture.h"
 #include "tests/render/WindowFixture.h"

@@ -40,7 +40,7 @@ void TabButton::ActivateTab(bool onOff) {
     if (tabImage) tabImage->color = onOff ? kActive : kInactive;
 }
 
-void TabButton::DesactivateTab() {
+void TabButton::DeactivateTab() {
     if (tabImage) tabImage->color = kInactive;
 }
 

@@ -25,7 +25,7 @@ public:
     void Setup(int tabIndex);
     void ActionTab();
     void ActivateTab(bool onOff);
-    void DesactivateTab();
+    void DeactivateTab();
     void ChangeListener(int tab);
 
 protected:

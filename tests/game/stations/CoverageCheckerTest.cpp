@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/render/render.h"
-#include "game/stations/repair/CheckIronCompleted.h"
-#include "game/stations/repair/CheckStainCompleted.h"
+#include "game/stations/ironing/CheckIronCompleted.h"
+#include "game/stations/stains/CheckStainCompleted.h"
 #include "tests/game/levelflow/LevelflowFixture.h"
 
 namespace thimble::testing {
@@ -24,10 +24,10 @@ protected:
         startLevel([&](engine::Scene& s) {
             stain = s.createObject("StainChecker")->addComponent<CheckStainCompleted>();
             stain->phase = "StainRemoval";
-            stain->ironTex = &mask;
+            stain->paintMask = &mask;
             iron = s.createObject("IronChecker")->addComponent<CheckIronCompleted>();
             iron->phase = "Ironing";
-            iron->ironTex = &mask;
+            iron->paintMask = &mask;
         });
         PhaseController::OnChangeCompleted.add([this](float f) { handed.push_back(f); });
     }
@@ -71,7 +71,7 @@ TEST_F(CoverageCheckerTest, AReadingIsTheMeanRedOfTheWholeMask) {
     small.fill(engine::Color::white());
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 50; ++x) small.setPixel(x, y, engine::Color::black());
-    stain->ironTex = &small;
+    stain->paintMask = &small;
     EXPECT_NEAR(stain->CalculateCompleted(), 0.75f, 0.01f);
     EXPECT_EQ(stain->offset, 0.0f);
     EXPECT_EQ(stain->completedAmount, 0.0f) << "a reading changes nothing";
@@ -185,7 +185,7 @@ TEST_F(CoverageCheckerTest, TheNewestCheckerOfAClassWins) {
 
 TEST_F(CoverageCheckerTest, AMissingMaskReadsZeroAndSaysSoOnce) {
     start();
-    stain->ironTex = nullptr;
+    stain->paintMask = nullptr;
     EXPECT_EQ(stain->CalculateCompleted(), 0.0f);
     EXPECT_EQ(stain->CalculateCompleted(), 0.0f);
     int said = 0;

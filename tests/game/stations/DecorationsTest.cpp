@@ -13,11 +13,11 @@
 #include "engine/ui/ui.h"
 #include "game/economy/DecorationInfo.h"
 #include "game/levelflow/OrderManager.h"
-#include "game/stations/styling/DecorationManager.h"
-#include "game/stations/styling/DecorationProgress.h"
-#include "game/stations/styling/InstantiateDecoration.h"
-#include "game/stations/styling/ProjectOnMesh.h"
-#include "game/stations/styling/TrashDecoration.h"
+#include "game/stations/decorating/DecorationManager.h"
+#include "game/stations/decorating/DecorationProgress.h"
+#include "game/stations/decorating/InstantiateDecoration.h"
+#include "game/stations/decorating/TrashDecoration.h"
+#include "game/stations/patterns/ProjectOnMesh.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {

@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
-#include "game/stations/repair/IroningVibration.h"
-#include "game/stations/repair/MoveTargetObject.h"
+#include "game/stations/common/MoveTargetObject.h"
+#include "game/stations/ironing/IroningVibration.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {

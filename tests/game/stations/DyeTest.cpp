@@ -7,9 +7,9 @@
 #include "engine/render/render.h"
 #include "game/economy/ColorTrio.h"
 #include "game/levelflow/OrderManager.h"
-#include "game/stations/repair/CameraMovementDye.h"
-#include "game/stations/repair/ColorButton.h"
-#include "game/stations/repair/DyeDips.h"
+#include "game/stations/dyeing/CameraMovementDye.h"
+#include "game/stations/dyeing/ColorButton.h"
+#include "game/stations/dyeing/DyeDips.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {

@@ -10,8 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
-#include "game/stations/repair/IronInfo.h"
-#include "game/stations/repair/IronSkinSetter.h"
+#include "game/stations/ironing/IronInfo.h"
+#include "game/stations/ironing/IronSkinSetter.h"
 
 namespace thimble::testing {
 namespace {

@@ -7,13 +7,13 @@
 #include "game/economy/ColorTrio.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/TextDisplay.h"
-#include "game/stations/styling/PatternApplier.h"
-#include "game/stations/styling/PatternButton.h"
-#include "game/stations/styling/PatternColorButton.h"
-#include "game/stations/styling/PatternInfo.h"
-#include "game/stations/styling/PatternSprite.h"
-#include "game/stations/styling/PatternsManager.h"
-#include "game/stations/styling/SkipPatternButton.h"
+#include "game/stations/patterns/PatternApplier.h"
+#include "game/stations/patterns/PatternButton.h"
+#include "game/stations/patterns/PatternColorButton.h"
+#include "game/stations/patterns/PatternInfo.h"
+#include "game/stations/patterns/PatternSprite.h"
+#include "game/stations/patterns/PatternsManager.h"
+#include "game/stations/patterns/SkipPatternButton.h"
 #include "game/ui/MainPanel.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -69,21 +69,21 @@ protected:
             station->patternArrows.emplace_back(s.createObject("Arrow" + std::to_string(i)));
             station->patternArrows.back()->setActive(false);
         }
-        station->VSSPatterns = s.createObject("Patterns", root);
-        station->VSSPatternColors = s.createObject("Colors", root);
+        station->patternList = s.createObject("Patterns", root);
+        station->colorList = s.createObject("Colors", root);
         station->holdToApply = s.createObject("Hold", root);
         station->fillBar =
             s.createObject("Bar", station->holdToApply.get())->addComponent<engine::ui::Image>();
         for (int k = 0; k < 5; ++k) {
             engine::GameObject* o =
-                s.createObject("PatternButton" + std::to_string(k), station->VSSPatterns.get());
+                s.createObject("PatternButton" + std::to_string(k), station->patternList.get());
             auto* b = o->addComponent<PatternButton>();
             b->image = o->addComponent<engine::ui::RawImage>();
             station->patternButtons.emplace_back(b);
         }
         for (int k = 0; k < 4; ++k) {
             engine::GameObject* o =
-                s.createObject("ColorButton" + std::to_string(k), station->VSSPatternColors.get());
+                s.createObject("ColorButton" + std::to_string(k), station->colorList.get());
             auto* b = o->addComponent<PatternColorButton>();
             b->image = o->addComponent<engine::ui::RawImage>();
             station->patternColorButtons.emplace_back(b);
@@ -138,8 +138,8 @@ TEST_F(PatternsTest, EachLayerGoesThroughPatternColourAndHoldWithItsPrompts) {
     // buttons beyond the catalogue stay hidden (the locked one still knows its pattern).
     EXPECT_EQ(prompt(), "");
     EXPECT_TRUE(shown(0));
-    EXPECT_TRUE(shown(station->VSSPatterns));
-    EXPECT_FALSE(shown(station->VSSPatternColors));
+    EXPECT_TRUE(shown(station->patternList));
+    EXPECT_FALSE(shown(station->colorList));
     EXPECT_FALSE(shown(station->holdToApply));
     EXPECT_EQ(shownButtons(), "10100|0000");
     EXPECT_EQ(station->patternButtons[1]->pattern, PatternInfo::patterns()[1]);
@@ -149,8 +149,8 @@ TEST_F(PatternsTest, EachLayerGoesThroughPatternColourAndHoldWithItsPrompts) {
     station->patternButtons[2]->OnClick();
     EXPECT_EQ(prompt(), "Select color");
     EXPECT_EQ(station->currentPattern, "Prints/stars");
-    EXPECT_FALSE(shown(station->VSSPatterns));
-    EXPECT_TRUE(shown(station->VSSPatternColors));
+    EXPECT_FALSE(shown(station->patternList));
+    EXPECT_TRUE(shown(station->colorList));
     EXPECT_EQ(shownButtons(), "00000|1110");
     for (int k = 0; k < 3; ++k) {
         const PatternColorButton& b = *station->patternColorButtons[static_cast<size_t>(k)];
@@ -172,7 +172,7 @@ TEST_F(PatternsTest, EachLayerGoesThroughPatternColourAndHoldWithItsPrompts) {
     station->patternColorButtons[1]->OnClick();
     EXPECT_EQ(prompt(), "Hold to apply pattern");
     EXPECT_TRUE(shown(station->holdToApply));
-    EXPECT_FALSE(shown(station->VSSPatternColors));
+    EXPECT_FALSE(shown(station->colorList));
     EXPECT_EQ(station->fillBar->fillAmount(), 0.0f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(layer(i).color, trios()[1]) << i;
 

@@ -15,10 +15,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
-#include "game/stations/repair/CollisionMision.h"
-#include "game/stations/repair/HeightCheck.h"
-#include "game/stations/repair/Sewing_Controller.h"
-#include "game/stations/repair/Sewing_Stitch.h"
+#include "game/stations/sewing/ContactZone.h"
+#include "game/stations/sewing/SewingController.h"
+#include "game/stations/sewing/SewingStitch.h"
+#include "game/stations/washing/HeightCheck.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -32,7 +32,7 @@ protected:
         useContentWithSetup({{Phases::Sewing_1, "\"fillTime\": " + std::to_string(fillTime)}});
         runtime.scenes().registerPrefab("Prefabs/TestStitch", [](engine::Scene& s) {
             engine::GameObject* stitch = s.createObject("Stitch");
-            stitch->addComponent<Sewing_Stitch>();
+            stitch->addComponent<SewingStitch>();
             return stitch;
         });
         startLevel([&](engine::Scene& s) {
@@ -55,7 +55,7 @@ protected:
                                      {}});
             cloth->setSharedMesh(mesh);
 
-            sewing = s.createObject("Sewing")->addComponent<Sewing_Controller>();
+            sewing = s.createObject("Sewing")->addComponent<SewingController>();
             sewing->cloth = &cloth->gameObject();
             sewing->stitches = s.createObject("Stitches");
             sewing->stitchTemplate = {"Prefabs/TestStitch"};
@@ -94,7 +94,7 @@ protected:
     engine::headless::HeadlessRunner runner{runtime, kFrame};
     PressInput* input = nullptr;
     engine::SkinnedMeshRenderer* cloth = nullptr;
-    Sewing_Controller* sewing = nullptr;
+    SewingController* sewing = nullptr;
     engine::GameObject* needle = nullptr;
     engine::platform::RecordingHaptics* haptics = nullptr;
     engine::Vec2 at{0.0f};
@@ -258,7 +258,7 @@ protected:
         startLevel([this](engine::Scene& s) {
             zone = s.createObject("Zone");
             zone->addComponent<engine::BoxCollider>()->setIsTrigger(true);
-            mission = zone->addComponent<CollisionMision>();
+            mission = zone->addComponent<ContactZone>();
             mission->phase = "Sewing_1";
             mission->targetTag = "Thread";
             mission->breaks = true;
@@ -273,7 +273,7 @@ protected:
 
     engine::GameObject* zone = nullptr;
     engine::GameObject* body = nullptr;
-    CollisionMision* mission = nullptr;
+    ContactZone* mission = nullptr;
 };
 
 TEST_F(TriggerZoneTest, FillsWhileATaggedColliderStaysAndBreaksAfterItsTotalContactTime) {

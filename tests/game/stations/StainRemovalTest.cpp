@@ -7,13 +7,13 @@
 #include "engine/backend/headless/headless.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
-#include "game/stations/repair/CameraProjection.h"
-#include "game/stations/repair/CheckIronCompleted.h"
-#include "game/stations/repair/CheckStainCompleted.h"
-#include "game/stations/repair/ReplaceShader.h"
-#include "game/stations/repair/SpongeSpritePerspectiveCorrection.h"
-#include "game/stations/repair/Stain_Manager.h"
-#include "game/stations/repair/Stain_MoveObject.h"
+#include "game/stations/ironing/CheckIronCompleted.h"
+#include "game/stations/masks/CameraProjection.h"
+#include "game/stations/masks/ReplaceShader.h"
+#include "game/stations/stains/CheckStainCompleted.h"
+#include "game/stations/stains/SpongeDrag.h"
+#include "game/stations/stains/SpongeSpritePerspectiveCorrection.h"
+#include "game/stations/stains/StainManager.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -62,12 +62,12 @@ protected:
 
             stainChecker = camObj->addComponent<CheckStainCompleted>();
             stainChecker->phase = "StainRemoval";
-            stainChecker->ironTex = &mask;
+            stainChecker->paintMask = &mask;
             ironChecker = camObj->addComponent<CheckIronCompleted>();
             ironChecker->phase = "Ironing";
-            ironChecker->ironTex = &mask;
+            ironChecker->paintMask = &mask;
 
-            manager = s.createObject("StainManager")->addComponent<Stain_Manager>();
+            manager = s.createObject("StainManager")->addComponent<StainManager>();
             manager->stainsParent = stains;
             manager->projCam = cam;
             manager->mat = std::make_shared<engine::Material>("sprite");
@@ -96,7 +96,7 @@ protected:
     engine::GameObject* tool = nullptr;
     CheckStainCompleted* stainChecker = nullptr;
     CheckIronCompleted* ironChecker = nullptr;
-    Stain_Manager* manager = nullptr;
+    StainManager* manager = nullptr;
     ReplaceShader* swap = nullptr;
 };
 
@@ -190,7 +190,7 @@ protected:
             spongeObject->transform().setPosition({1.0f, 18.0f, 8.0f});
             spongeObject->addComponent<engine::BoxCollider>(engine::Vec3(0.0f),
                                                             engine::Vec3(1.0f, 0.4f, 0.7f));
-            sponge = spongeObject->addComponent<Stain_MoveObject>();
+            sponge = spongeObject->addComponent<SpongeDrag>();
             mark = s.createObject("Mark")->addComponent<SpongeSpritePerspectiveCorrection>();
             mark->parent = spongeObject;
         });
@@ -203,14 +203,14 @@ protected:
 
     engine::headless::HeadlessRunner runner{runtime, kStep};
     engine::GameObject* spongeObject = nullptr;
-    Stain_MoveObject* sponge = nullptr;
+    SpongeDrag* sponge = nullptr;
     SpongeSpritePerspectiveCorrection* mark = nullptr;
     std::string events;
 };
 
 TEST_F(SpongeTest, AFingerPointIsTakenOntoTheSlope) {
-    expectNear(Stain_MoveObject::OnSlope({3.0f, 10.0f, 55.0f}), {3.0f, 14.0f, -8.0f});
-    expectNear(Stain_MoveObject::OnSlope({-1.0f, 18.0f, 0.0f}), {-1.0f, 18.0f, 8.0f});  // its fixed point
+    expectNear(SpongeDrag::OnSlope({3.0f, 10.0f, 55.0f}), {3.0f, 14.0f, -8.0f});
+    expectNear(SpongeDrag::OnSlope({-1.0f, 18.0f, 0.0f}), {-1.0f, 18.0f, 8.0f});  // its fixed point
 }
 
 TEST_F(SpongeTest, PickedUpOnTheFixedPointItDoesNotJumpAndFollowsTheFingerOnScreen) {
@@ -266,8 +266,8 @@ protected:
             cam = o->addComponent<engine::Camera>();
             cam->setCullingMask(1 << 9);
             fit = o->addComponent<CameraProjection>();
-            fit->arribaIzq = topLeft;
-            fit->abajoDerecha = bottomRight;
+            fit->topLeft = topLeft;
+            fit->bottomRight = bottomRight;
         });
     }
     engine::GameObject* topLeft = nullptr;

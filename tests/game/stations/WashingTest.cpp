@@ -3,7 +3,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/stations/repair/Cleaning_WetHeight.h"
+#include "game/stations/washing/WashDepth.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -18,10 +18,10 @@ protected:
             jacket->transform().setPosition({0.0f, 1.0f, 0.0f});
             water = s.createObject("WaterLine");
             drops = s.createObject("Drops")->addComponent<engine::ParticleSystem>();
-            wash = s.createObject("Washing")->addComponent<Cleaning_WetHeight>();
+            wash = s.createObject("Washing")->addComponent<WashDepth>();
             wash->phase = "Cleaning";
             wash->jacket = jacket;
-            wash->edgeCubo = water;
+            wash->waterLine = water;
             wash->drops = drops;
         });
     }
@@ -34,7 +34,7 @@ protected:
     engine::GameObject* jacket = nullptr;
     engine::GameObject* water = nullptr;
     engine::ParticleSystem* drops = nullptr;
-    Cleaning_WetHeight* wash = nullptr;
+    WashDepth* wash = nullptr;
 };
 
 TEST_F(WashingTest, FiveAndAHalfUnitsDownWashesItAllAndItDripsThenDries) {

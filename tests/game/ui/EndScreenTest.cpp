@@ -19,7 +19,7 @@ protected:
         std::string out;
         for (size_t i = 0; i < end.stars->stars.size(); ++i) {
             const bool on = end.stars->stars[i]->isOn();
-            EXPECT_EQ(end.stars->endstars_VFX[i]->isPlaying(), on) << "star " << i << "'s effect";
+            EXPECT_EQ(end.stars->endStarsVFX[i]->isPlaying(), on) << "star " << i << "'s effect";
             out += on ? '*' : '.';
         }
         return out;

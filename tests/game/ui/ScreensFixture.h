@@ -78,7 +78,7 @@ inline EndScreen buildEndScreen(engine::Scene& s, InGamePanels* hud) {
         e.stars->stars.emplace_back(star->addComponent<engine::ui::Toggle>());
         auto* vfx = star->addComponent<engine::ParticleSystem>();
         vfx->main().playOnAwake = false;
-        e.stars->endstars_VFX.emplace_back(vfx);
+        e.stars->endStarsVFX.emplace_back(vfx);
     }
     e.cash = s.createObject("Cash")->addComponent<CoinsController>();
     return e;

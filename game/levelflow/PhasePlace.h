@@ -1,0 +1,31 @@
+#pragma once
+// Puts its interface element somewhere else while one phase runs, and back after it: the Done
+// button stands beside the dye tank rather than over the garment dipped in it.
+
+#include "engine/core/Component.h"
+#include "engine/math/Types.h"
+#include "game/levelflow/Phases.h"
+
+namespace thimble {
+
+class PhasePlace : public engine::Component {
+public:
+    Phases phase = Phases::Intro;
+    /// Anchors, position and size while `phase` runs (the pivot stays).
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 position{0.0f};
+    engine::Vec2 size{100.0f};
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+private:
+    void place(bool away);
+    engine::Vec2 homeAnchor_{0.5f}, homePosition_{0.0f}, homeSize_{100.0f};
+    bool away_ = false;
+};
+
+}  // namespace thimble

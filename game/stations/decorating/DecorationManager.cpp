@@ -1,0 +1,39 @@
+#include "game/stations/decorating/DecorationManager.h"
+
+#include "engine/render/TextureLibrary.h"
+#include "game/economy/DecorationInfo.h"
+#include "game/economy/ItemInfo.h"
+#include "game/stations/decorating/InstantiateDecoration.h"
+
+namespace thimble {
+
+void DecorationManager::onEnable() {
+    instanceR = this;
+    Setup();
+}
+
+void DecorationManager::Setup() {
+    const std::vector<DecorationInfo*>& decorations = DecorationInfo::decorations();
+    for (size_t k = 0; k < decorationButtons.size(); ++k) {
+        InstantiateDecoration* button = decorationButtons[k].get();
+        if (!button) continue;
+        const DecorationInfo* d = k < decorations.size() ? decorations[k] : nullptr;
+        button->gameObject().setActive(d && d->itemInfo && d->itemInfo->unlocked());
+        if (!d) continue;
+        button->decoration = d->template_;
+        if (button->icon) button->icon->sprite = d->icon;
+    }
+}
+
+void DecorationManager::SetNewDeco(engine::GameObject* newDeco) {
+    lastDecoration = newDeco;
+    if (newDeco && sizeSlider) sizeSlider->setValue(newDeco->transform().localScale().x);
+}
+
+void DecorationManager::ChangeDecoSize() {
+    engine::GameObject* deco = lastDecoration.get();
+    if (!deco || !sizeSlider) return;
+    deco->transform().setLocalScale(engine::Vec3(sizeSlider->value()));
+}
+
+}  // namespace thimble

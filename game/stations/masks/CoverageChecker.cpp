@@ -1,0 +1,108 @@
+#include "game/stations/masks/CoverageChecker.h"
+
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+#include "engine/render/Blit.h"
+#include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseText.h"
+
+namespace thimble {
+
+namespace {
+
+/// One over 128 × 128: the sum of the red values times this is their mean.
+constexpr float kOneOverTexels = 0.00006103515625f;
+
+/// The red bytes of the 128 × 128 read-back added up, two pixels at a time (red is the first byte of
+/// each, so in a little-endian word the red bytes of both sit under one mask).
+uint32_t sumOfRed(const uint8_t* rgba) {
+    constexpr int kTexels = CoverageChecker::kReadSize * CoverageChecker::kReadSize;
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t lanes = 0;  // each 32-bit half stays below 2^32: at most 8,192 × 255
+        for (int i = 0; i < kTexels; i += 2) {
+            uint64_t two;
+            std::memcpy(&two, rgba + size_t(i) * 4, 8);
+            lanes += two & 0x000000ff000000ffull;
+        }
+        return uint32_t(lanes & 0xffffffffu) + uint32_t(lanes >> 32);
+    } else {
+        uint32_t sum = 0;
+        for (int i = 0; i < kTexels; ++i) sum += rgba[size_t(i) * 4];
+        return sum;
+    }
+}
+
+}  // namespace
+
+std::string LogFloat(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+void CoverageChecker::onStart() {
+    completedAmount = 0.0f;
+    offset = 0.0f;
+    if (!rt) rt = std::make_unique<engine::RenderTexture>(kReadSize, kReadSize, 32);
+}
+
+std::optional<Phases> CoverageChecker::myPhase() {
+    if (!phaseConverted_ || phase != phaseText_) {
+        phaseMember_ = PhaseOfText(phase, *this, std::string(checkerName()) + ".phase");
+        phaseText_ = phase;
+        phaseConverted_ = true;
+    }
+    return phaseMember_;
+}
+
+void CoverageChecker::SetOffset() {
+    startTask(WillSetOffset());
+}
+
+engine::Task CoverageChecker::WillSetOffset() {
+    offset = 0.0f;
+    co_await engine::endOfFrame();
+    offset = CalculateCompleted();
+}
+
+float CoverageChecker::CalculateCompleted() {
+    const engine::RenderTexture* mask = paintMask.get();
+    if (!mask) {
+        if (!reportedNoMask_)
+            engine::log().error(std::string("stations: ") + checkerName() + " on \"" + gameObject().name +
+                                "\" has no paint mask (paintMask is not set or was destroyed); it reads 0");
+        reportedNoMask_ = true;
+        return 0.0f;
+    }
+    if (!rt) rt = std::make_unique<engine::RenderTexture>(kReadSize, kReadSize, 32);
+    if (!image_) image_ = std::make_unique<engine::Texture2D>(kReadSize, kReadSize);
+    engine::blit(*mask, *rt);
+    engine::RenderTexture::setActive(rt.get());  // and it stays the active one
+    image_->readPixels({0, 0, kReadSize, kReadSize}, 0, 0);
+    // The red values summed exactly and turned into a colour channel once: adding 16,384 floats
+    // one after another rounds at every step and costs more than the rest of the reading.
+    return (float(sumOfRed(image_->data())) / 255.0f) * kOneOverTexels;
+}
+
+void CoverageChecker::onUpdate() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    const std::optional<Phases> mine = myPhase();
+    if (!mine || *mine != gm->currentPhase) return;  // the mask is not read outside its phase
+    if (!initialized) {
+        startTask(WillSetOffset());
+        initialized = true;
+        logBaselineStart();
+        return;
+    }
+    const float reading = CalculateCompleted();
+    // A baseline of exactly 1 (a mask already white) leaves nothing to do: the work counts as
+    // done rather than dividing by zero.
+    completedAmount = offset == 1.0f ? 1.0f : (reading - offset) / (1.0f - offset);
+    if (PhaseController* pc = gm->currentPhaseController()) pc->FillTo(completedAmount);
+    logReading(reading);
+}
+
+}  // namespace thimble

@@ -1,9 +1,0 @@
-#include "game/stations/repair/SpongeSpritePerspectiveCorrection.h"
-
-namespace thimble {
-
-void SpongeSpritePerspectiveCorrection::onUpdate() {
-    if (parent) transform().setPosition(Corrected(parent->transform().position()));
-}
-
-}  // namespace thimble
