@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Service.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"

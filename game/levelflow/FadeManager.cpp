@@ -5,7 +5,7 @@
 namespace thimble {
 
 void FadeManager::onCreate() {
-    instanceR = this;
+    instanceR.claim(*this);
     panel = getComponent<engine::ui::Image>();
     if (!panel)
         engine::log().error("levelflow: FadeManager on \"" + gameObject().name +

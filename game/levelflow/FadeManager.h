@@ -16,9 +16,9 @@ public:
     /// Seconds each fade lasts.
     static constexpr float kFadeSeconds = 2.0f;
 
-    /// The scene's fade panel: the newest one created; nullptr when none lives.
+    /// The scene's fade panel (the rule of engine::SceneSingleton); nullptr when none lives.
     static FadeManager* instance() { return instanceR.get(); }
-    static void setInstance(FadeManager* manager) { instanceR = manager; }
+    static void setInstance(FadeManager* manager) { instanceR.set(manager); }
 
     /// The image on this component's object, taken at creation.
     engine::Ref<engine::ui::Image> panel;
@@ -32,9 +32,10 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override { instanceR.claim(*this); }
 
 private:
-    static inline engine::Ref<FadeManager> instanceR;
+    static inline engine::SceneSingleton<FadeManager> instanceR;
 };
 
 }  // namespace thimble

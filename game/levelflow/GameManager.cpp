@@ -22,12 +22,6 @@ std::string describe(const PhaseInfo& info, size_t position) {
 
 }  // namespace
 
-GameManager* GameManager::instance() {
-    // Components may ask before the manager's own creation step has run.
-    if (!instanceR && engine::Runtime::exists()) instanceR = engine::scenes().findObjectOfType<GameManager>();
-    return instanceR.get();
-}
-
 PhaseController* GameManager::currentPhaseController() const {
     if (currentPhaseInShortList < 0 || static_cast<size_t>(currentPhaseInShortList) >= phases.size())
         return nullptr;
@@ -35,13 +29,14 @@ PhaseController* GameManager::currentPhaseController() const {
 }
 
 void GameManager::onCreate() {
-    instanceR = this;
+    instanceR.claim(*this);
     // The clothes display, once it exists, chooses the garment in an earlier creation step.
     if (!currentClothingArticle) currentClothingArticle = ChooseClothingArticle();
     if (startError_.empty()) Setup();
 }
 
 void GameManager::onEnable() {
+    instanceR.claim(*this);
     if (startError_.empty()) startTask(InitGameDelayed());
 }
 

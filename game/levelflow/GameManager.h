@@ -22,9 +22,9 @@ public:
     using EventHandler = std::function<void()>;
     using EventHandlerPhases = std::function<void(Phases)>;
 
-    /// The scene's manager: the stored one, else the first found in the scene; nullptr if none.
-    static GameManager* instance();
-    static void setInstance(GameManager* manager) { instanceR = manager; }
+    /// The scene's manager (the rule of engine::SceneSingleton); nullptr if none.
+    static GameManager* instance() { return instanceR.get(); }
+    static void setInstance(GameManager* manager) { instanceR.set(manager); }
 
     /// The phase now running.
     Phases currentPhase = Phases::Intro;
@@ -91,7 +91,7 @@ protected:
     void onEnable() override;
 
 private:
-    static inline engine::Ref<GameManager> instanceR;
+    static inline engine::SceneSingleton<GameManager> instanceR;
 
     /// One of the unlocked garments of "Clothes", picked at random; nullptr (with startError_
     /// set) when there is none.

@@ -4,14 +4,8 @@
 
 namespace thimble {
 
-LevelSettlement* LevelSettlement::instance() {
-    if (!instanceR && engine::Runtime::exists())
-        instanceR = engine::scenes().findObjectOfType<LevelSettlement>();
-    return instanceR.get();
-}
-
 void LevelSettlement::onCreate() {
-    instanceR = this;
+    instanceR.claim(*this);
     // Subscribed at creation, before any component's enable step subscribes: the transaction is
     // open before the cash display writes its end price.
     GameManager::OnEndPhase.add(this, &LevelSettlement::OnEndPhaseListener);

@@ -14,9 +14,9 @@ namespace thimble {
 
 class LevelSettlement : public engine::Component {
 public:
-    /// The scene's settlement: the one created last, else the first found; nullptr when none.
-    static LevelSettlement* instance();
-    static void setInstance(LevelSettlement* settlement) { instanceR = settlement; }
+    /// The scene's settlement (the rule of engine::SceneSingleton); nullptr when none.
+    static LevelSettlement* instance() { return instanceR.get(); }
+    static void setInstance(LevelSettlement* settlement) { instanceR.set(settlement); }
 
     /// Whether the settlement's transaction is open (End has ended, the end screen has not closed it).
     bool isOpen() const { return transaction_.has_value() && transaction_->open(); }
@@ -31,6 +31,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override { instanceR.claim(*this); }
     void onDestroy() override;
 
 private:
@@ -39,7 +40,7 @@ private:
     /// the frame, leaving the level unsettled rather than half paid.
     engine::Task UndoUnclosed();
 
-    static inline engine::Ref<LevelSettlement> instanceR;
+    static inline engine::SceneSingleton<LevelSettlement> instanceR;
     std::optional<engine::prefs::Transaction> transaction_;
 };
 

@@ -30,7 +30,7 @@ bool MobileNotificationsManager::IsUsableId(std::string_view id) {
 }
 
 void MobileNotificationsManager::onCreate() {
-    instanceR = this;
+    instanceR.claim(*this);
     CreateChannel(currentChannel);
 }
 

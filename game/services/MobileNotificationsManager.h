@@ -13,9 +13,9 @@ namespace thimble {
 
 class MobileNotificationsManager : public engine::Component {
 public:
-    /// The scene's manager: set at creation (nullptr before any is created).
+    /// The scene's manager (the rule of engine::SceneSingleton); nullptr when there is none.
     static MobileNotificationsManager* instance() { return instanceR.get(); }
-    static void setInstance(MobileNotificationsManager* manager) { instanceR = manager; }
+    static void setInstance(MobileNotificationsManager* manager) { instanceR.set(manager); }
 
     /// Channel every notification is sent on.
     std::string currentChannel = "mainChannel";
@@ -48,9 +48,10 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override { instanceR.claim(*this); }
 
 private:
-    static inline engine::Ref<MobileNotificationsManager> instanceR;
+    static inline engine::SceneSingleton<MobileNotificationsManager> instanceR;
 };
 
 }  // namespace thimble

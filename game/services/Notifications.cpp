@@ -7,7 +7,6 @@ namespace thimble {
 
 void Notifications::onStart() {
     // Every manager present at scene load has been created, and so has set its instance, by now.
-    instanceR = this;
     CreateAllNotifications();
 }
 

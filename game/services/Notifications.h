@@ -25,9 +25,9 @@ public:
         int secs = 0;
     };
 
-    /// Set before its first frame.
+    /// The scene's reminders (the rule of engine::SceneSingleton).
     static Notifications* instance() { return instanceR.get(); }
-    static void setInstance(Notifications* notifications) { instanceR = notifications; }
+    static void setInstance(Notifications* notifications) { instanceR.set(notifications); }
 
     /// Marks the texts as translation keys; the translation returns them as they are.
     bool isTranslateId = false;
@@ -44,12 +44,14 @@ public:
     std::string GetTranslation(const std::string& translateId) const;
 
 protected:
+    void onCreate() override { instanceR.claim(*this); }
+    void onEnable() override { instanceR.claim(*this); }
     void onStart() override;
 
 private:
     bool inRange(int index) const { return index >= 0 && static_cast<size_t>(index) < notis.size(); }
 
-    static inline engine::Ref<Notifications> instanceR;
+    static inline engine::SceneSingleton<Notifications> instanceR;
 };
 
 }  // namespace thimble

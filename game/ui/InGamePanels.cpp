@@ -10,15 +10,8 @@
 
 namespace thimble {
 
-InGamePanels* InGamePanels::instance() {
-    // The game manager and the phase controllers may ask before the HUD's creation step has run.
-    if (!instanceR && engine::Runtime::exists())
-        instanceR = engine::scenes().findObjectOfType<InGamePanels>();
-    return instanceR.get();
-}
-
 void InGamePanels::onCreate() {
-    instanceR = this;
+    instanceR.claim(*this);
     if (buttonReplay) buttonReplay->onClick.add(this, &InGamePanels::ReplayButtonAction);
     if (buttonDone) buttonDone->onClick.add(this, &InGamePanels::DoneButtonAction);
     setBarAlpha(0.0f);
@@ -30,6 +23,7 @@ void InGamePanels::onDestroy() {
 }
 
 void InGamePanels::onEnable() {
+    instanceR.claim(*this);
     PhaseController::OnChangeCompleted.add(this, &InGamePanels::SetFillListener);
     PhaseController::OnCanCompleted.add(this, &InGamePanels::OnCanCompletedListener);
     GameManager::OnInitPhase.add(this, &InGamePanels::OnInitPhaseListener);

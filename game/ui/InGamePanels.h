@@ -18,9 +18,9 @@ public:
     static constexpr float kDoneSharpness = 0.05f;
     static constexpr float kDoneSeconds = 0.2f;
 
-    /// The scene's HUD: the stored one, else the first found in the scene; nullptr when absent.
-    static InGamePanels* instance();
-    static void setInstance(InGamePanels* panels) { instanceR = panels; }
+    /// The scene's HUD (the rule of engine::SceneSingleton); nullptr when absent.
+    static InGamePanels* instance() { return instanceR.get(); }
+    static void setInstance(InGamePanels* panels) { instanceR.set(panels); }
 
     // Authored references.
     /// Completes the running phase; shown only once the phase may be completed.
@@ -61,7 +61,7 @@ protected:
 private:
     void setBarAlpha(float alpha);
 
-    static inline engine::Ref<InGamePanels> instanceR;
+    static inline engine::SceneSingleton<InGamePanels> instanceR;
     bool completeButtonShown_ = false;
 };
 

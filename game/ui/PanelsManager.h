@@ -18,9 +18,9 @@ class OrderManager;
 
 class PanelsManager : public engine::Component {
 public:
-    /// The scene's registry: the one created last, else the first found in the scene; nullptr if none.
-    static PanelsManager* instance();
-    static void setInstance(PanelsManager* manager) { instanceR = manager; }
+    /// The scene's registry (the rule of engine::SceneSingleton); nullptr if none.
+    static PanelsManager* instance() { return instanceR.get(); }
+    static void setInstance(PanelsManager* manager) { instanceR.set(manager); }
 
     /// The main menu; its prompt is mainPanel->textDisplay.
     engine::Ref<MainPanel> mainPanel;
@@ -39,10 +39,11 @@ public:
     engine::Ref<OrderManager> orderManager;
 
 protected:
-    void onCreate() override { instanceR = this; }
+    void onCreate() override { instanceR.claim(*this); }
+    void onEnable() override { instanceR.claim(*this); }
 
 private:
-    static inline engine::Ref<PanelsManager> instanceR;
+    static inline engine::SceneSingleton<PanelsManager> instanceR;
 };
 
 }  // namespace thimble

@@ -2,11 +2,6 @@
 
 namespace thimble {
 
-VFXManager* VFXManager::instance() {
-    if (!instanceR && engine::Runtime::exists()) instanceR = engine::scenes().findObjectOfType<VFXManager>();
-    return instanceR.get();
-}
-
 void VFXManager::DoStars() {
     ++starsPlayed_;
     if (starsVFX) starsVFX->play();

@@ -9,10 +9,10 @@ namespace thimble {
 
 class VFXManager : public engine::Component {
 public:
-    /// The most recently enabled manager; the first one found in the scene when none has been
-    /// enabled yet; nullptr when the scene has none.
-    static VFXManager* instance();
-    static void setInstance(VFXManager* manager) { instanceR = manager; }
+    /// The scene's effects (the rule of engine::SceneSingleton: the one created or enabled last);
+    /// nullptr when the scene has none.
+    static VFXManager* instance() { return instanceR.get(); }
+    static void setInstance(VFXManager* manager) { instanceR.set(manager); }
 
     /// The effects (authored).
     engine::Ref<engine::ParticleSystem> starsVFX;
@@ -31,10 +31,11 @@ public:
     int sparksStarted() const { return sparksStarted_; }
 
 protected:
-    void onEnable() override { instanceR = this; }
+    void onCreate() override { instanceR.claim(*this); }
+    void onEnable() override { instanceR.claim(*this); }
 
 private:
-    static inline engine::Ref<VFXManager> instanceR;
+    static inline engine::SceneSingleton<VFXManager> instanceR;
     int starsPlayed_ = 0;
     int sparksStarted_ = 0;
     bool sparksAsked_ = false;

@@ -8,7 +8,7 @@
 namespace thimble {
 
 void DecorationManager::onEnable() {
-    instanceR = this;
+    instanceR.claim(*this);
     Setup();
 }
 

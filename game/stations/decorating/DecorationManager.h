@@ -14,7 +14,7 @@ class InstantiateDecoration;
 
 class DecorationManager : public engine::Component {
 public:
-    /// The station enabled last; nullptr when none is.
+    /// The scene's station (the rule of engine::SceneSingleton); nullptr when there is none.
     static DecorationManager* instance() { return instanceR.get(); }
 
     /// Resizes the last decoration; its value is that decoration's local scale.
@@ -36,10 +36,11 @@ public:
     void ChangeDecoSize();
 
 protected:
+    void onCreate() override { instanceR.claim(*this); }
     void onEnable() override;
 
 private:
-    static inline engine::Ref<DecorationManager> instanceR;
+    static inline engine::SceneSingleton<DecorationManager> instanceR;
 };
 
 }  // namespace thimble

@@ -2,9 +2,18 @@
 
 namespace thimble {
 
+void CheckIronCompleted::onCreate() {
+    CoverageChecker::onCreate();
+    claimInstance();
+}
+
 void CheckIronCompleted::onEnable() {
-    if (CheckIronCompleted* earlier = instanceR.get(); earlier && earlier != this) engine::destroy(*earlier);
-    instanceR = this;
+    CoverageChecker::onEnable();
+    claimInstance();
+}
+
+void CheckIronCompleted::claimInstance() {
+    if (CheckIronCompleted* earlier = instanceR.claim(*this)) engine::destroy(*earlier);
 }
 
 }  // namespace thimble

@@ -2,9 +2,18 @@
 
 namespace thimble {
 
+void CheckStainCompleted::onCreate() {
+    CoverageChecker::onCreate();
+    claimInstance();
+}
+
 void CheckStainCompleted::onEnable() {
-    if (CheckStainCompleted* earlier = instanceR.get(); earlier && earlier != this) engine::destroy(*earlier);
-    instanceR = this;
+    CoverageChecker::onEnable();
+    claimInstance();
+}
+
+void CheckStainCompleted::claimInstance() {
+    if (CheckStainCompleted* earlier = instanceR.claim(*this)) engine::destroy(*earlier);
 }
 
 void CheckStainCompleted::logBaselineStart() {

@@ -24,7 +24,7 @@ void setShown(engine::Component* c, bool shown) {
 }  // namespace
 
 void ItemsPanel::onCreate() {
-    instanceR = this;
+    instanceR.claim(*this);
     if (buttonClose) buttonClose->onClick.add(this, &ItemsPanel::CloseAction);
     if (buttonNext) buttonNext->onClick.add(this, &ItemsPanel::ButtonNext);
     if (buttonPrev) buttonPrev->onClick.add(this, &ItemsPanel::ButtonPrev);
@@ -37,6 +37,7 @@ void ItemsPanel::onDestroy() {
 }
 
 void ItemsPanel::onEnable() {
+    instanceR.claim(*this);
     ResourcesManager::OnChangeTab.add(this, &ItemsPanel::OnChangeTabListener);
     ResourcesManager::OnChangeCategory.add(this, &ItemsPanel::OnChangeCategoryListener);
     if (HSS) HSS->onPageChanged.add(this, &ItemsPanel::SnapToCategory);

@@ -21,9 +21,10 @@ class UnlockModeHeader;
 
 class ItemsPanel : public engine::Component {
 public:
-    /// Set when the panel is created.
+    /// The scene's shop (the rule of engine::SceneSingleton), registered when it is created, shown
+    /// or not.
     static ItemsPanel* instance() { return instanceR.get(); }
-    static void setInstance(ItemsPanel* panel) { instanceR = panel; }
+    static void setInstance(ItemsPanel* panel) { instanceR.set(panel); }
 
     engine::Ref<engine::ui::Button> buttonClose;
     /// One per tab of the catalogue, in catalogue order; buttons beyond the tabs are hidden.
@@ -70,7 +71,7 @@ protected:
     void onDestroy() override;
 
 private:
-    static inline engine::Ref<ItemsPanel> instanceR;
+    static inline engine::SceneSingleton<ItemsPanel> instanceR;
 };
 
 }  // namespace thimble
