@@ -125,9 +125,9 @@ void LevelTrace::OnEndPhase(Phases phase) {
             std::snprintf(buf, sizeof buf, "; phase progress %.2f", pc->amountComplete());
             line += buf;
         }
-    if (PanelsManager* pm = PanelsManager::instance(); pm && pm->InGamePanel) {
+    if (PanelsManager* pm = PanelsManager::instance(); pm && pm->inGamePanel) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "; level progress %.2f", pm->InGamePanel->inGameProgressValue());
+        std::snprintf(buf, sizeof buf, "; level progress %.2f", pm->inGamePanel->inGameProgressValue());
         line += buf;
     }
     if (GameManager* gm = GameManager::instance()) line += "; stars " + std::to_string(gm->currentStars);

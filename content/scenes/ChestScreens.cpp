@@ -16,7 +16,7 @@ namespace thimble::content {
 
 using namespace engine;
 using UITools::ButtonMode;
-using TextType = UITools::FlexibleUIData::TEXT_TYPES;
+using TextType = UITools::FlexibleUIData::TextType;
 using ui::FontStyle;
 
 namespace {
@@ -43,7 +43,7 @@ UITools::FlexibleUIButton* videoButton(Scene& s, const std::string& name, GameOb
                                        const std::string& caption) {
     UITools::FlexibleUIButton* b =
         flexButton(s, name, card, Layout::at(0.5f, 0.5f, {0, y}, {420, 112}), caption,
-                   UITools::FlexibleUIData::BUTTON_TYPES::Rectangle, ButtonMode::Special);
+                   UITools::FlexibleUIData::ButtonType::Rectangle, ButtonMode::Special);
     // The caption makes room for the video mark.
     ui::RectTransform::of(b->buttonText->gameObject()).anchoredPosition = {30, 4};
     uiImage(s, name + "Icon", &b->gameObject(), Layout::at(0.0f, 0.5f, {56, 2}, {60, 60}), palette::white,

@@ -22,7 +22,7 @@ namespace thimble::content {
 
 using namespace engine;
 using ui::FontStyle;
-using TextType = UITools::FlexibleUIData::TEXT_TYPES;
+using TextType = UITools::FlexibleUIData::TextType;
 
 namespace {
 

@@ -10,7 +10,7 @@ using UITools::FlexibleUIText;
 namespace {
 
 FlexibleUIButton* buttonOn(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
-                           FlexibleUIData::BUTTON_TYPES type, UITools::ButtonMode mode) {
+                           FlexibleUIData::ButtonType type, UITools::ButtonMode mode) {
     // White, so the skin's coloured face shows as drawn.
     ui::Image* face = uiImage(s, name, parent, layout, palette::white, sprites::rounded);
     face->type = ui::Image::Type::Sliced;
@@ -26,7 +26,7 @@ FlexibleUIButton* buttonOn(Scene& s, const std::string& name, GameObject* parent
 }  // namespace
 
 FlexibleUIText* flexText(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
-                         const std::string& text, FlexibleUIData::TEXT_TYPES type, ui::TextAnchor alignment) {
+                         const std::string& text, FlexibleUIData::TextType type, ui::TextAnchor alignment) {
     ui::Text* label =
         uiText(s, name, parent, layout, text, 34, palette::ink, ui::FontStyle::Normal, alignment);
     auto* flex = label->gameObject().addComponent<FlexibleUIText>();
@@ -39,12 +39,12 @@ FlexibleUIText* flexText(Scene& s, const std::string& name, GameObject* parent, 
 }
 
 FlexibleUIButton* flexButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
-                             const std::string& caption, FlexibleUIData::BUTTON_TYPES type,
+                             const std::string& caption, FlexibleUIData::ButtonType type,
                              UITools::ButtonMode mode) {
     FlexibleUIButton* button = buttonOn(s, name, parent, layout, type, mode);
     button->buttonText = flexText(s, name + "Caption", &button->gameObject(),
                                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-28, -16}}, caption,
-                                  FlexibleUIData::TEXT_TYPES::Button);
+                                  FlexibleUIData::TextType::Button);
     // The caption style's white reads on the skins' colours when ringed in ink.
     outline(*button->buttonText->textLabel, palette::ink);
     button->OnSkinUI();
@@ -53,7 +53,7 @@ FlexibleUIButton* flexButton(Scene& s, const std::string& name, GameObject* pare
 
 FlexibleUIButton* flexIconButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
                                  const std::string& icon, UITools::ButtonMode mode) {
-    FlexibleUIButton* button = buttonOn(s, name, parent, layout, FlexibleUIData::BUTTON_TYPES::Round, mode);
+    FlexibleUIButton* button = buttonOn(s, name, parent, layout, FlexibleUIData::ButtonType::Round, mode);
     ui::Image* glyph =
         uiImage(s, name + "Icon", &button->gameObject(),
                 {{0.22f, 0.24f}, {0.78f, 0.80f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white, icon);

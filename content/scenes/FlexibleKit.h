@@ -13,7 +13,7 @@ namespace thimble::content {
 /// A skinned label of a text type.
 UITools::FlexibleUIText* flexText(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                                   const Layout& layout, const std::string& text,
-                                  UITools::FlexibleUIData::TEXT_TYPES type,
+                                  UITools::FlexibleUIData::TextType type,
                                   engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
 
 /// A skinned button with a caption (shown when the skin's look has text). It carries the touch
@@ -21,7 +21,7 @@ UITools::FlexibleUIText* flexText(engine::Scene& s, const std::string& name, eng
 UITools::FlexibleUIButton* flexButton(
     engine::Scene& s, const std::string& name, engine::GameObject* parent, const Layout& layout,
     const std::string& caption,
-    UITools::FlexibleUIData::BUTTON_TYPES type = UITools::FlexibleUIData::BUTTON_TYPES::Rectangle,
+    UITools::FlexibleUIData::ButtonType type = UITools::FlexibleUIData::ButtonType::Rectangle,
     UITools::ButtonMode mode = UITools::ButtonMode::Default);
 
 /// A round skinned button showing an icon (the round look hides captions).

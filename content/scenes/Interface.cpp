@@ -266,7 +266,7 @@ Interface buildInterface(Scene& s) {
     fade->gameObject().addComponent<FadeManager>();
 
     auto* registry = ui.canvas->addComponent<PanelsManager>();
-    registry->InGamePanel = ui.strip;
+    registry->inGamePanel = ui.strip;
     registry->mainPanel = ui.mainMenu;
     registry->settingsPanel = settings;
     registry->itemsPanel = shop;

@@ -189,9 +189,9 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     checker->phase = "Ironing";
     checker->paintMask = mask->texture();
     auto* swap = projection->addComponent<ReplaceShader>();
-    swap->ReplacementShader = "Mask/Untreated";
-    swap->JacketMask = layers::bit(layers::kIronGarment);
-    swap->IronMask = layers::bit(layers::kIronMark);
+    swap->replacementShader = "Mask/Untreated";
+    swap->jacketMask = layers::bit(layers::kIronGarment);
+    swap->ironMask = layers::bit(layers::kIronMark);
     swap->phase = "Ironing";
     swap->isStains = false;
     st.projection = projection;

@@ -274,7 +274,7 @@ PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* ca
 
     UITools::FlexibleUIButton* skip =
         flexButton(s, "ButtonSkipPattern", root, Layout::at(1.0f, 0.0f, {-84, 270}, {140, 76}), "Skip",
-                   UITools::FlexibleUIData::BUTTON_TYPES::Rectangle, UITools::ButtonMode::Cancel);
+                   UITools::FlexibleUIData::ButtonType::Rectangle, UITools::ButtonMode::Cancel);
     auto* skipper = skip->gameObject().addComponent<SkipPatternButton>();
     const Ref<SkipPatternButton> skipRef(skipper);
     skip->OnClickEvent().add([skipRef] {

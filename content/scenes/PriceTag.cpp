@@ -41,7 +41,7 @@ PriceTagManager* buildPriceTag(Scene& s, GameObject* canvas, const Vec3& sparkle
     ps->main().startColor = palette::sun;
     ps->main().playOnAwake = false;
     ps->setEmissionRate(40.0f);
-    tag->VFX = ps;
+    tag->sparkles = ps;
     return tag;
 }
 

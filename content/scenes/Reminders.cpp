@@ -11,7 +11,7 @@ void buildReminders(engine::Scene& scene) {
                                                     // "largeicon"
     auto* reminders = o->addComponent<Notifications>();
     // Rescheduled at every start, so they only fire once the player has been away that long.
-    reminders->notis = {
+    reminders->notifications = {
         {"reminder_day", true, "A customer is waiting", "A torn shirt just came in. Can you mend it?", 24, 0,
          0},
         {"reminder_days", true, "Your shop misses you", "Fresh stains, loose seams and new stickers to try.",

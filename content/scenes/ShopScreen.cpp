@@ -198,7 +198,7 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
     GameObject* random = uiObject(s, "HeaderRandom", band, Layout::fill());
     UITools::FlexibleUIButton* buy =
         flexButton(s, "ButtonRandomUnlock", random, Layout::at(0.5f, 0.5f, {-110, 0}, {420, 150}), "",
-                   FlexibleUIData::BUTTON_TYPES::Rectangle, ButtonMode::Special);
+                   FlexibleUIData::ButtonType::Rectangle, ButtonMode::Special);
     outline(*uiText(s, "RandomUnlockCaption", &buy->gameObject(), Layout::at(0.5f, 0.5f, {0, 30}, {380, 56}),
                     "Unlock random", 40, palette::white),
             palette::ink);
@@ -213,7 +213,7 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
     header->buttonRandomUnlock = buy;
     UITools::FlexibleUIButton* bonus =
         flexButton(s, "ButtonVideoReward", random, Layout::at(0.5f, 0.5f, {225, 0}, {220, 150}), "",
-                   FlexibleUIData::BUTTON_TYPES::Rectangle, ButtonMode::Free);
+                   FlexibleUIData::ButtonType::Rectangle, ButtonMode::Free);
     decal(s, "VideoRewardPlay", &bonus->gameObject(), Layout::at(0.5f, 0.5f, {0, 30}, {58, 58}),
           palette::white, kPlay);
     header->rewardAmountLabel = uiText(s, "VideoRewardAmount", &bonus->gameObject(),
@@ -270,7 +270,7 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
     keepToSafeArea(rows);
 
     flexText(s, "ShopTitle", rows, Layout::at(0.5f, 1.0f, {10, -82}, {330, 96}), "Customize",
-             FlexibleUIData::TEXT_TYPES::Title);
+             FlexibleUIData::TextType::Title);
     panel->buttonClose = uiIconButton(s, "ButtonCloseShop", rows,
                                       Layout::at(1.0f, 1.0f, {-72, -82}, {100, 100}), palette::coral, kClose);
     ui::Image* purse =
@@ -295,7 +295,7 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
     GameObject* content = uiObject(s, "ShopPagesContent", &viewport->gameObject(), Layout::fill());
     view->content = &ui::RectTransform::of(*content);
     for (int p = 0; p < n.pages; ++p) panel->categoryGroups.emplace_back(buildPage(s, content, p, n.slots));
-    panel->HSS = view;
+    panel->categoryView = view;
 
     panel->unlockModeHeader = buildHeader(s, rows);
     o->setActive(false);

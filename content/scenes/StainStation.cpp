@@ -191,9 +191,9 @@ StainStation buildStainStation(Scene& s) {
     manager->mat = materialAsset("Materials/StainMask");
 
     auto* swap = projection->addComponent<ReplaceShader>();
-    swap->ReplacementShader = "Mask/Coverage";
-    swap->JacketMask = layers::bit(layers::kStainGarment);
-    swap->IronMask = layers::bit(layers::kSpongeMark);
+    swap->replacementShader = "Mask/Coverage";
+    swap->jacketMask = layers::bit(layers::kStainGarment);
+    swap->ironMask = layers::bit(layers::kSpongeMark);
     swap->phase = "StainRemoval";
     swap->stainManager = manager;
     swap->isStains = true;

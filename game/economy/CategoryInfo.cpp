@@ -7,11 +7,11 @@
 namespace thimble {
 
 namespace {
-detail::CatalogueCache<std::vector<CategoryInfo*>> _categories;
+detail::CatalogueCache<std::vector<CategoryInfo*>> categoriesR;
 }  // namespace
 
 bool CategoryInfo::CanUnlockSomething() const {
-    if (comingSoon || unlockBy != unlockModes::unlockRandomVideoReward) return false;
+    if (comingSoon || unlockBy != UnlockMode::unlockRandomVideoReward) return false;
     for (const ItemInfo* item : items)
         if (item && !item->unlocked() && !item->unlockedAtStart) return true;
     return false;
@@ -22,11 +22,11 @@ bool CategoryInfo::HasResourcesNeededToUnlock() const {
 }
 
 std::vector<CategoryInfo*>& CategoryInfo::categories() {
-    return _categories.get([] { return detail::loadFolder<CategoryInfo>("Categories"); });
+    return categoriesR.get([] { return detail::loadFolder<CategoryInfo>("Categories"); });
 }
 
 void CategoryInfo::setCategories(std::vector<CategoryInfo*> value) {
-    _categories.set(std::move(value));
+    categoriesR.set(std::move(value));
 }
 
 void CategoryInfo::read(engine::assets::Reader& reader) {

@@ -16,7 +16,7 @@ public:
     /// Largest price or reward in coins, and key count, that content may set.
     static constexpr int kMaxCoins = 1000000;
     static constexpr int kMaxKeys = 1000;
-    enum class unlockModes {
+    enum class UnlockMode {
         unlockRandomVideoReward =
             0,                  // pay priceRandomUnlock coins for a roulette; a video grants rewardAmount
         unlockChest = 1,        // items come from chest rewards
@@ -28,7 +28,7 @@ public:
     std::string categoryName;
     /// Shown as coming soon; nothing can be unlocked in it.
     bool comingSoon = false;
-    unlockModes unlockBy = unlockModes::unlockRandomVideoReward;
+    UnlockMode unlockBy = UnlockMode::unlockRandomVideoReward;
     /// Coins for one random unlock.
     int priceRandomUnlock = 0;
     /// Coins granted by the category's rewarded-video button.

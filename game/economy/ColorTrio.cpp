@@ -5,21 +5,21 @@
 namespace thimble {
 
 namespace {
-detail::CatalogueCache<std::vector<ColorTrio*>> _colorTrios;
+detail::CatalogueCache<std::vector<ColorTrio*>> colorTriosR;
 }  // namespace
 
 std::vector<ColorTrio*>& ColorTrio::colorTrios() {
-    return _colorTrios.get([] { return detail::loadFolder<ColorTrio>("ColorTrios"); });
+    return colorTriosR.get([] { return detail::loadFolder<ColorTrio>("ColorTrios"); });
 }
 
 void ColorTrio::setColorTrios(std::vector<ColorTrio*> value) {
-    _colorTrios.set(std::move(value));
+    colorTriosR.set(std::move(value));
 }
 
 void ColorTrio::read(engine::assets::Reader& reader) {
     reader.required("colorPrincipal", colorPrincipal);
-    reader.optional("colorSecundario", colorSecundario);
-    reader.optional("colorTerciario", colorTerciario);
+    reader.optional("colorSecundario", colorSecondary);
+    reader.optional("colorTerciario", colorTertiary);
     if (!reader.optional("colorName", colorName) || colorName.empty()) colorName = name();
 }
 

@@ -13,8 +13,10 @@ namespace thimble {
 class ColorTrio : public engine::assets::Asset {
 public:
     engine::Color colorPrincipal;
-    engine::Color colorSecundario;
-    engine::Color colorTerciario;
+    /// The other two; the files keep their first names for them, "colorSecundario" and
+    /// "colorTerciario".
+    engine::Color colorSecondary;
+    engine::Color colorTertiary;
     /// The principal colour in words ("Sunflower"), shown beside its swatch so that a player who
     /// cannot tell the swatches apart can read which one is meant; the asset's name when not given.
     std::string colorName;

@@ -183,7 +183,7 @@ void GameManager::CompleteCurrentPhase() {
     const float progress =
         listed > 2 ? static_cast<float>(currentAmountOfPhases) / static_cast<float>(listed - 2) : 1.0f;
     if (PanelsManager* panels = PanelsManager::instance())
-        if (InGamePanel* strip = panels->InGamePanel.get()) strip->SetInGameProgress(progress);
+        if (InGamePanel* strip = panels->inGamePanel.get()) strip->SetInGameProgress(progress);
 
     const PhaseInfo* info = controller->phaseInfo();
     const InGamePanels* hud = InGamePanels::instance();
@@ -220,7 +220,7 @@ void GameManager::EndGame() {
     NotifyEndGame();
 }
 
-void GameManager::ReSplay() {
+void GameManager::Replay() {
     engine::scenes().loadScene(sceneToLoad);
 }
 

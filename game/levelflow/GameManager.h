@@ -78,7 +78,7 @@ public:
     void CompleteCurrentPhase();
     void EndGame();
     /// Reloads the level scene (sceneToLoad) at the end of the frame.
-    void ReSplay();
+    void Replay();
 
     void NotifyInitPhase(Phases phase);
     /// Stars effect, then OnEndPhase, then the sparks stop.

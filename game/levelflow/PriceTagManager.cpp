@@ -83,7 +83,7 @@ engine::Task PriceTagManager::BumpScale(float time, Phases phase) {
         const auto earned = static_cast<float>(EndGamePanel::GetRewardByStars());
         if (GameManager* gm = GameManager::instance()) gm->endPrice = earned;
         if (price) price->text = priceText(earned);
-        if (VFX) VFX->play();
+        if (sparkles) sparkles->play();
         t = 0.0f;
         while (t < half) {
             setScale(tweenCurve2.evaluate(t / half));
@@ -93,7 +93,7 @@ engine::Task PriceTagManager::BumpScale(float time, Phases phase) {
     }
     t = time;
     while (runningProgress() < 0.5f) co_await engine::endOfFrame();
-    if (VFX) VFX->stop();
+    if (sparkles) sparkles->stop();
     while (t > 0.0f) {
         setScale(tweenCurve.evaluate(t / time));
         t -= engine::time().deltaTime;

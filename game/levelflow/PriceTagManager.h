@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::ui::Text> price;
     /// Sparkles while the earned price is presented.
-    engine::Ref<engine::ParticleSystem> VFX;
+    engine::Ref<engine::ParticleSystem> sparkles;
 
     /// Intro and End settle their price at once and start the tag's animation; any other phase
     /// hides it at once.

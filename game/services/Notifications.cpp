@@ -11,31 +11,31 @@ void Notifications::onStart() {
 }
 
 void Notifications::CreateAllNotifications() {
-    for (size_t i = 0; i < notis.size(); ++i)
-        if (notis[i].auto_) CreateNoti(static_cast<int>(i));
+    for (size_t i = 0; i < notifications.size(); ++i)
+        if (notifications[i].auto_) CreateNotification(static_cast<int>(i));
 }
 
-void Notifications::CreateNoti(int index) {
+void Notifications::CreateNotification(int index) {
     if (!inRange(index)) return;
     MobileNotificationsManager* manager = MobileNotificationsManager::instance();
     if (!manager) {
         engine::log().warning("notifications: no MobileNotificationsManager in the scene; \"" +
-                              notis[static_cast<size_t>(index)].id + "\" is not scheduled");
+                              notifications[static_cast<size_t>(index)].id + "\" is not scheduled");
         return;
     }
-    const NotificationData& n = notis[static_cast<size_t>(index)];
+    const NotificationData& n = notifications[static_cast<size_t>(index)];
     manager->CancelNotification(n.id);
     manager->CreateNotification(n.id, GetTranslation(n.title), GetTranslation(n.description),
                                 TorvelUtils::MakeTimeSpan(n.hours, n.mins, n.secs), "");
 }
 
-void Notifications::CancelNoti(int index) {
+void Notifications::CancelNotification(int index) {
     if (!inRange(index)) return;
     if (MobileNotificationsManager* manager = MobileNotificationsManager::instance())
-        manager->CancelNotification(notis[static_cast<size_t>(index)].id);
+        manager->CancelNotification(notifications[static_cast<size_t>(index)].id);
 }
 
-void Notifications::CancelAllNotis() {
+void Notifications::CancelAllNotifications() {
     if (MobileNotificationsManager* manager = MobileNotificationsManager::instance())
         manager->CancelAllNotifications();
 }

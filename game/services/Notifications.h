@@ -31,15 +31,15 @@ public:
 
     /// Marks the texts as translation keys; the translation returns them as they are.
     bool isTranslateId = false;
-    std::vector<NotificationData> notis;
+    std::vector<NotificationData> notifications;
 
-    /// CreateNoti for every automatic entry, in list order.
+    /// CreateNotification for every automatic entry, in list order.
     void CreateAllNotifications();
     /// Cancels the entry's previous notification and schedules it anew; an index outside the list
     /// is ignored.
-    void CreateNoti(int index);
-    void CancelNoti(int index);
-    void CancelAllNotis();
+    void CreateNotification(int index);
+    void CancelNotification(int index);
+    void CancelAllNotifications();
     /// Returns translateId unchanged: titles and descriptions show as authored.
     std::string GetTranslation(const std::string& translateId) const;
 
@@ -49,7 +49,7 @@ protected:
     void onStart() override;
 
 private:
-    bool inRange(int index) const { return index >= 0 && static_cast<size_t>(index) < notis.size(); }
+    bool inRange(int index) const { return index >= 0 && static_cast<size_t>(index) < notifications.size(); }
 
     static inline engine::SceneSingleton<Notifications> instanceR;
 };

@@ -43,7 +43,7 @@ void EndGamePanel::onDestroy() {
 
 void EndGamePanel::onEnable() {
     if (PanelsManager* panels = PanelsManager::instance())
-        if (InGamePanel* strip = panels->InGamePanel.get()) strip->gameObject().setActive(false);
+        if (InGamePanel* strip = panels->inGamePanel.get()) strip->gameObject().setActive(false);
     OverButton::setIsOver(true);
     Setup();
 }

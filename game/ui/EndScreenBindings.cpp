@@ -49,7 +49,7 @@ void EndScreenBindings::arrangeUnlockBoxes() {
 
 void EndScreenBindings::Next() {
     if (panel) panel->NextAction();
-    if (GameManager* gm = GameManager::instance()) gm->ReSplay();
+    if (GameManager* gm = GameManager::instance()) gm->Replay();
 }
 
 void EndScreenBindings::OpenChests() {

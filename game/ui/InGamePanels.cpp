@@ -63,7 +63,7 @@ void InGamePanels::DoneButtonAction() {
 }
 
 void InGamePanels::ReplayButtonAction() {
-    if (GameManager* gm = GameManager::instance()) gm->ReSplay();
+    if (GameManager* gm = GameManager::instance()) gm->Replay();
 }
 
 void InGamePanels::SetFillListener(float amount) {

@@ -76,7 +76,7 @@ void MainPanel::ActionSettings() {
 }
 
 void MainPanel::ActionStart() {
-    if (PanelsManager* panels = PanelsManager::instance()) setShown(panels->InGamePanel.get(), true);
+    if (PanelsManager* panels = PanelsManager::instance()) setShown(panels->inGamePanel.get(), true);
     OverButton::setIsOver(false);
     if (textDisplay) textDisplay->PlayText();
     gameObject().setActive(false);

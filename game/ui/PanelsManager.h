@@ -31,8 +31,8 @@ public:
     engine::Ref<EndGamePanel> endGamePanel;
     engine::Ref<ChestPanel> chestPanel;
     engine::Ref<GiftPanel> giftPanel;
-    /// The in-game strip. The field bears the name of its type.
-    engine::Ref<thimble::InGamePanel> InGamePanel;
+    /// The in-game strip.
+    engine::Ref<InGamePanel> inGamePanel;
     /// The pattern station's panel; the station also writes itself here when it is enabled.
     engine::Ref<PatternsManager> patternsPanel;
     /// The customer's order.

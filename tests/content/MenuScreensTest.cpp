@@ -61,12 +61,12 @@ TEST_F(MenuScreensTest, CustomizeOpensTheShopWhereASwipeTurnsThePageAndCloseGoes
     runner.pointer().drag(from + engine::Vec2(200, 0), from - engine::Vec2(200, 0), 12);
     runner.run(40);
     EXPECT_EQ(ResourcesManager::currentCategory(), 1);
-    EXPECT_EQ(ItemsPanel::instance()->HSS->currentPage(), 1);
+    EXPECT_EQ(ItemsPanel::instance()->categoryView->currentPage(), 1);
     // The arrow back turns the page back.
     tap("ButtonPrevCategory");
     runner.run(30);
     EXPECT_EQ(ResourcesManager::currentCategory(), 0);
-    EXPECT_EQ(ItemsPanel::instance()->HSS->currentPage(), 0);
+    EXPECT_EQ(ItemsPanel::instance()->categoryView->currentPage(), 0);
 
     // The patterns tab; a tap on its unlocked stripes selects them for the printing station.
     tap("Tab1");
@@ -103,7 +103,7 @@ TEST_F(MenuScreensTest, NothingTheShopOrTheSettingsShowIsCutByTheScreenEdge) {
             if (!under(o, "ItemsPanel") && !under(o, "SettingsPanel")) continue;
             const engine::ui::Rect r = engine::ui::RectTransform::of(*o).screenRect();
             if (under(o, "ShopPagesContent")) {
-                const int page = ItemsPanel::instance()->HSS->currentPage();
+                const int page = ItemsPanel::instance()->categoryView->currentPage();
                 if (under(o, "Page" + std::to_string(page))) {
                     const engine::ui::Rect view =
                         engine::ui::RectTransform::of(*rt.scenes().findObject("ShopPages")).screenRect();

@@ -78,12 +78,12 @@ TEST_F(SaveKeysTest, ShippedIdsStationsAndNotificationsMakeKeysOfTheirOwn) {
     ASSERT_NE(holder, nullptr);
     const Notifications* reminders = holder->getComponent<Notifications>();
     ASSERT_NE(reminders, nullptr);
-    ASSERT_FALSE(reminders->notis.empty());
-    for (const Notifications::NotificationData& n : reminders->notis) {
+    ASSERT_FALSE(reminders->notifications.empty());
+    for (const Notifications::NotificationData& n : reminders->notifications) {
         EXPECT_TRUE(MobileNotificationsManager::IsUsableId(n.id)) << n.id;
         EXPECT_EQ(n.id.compare(0, SaveKeys::kReminderPrefix.size(), SaveKeys::kReminderPrefix), 0) << n.id;
         EXPECT_EQ(familyOf(n.id), "") << n.id;
-        add(n.id, "reminder entry " + std::to_string(&n - reminders->notis.data()));
+        add(n.id, "reminder entry " + std::to_string(&n - reminders->notifications.data()));
     }
 }
 

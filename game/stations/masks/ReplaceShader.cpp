@@ -63,8 +63,8 @@ void ReplaceShader::ReplaceShaders() {
             engine::log().error("stations: ReplaceShader on \"" + gameObject().name +
                                 "\" is for stains but has no stainManager; the stains keep their materials");
     }
-    if (!ReplacementShader.empty()) c->setReplacementShader(ReplacementShader, "");
-    c->setCullingMask(JacketMask);
+    if (!replacementShader.empty()) c->setReplacementShader(replacementShader, "");
+    c->setCullingMask(jacketMask);
     c->setBackgroundColor(engine::Color::white());
     c->Render();
 
@@ -84,7 +84,7 @@ void ReplaceShader::BackToNormal() {
     if (!c) return;
     c->setClearFlags(engine::ClearFlags::Nothing);
     c->resetReplacementShader();
-    c->setCullingMask(IronMask);
+    c->setCullingMask(ironMask);
 }
 
 }  // namespace thimble

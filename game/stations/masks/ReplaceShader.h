@@ -17,13 +17,13 @@ namespace thimble {
 class ReplaceShader : public engine::Component {
 public:
     /// Shader every object is drawn with into the mask; empty: their own shaders (authored).
-    std::string ReplacementShader;
+    std::string replacementShader;
     /// The camera on this object, fetched before the first frame.
     engine::Ref<engine::Camera> cam;
     /// Layers drawn into the mask once: the garment and its stains (authored).
-    int32_t JacketMask = 0;
+    int32_t jacketMask = 0;
     /// Layers drawn every frame afterwards: the tool (authored).
-    int32_t IronMask = 0;
+    int32_t ironMask = 0;
     /// Name of the member of Phases of its station (authored).
     std::string phase;
     /// The stain station's manager; empty at the ironing station (authored).

@@ -13,8 +13,8 @@ void PatternColorButton::onEnable() {
     auto tinted = raw->sharedMaterial() ? std::make_shared<engine::Material>(*raw->sharedMaterial())
                                         : std::make_shared<engine::Material>("UI/Trio");
     tinted->setColor("_ColorX", color->colorPrincipal);
-    tinted->setColor("_ColorY", color->colorSecundario);
-    tinted->setColor("_ColorZ", color->colorTerciario);
+    tinted->setColor("_ColorY", color->colorSecondary);
+    tinted->setColor("_ColorZ", color->colorTertiary);
     raw->setSharedMaterial(std::move(tinted));
 }
 

@@ -15,8 +15,8 @@ void PatternSprite::onUpdate() {
     renderer->getPropertyBlock(mpBlock);
     if (color) {
         mpBlock.setColor("_ColorX", color->colorPrincipal);
-        mpBlock.setColor("_ColorY", color->colorSecundario);
-        mpBlock.setColor("_ColorZ", color->colorTerciario);
+        mpBlock.setColor("_ColorY", color->colorSecondary);
+        mpBlock.setColor("_ColorZ", color->colorTertiary);
     }
     mpBlock.setTexture("_MainTex", texture);
     mpBlock.setFloat("_Clip", clip);

@@ -14,22 +14,22 @@ void FlexibleUIButton::scaleTo(const engine::Vec3& to, engine::tween::Ease ease)
 void FlexibleUIButton::onPointerDown(const engine::ui::PointerEventData&) {
     if (!interactable) return;
     if (hasPressTween) scaleTo(pressed, engine::tween::Ease::OutSine);
-    m_OnPressEvent.raise();
+    onPressEvent_.raise();
 }
 
 void FlexibleUIButton::onPointerUp(const engine::ui::PointerEventData&) {
     if (!interactable) return;
     if (hasPressTween) scaleTo(engine::Vec3(1.0f), engine::tween::Ease::InSine);
-    m_OnReleaseEvent.raise();
+    onReleaseEvent_.raise();
 }
 
 void FlexibleUIButton::onPointerClick(const engine::ui::PointerEventData&) {
     if (!interactable) return;
-    m_OnClickEvent.raise();
+    onClickEvent_.raise();
 }
 
 void FlexibleUIButton::OnSkinUI() {
-    if (buttonTypes == FlexibleUIData::BUTTON_TYPES::None) return;
+    if (buttonTypes == FlexibleUIData::ButtonType::None) return;
     if (image) image->setEnabled(true);
     if (!skinData) return;
     const FlexibleUIData::FlexibleButtonData* look = nullptr;

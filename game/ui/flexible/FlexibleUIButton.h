@@ -24,7 +24,7 @@ public:
     using ReleaseEvent = engine::Event<>;
 
     /// Which button look of the skin applies.
-    FlexibleUIData::BUTTON_TYPES buttonTypes = FlexibleUIData::BUTTON_TYPES::None;
+    FlexibleUIData::ButtonType buttonTypes = FlexibleUIData::ButtonType::None;
     /// When false the button ignores the pointer entirely: no squeeze, no events.
     bool interactable = true;
     /// Which mode entry of the look applies.
@@ -47,9 +47,9 @@ public:
     /// The running scale tween, if any.
     engine::tween::Tween twButton;
 
-    ClickEvent& OnClickEvent() { return m_OnClickEvent; }
-    PressEvent& OnPressEvent() { return m_OnPressEvent; }
-    ReleaseEvent& OnReleaseEvent() { return m_OnReleaseEvent; }
+    ClickEvent& OnClickEvent() { return onClickEvent_; }
+    PressEvent& OnPressEvent() { return onPressEvent_; }
+    ReleaseEvent& OnReleaseEvent() { return onReleaseEvent_; }
 
     /// Applies the skin's look for buttonTypes and buttonMode (nothing for the type None).
     void OnSkinUI() override;
@@ -65,9 +65,9 @@ private:
     /// Replaces the running scale tween, from wherever it has got to.
     void scaleTo(const engine::Vec3& to, engine::tween::Ease ease);
 
-    ClickEvent m_OnClickEvent;
-    PressEvent m_OnPressEvent;
-    ReleaseEvent m_OnReleaseEvent;
+    ClickEvent onClickEvent_;
+    PressEvent onPressEvent_;
+    ReleaseEvent onReleaseEvent_;
 };
 
 }  // namespace thimble::UITools

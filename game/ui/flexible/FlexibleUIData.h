@@ -24,13 +24,13 @@ public:
     /// Resource path of the skin.
     static constexpr const char* kPath = "FlexibleUIData/FlexibleUIData";
 
-    enum class TEXT_TYPES { None = 0, Head = 1, Body = 2, Title = 3, Button = 4 };
-    enum class BUTTON_TYPES { None = 0, Rectangle = 1, Round = 2 };
+    enum class TextType { None = 0, Head = 1, Body = 2, Title = 3, Button = 4 };
+    enum class ButtonType { None = 0, Rectangle = 1, Round = 2 };
 
     struct FlexibleTextData {
         /// For authors only.
         std::string name;
-        TEXT_TYPES type = TEXT_TYPES::None;
+        TextType type = TextType::None;
         /// Font resource path; empty for the default font.
         std::string fontAsset;
         engine::ui::FontStyle fontStyle = engine::ui::FontStyle::Normal;
@@ -56,7 +56,7 @@ public:
     struct FlexibleButtonData {
         /// For authors only.
         std::string name;
-        BUTTON_TYPES type = BUTTON_TYPES::None;
+        ButtonType type = ButtonType::None;
         /// Whether the button's caption is shown.
         bool hasText = true;
         std::vector<FlexibleButtonProperties> buttonProperties;

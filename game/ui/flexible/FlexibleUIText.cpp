@@ -30,7 +30,7 @@ std::string FlexibleUIText::ModifyText(const std::string& text, TextModifier mod
 }
 
 void FlexibleUIText::OnSkinUI() {
-    if (textTypes == FlexibleUIData::TEXT_TYPES::None) return;
+    if (textTypes == FlexibleUIData::TextType::None) return;
     if (!textLabel) textLabel = gameObject().getComponent<engine::ui::Text>();
     if (!skinData || !textLabel) return;
     for (const FlexibleUIData::FlexibleTextData& style : skinData->flexibleUIText)

@@ -11,7 +11,7 @@ namespace thimble::UITools {
 
 class FlexibleUIText : public FlexibleUI {
 public:
-    FlexibleUIData::TEXT_TYPES textTypes = FlexibleUIData::TEXT_TYPES::Body;
+    FlexibleUIData::TextType textTypes = FlexibleUIData::TextType::Body;
     /// Whether skinning sets the colour.
     bool changeColor = true;
     /// Whether skinning sets the best-fit maximum to the style's size.

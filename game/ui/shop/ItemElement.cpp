@@ -63,7 +63,7 @@ void ItemElement::draw() {
     const ItemInfo* i = item();
     const CategoryInfo* c = category();
     if (!i || !c) return;
-    const bool video = c->unlockBy == CategoryInfo::unlockModes::unlockVideoReward;
+    const bool video = c->unlockBy == CategoryInfo::UnlockMode::unlockVideoReward;
     const bool unlocked = i->unlocked();
     if (icon) icon->sprite = i->icon;
     if (hideIcon) hideIcon->sprite = i->icon;
@@ -95,7 +95,7 @@ void ItemElement::ActionButton() {
         if (const CategoryGroup* page = panel->page(categoryIndex); page && page->rouletteRunning()) return;
     if (i->unlocked()) {
         i->SelectItem();  // every shown slot hears it and moves its frame
-    } else if (c->unlockBy == CategoryInfo::unlockModes::unlockVideoReward) {
+    } else if (c->unlockBy == CategoryInfo::UnlockMode::unlockVideoReward) {
         OnGetReward();
     }
 }

@@ -40,14 +40,14 @@ void ItemsPanel::onEnable() {
     instanceR.claim(*this);
     ResourcesManager::OnChangeTab.add(this, &ItemsPanel::OnChangeTabListener);
     ResourcesManager::OnChangeCategory.add(this, &ItemsPanel::OnChangeCategoryListener);
-    if (HSS) HSS->onPageChanged.add(this, &ItemsPanel::SnapToCategory);
+    if (categoryView) categoryView->onPageChanged.add(this, &ItemsPanel::SnapToCategory);
     Setup();
 }
 
 void ItemsPanel::onDisable() {
     ResourcesManager::OnChangeTab.remove(this, &ItemsPanel::OnChangeTabListener);
     ResourcesManager::OnChangeCategory.remove(this, &ItemsPanel::OnChangeCategoryListener);
-    if (HSS) HSS->onPageChanged.remove(this, &ItemsPanel::SnapToCategory);
+    if (categoryView) categoryView->onPageChanged.remove(this, &ItemsPanel::SnapToCategory);
 }
 
 void ItemsPanel::Setup() {
@@ -113,7 +113,8 @@ void ItemsPanel::OnChangeCategoryListener(int index) {
     }
     SetIndexPage(index);
     // An arrow or a tab turns the view's page; a swipe got here from the view and is there already.
-    if (HSS && HSS->currentPage() != index) HSS->goToPage(index, isActiveAndEnabled());
+    if (categoryView && categoryView->currentPage() != index)
+        categoryView->goToPage(index, isActiveAndEnabled());
     const int count = categoryCount();
     if (buttonPrev) buttonPrev->gameObject().setActive(index > 0);
     if (buttonNext) buttonNext->gameObject().setActive(index < count - 1);

@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::ui::Button> buttonPrev;
     engine::Ref<engine::ui::Button> buttonNext;
     /// The paged view whose pages are the category groups.
-    engine::Ref<engine::ui::ScrollSnap> HSS;
+    engine::Ref<engine::ui::ScrollSnap> categoryView;
     /// Draws itself; the panel leaves it alone.
     engine::Ref<UnlockModeHeader> unlockModeHeader;
 

@@ -15,7 +15,7 @@ namespace thimble {
 
 namespace {
 
-using Mode = CategoryInfo::unlockModes;
+using Mode = CategoryInfo::UnlockMode;
 
 void show(engine::GameObject* o, bool shown) {
     if (o) o->setActive(shown);

@@ -68,7 +68,11 @@ TEST(SceneSingleton, TheOneRegisteredLastWinsWhileItLivesElseTheFirstInTheScenes
     const std::vector<Case> cases = {
         {"none in the scene", [](Runtime& rt) { load(rt, {}); }, ""},
         {"one", [](Runtime& rt) { load(rt, {"a"}); }, "a"},
-        {"two: the one created and enabled last", [](Runtime& rt) { load(rt, {"a", "b"}); }, "b"},
+        {"two: the one created and enabled last",
+         [](Runtime& rt) {
+             load(rt, {"a", "b"});
+         },
+         "b"},
         {"one added later takes over",
          [](Runtime& rt) {
              load(rt, {"a"});
@@ -109,9 +113,7 @@ TEST(SceneSingleton, TheOneRegisteredLastWinsWhileItLivesElseTheFirstInTheScenes
          },
          "a"},
         {"one on an inactive object registers at creation",
-         [](Runtime& rt) {
-             rt.scenes().loadSceneNow("Scene", [](Scene& s) { add(s, "hidden", false); });
-         },
+         [](Runtime& rt) { rt.scenes().loadSceneNow("Scene", [](Scene& s) { add(s, "hidden", false); }); },
          "hidden"},
         {"cleared: the first on an active object, not an inactive one",
          [](Runtime& rt) {
@@ -129,7 +131,8 @@ TEST(SceneSingleton, TheOneRegisteredLastWinsWhileItLivesElseTheFirstInTheScenes
              load(rt, {"b"});
          },
          "b"},
-        {"scene change to a scene without one", [](Runtime& rt) {
+        {"scene change to a scene without one",
+         [](Runtime& rt) {
              load(rt, {"a"});
              load(rt, {});
          },
@@ -154,7 +157,8 @@ TEST(SceneSingleton, TheOneRegisteredLastWinsWhileItLivesElseTheFirstInTheScenes
         Runtime rt;
         c.play(rt);
         EXPECT_EQ(nameOf(Single::instance()), c.expected) << c.what;
-        EXPECT_EQ(nameOf(Single::instanceR.registered()), c.expected) << c.what << ": kept as the registered one";
+        EXPECT_EQ(nameOf(Single::instanceR.registered()), c.expected)
+            << c.what << ": kept as the registered one";
     }
     EXPECT_EQ(Single::instance(), nullptr) << "nothing outlives its runtime";
 }

@@ -40,10 +40,10 @@ TEST_F(Catalogue, ListsFollowTheFolderOrderAndElementsTheirLevel) {
 
 TEST_F(Catalogue, UnlockModeReadsFromItsNameOrNumber) {
     const auto& c = ResourcesManager::categories();
-    EXPECT_EQ(c[0]->unlockBy, CategoryInfo::unlockModes::unlockRandomVideoReward);
-    EXPECT_EQ(c[1]->unlockBy, CategoryInfo::unlockModes::unlockVideoReward);
-    EXPECT_EQ(c[2]->unlockBy, CategoryInfo::unlockModes::unlockRandomVideoReward) << "absent: the first mode";
-    EXPECT_EQ(c[3]->unlockBy, CategoryInfo::unlockModes::unlockChest);
+    EXPECT_EQ(c[0]->unlockBy, CategoryInfo::UnlockMode::unlockRandomVideoReward);
+    EXPECT_EQ(c[1]->unlockBy, CategoryInfo::UnlockMode::unlockVideoReward);
+    EXPECT_EQ(c[2]->unlockBy, CategoryInfo::UnlockMode::unlockRandomVideoReward) << "absent: the first mode";
+    EXPECT_EQ(c[3]->unlockBy, CategoryInfo::UnlockMode::unlockChest);
 }
 
 TEST_F(Catalogue, CatalogueFromAnEarlierDatabaseIsReloaded) {

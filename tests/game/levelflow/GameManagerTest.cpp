@@ -217,7 +217,7 @@ TEST_F(GameManagerTest, ReplayBuildsTheLevelAfreshWithTheSameCatalogue) {
     std::vector<Phases> inits;
     GameManager::OnInitPhase.add([&](Phases p) { inits.push_back(p); });
 
-    first->ReSplay();
+    first->Replay();
     EXPECT_EQ(GameManager::instance(), first) << "the reload happens at the end of the frame";
     runtime.step(kFrame);  // the old scene goes, the new one is built
     runtime.step(kFrame);  // its first frame ends: Intro again

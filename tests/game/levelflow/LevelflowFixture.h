@@ -110,7 +110,7 @@ protected:
             fillBar = s.createObject("FillBar", &hud->gameObject())->addComponent<engine::ui::Image>();
             fillBar->setFillAmount(0.0f);
             hud->fillBar = fillBar;
-            s.createObject("PanelsManager", canvas)->addComponent<PanelsManager>()->InGamePanel = strip;
+            s.createObject("PanelsManager", canvas)->addComponent<PanelsManager>()->inGamePanel = strip;
             vfx = s.createObject("VFX")->addComponent<VFXManager>();
             if (extra) extra(s);
         });

@@ -23,8 +23,8 @@ protected:
             tag->panel = s.createObject("Tag");
             tag->panel->setActive(false);
             tag->price = s.createObject("Price", tag->panel.get())->addComponent<engine::ui::Text>();
-            tag->VFX = s.createObject("Sparkles")->addComponent<engine::ParticleSystem>();
-            tag->VFX->main().playOnAwake = false;
+            tag->sparkles = s.createObject("Sparkles")->addComponent<engine::ParticleSystem>();
+            tag->sparkles->main().playOnAwake = false;
             cash = s.createObject("Cash")->addComponent<CoinsController>();
             cash->text = s.createObject("CashText")->addComponent<engine::ui::Text>();
         });
@@ -73,15 +73,15 @@ TEST_F(PriceTagTest, TheEndTagShowsTheEarnedPriceWithSparklesExactlyWhenItHasGro
     until(began, 1.0f);
     EXPECT_TRUE(shown());
     EXPECT_EQ(tag->price->text, "5") << "the old price until the growth ends";
-    EXPECT_FALSE(tag->VFX->isPlaying());
+    EXPECT_FALSE(tag->sparkles->isPlaying());
     until(began, 1.10f);
     EXPECT_EQ(tag->price->text, "100");
     EXPECT_EQ(manager->endPrice, 100.0f);
-    EXPECT_TRUE(tag->VFX->isPlaying());
+    EXPECT_TRUE(tag->sparkles->isPlaying());
     EXPECT_NEAR(scale(), 1.2f, 1e-4f) << "the bump";
     running()->FillTo(0.6f);
     until(began, 1.50f);
-    EXPECT_FALSE(tag->VFX->isPlaying());
+    EXPECT_FALSE(tag->sparkles->isPlaying());
     until(began, 2.30f);
     EXPECT_FALSE(shown()) << "shrunk away and hidden";
 }

@@ -37,7 +37,7 @@ protected:
         runtime.scenes().loadSceneNow("Level", [&](engine::Scene& s) {
             engine::GameObject* o = s.createObject("Notifications");
             o->addComponent<MobileNotificationsManager>();
-            o->addComponent<Notifications>()->notis = entries;
+            o->addComponent<Notifications>()->notifications = entries;
         });
         runtime.step(1.0f / 60.0f);
     }
@@ -92,7 +92,7 @@ TEST_F(NotificationsTest, EachStartRegistersTheChannelAndReschedulesEveryAutomat
     EXPECT_NE(stored("day"), firstDay);
     EXPECT_EQ(stored("day"), sent[0].id);
     EXPECT_EQ(fakes.notifications->scheduled().size(), 2u);  // one of each, never piling up
-    EXPECT_EQ(Notifications::instance()->notis.size(), 3u);
+    EXPECT_EQ(Notifications::instance()->notifications.size(), 3u);
 }
 
 TEST_F(NotificationsTest, DelaysCarryOverIntoTheFireTime) {
@@ -126,13 +126,13 @@ TEST_F(NotificationsTest, IndexesOutsideTheListAndTheSavesOwnKeysAreLeftAlone) {
     ASSERT_NE(n, nullptr);
     fakes.notifications->clearCalls();
     for (int index : {-1, 1, 7}) {
-        n->CreateNoti(index);
-        n->CancelNoti(index);
+        n->CreateNotification(index);
+        n->CancelNotification(index);
     }
     EXPECT_TRUE(fakes.notifications->calls().empty());
-    n->CreateNoti(0);  // an entry that is not automatic is scheduled when asked
+    n->CreateNotification(0);  // an entry that is not automatic is scheduled when asked
     EXPECT_EQ(calls(Kind::Send).size(), 1u);
-    n->CancelAllNotis();
+    n->CancelAllNotifications();
     EXPECT_EQ(calls(Kind::CancelAll).size(), 1u);
     EXPECT_TRUE(fakes.notifications->scheduled().empty());
 

@@ -160,9 +160,9 @@ TEST_F(PatternsTest, EachLayerGoesThroughPatternColourAndHoldWithItsPrompts) {
         EXPECT_EQ(b.image->sharedMaterial()->getColor("_ColorX"),
                   trios()[static_cast<size_t>(k)]->colorPrincipal);
         EXPECT_EQ(b.image->sharedMaterial()->getColor("_ColorY"),
-                  trios()[static_cast<size_t>(k)]->colorSecundario);
+                  trios()[static_cast<size_t>(k)]->colorSecondary);
         EXPECT_EQ(b.image->sharedMaterial()->getColor("_ColorZ"),
-                  trios()[static_cast<size_t>(k)]->colorTerciario);
+                  trios()[static_cast<size_t>(k)]->colorTertiary);
     }
     EXPECT_NE(station->patternColorButtons[0]->image->sharedMaterial(),
               station->patternColorButtons[1]->image->sharedMaterial())
@@ -320,8 +320,8 @@ TEST_F(PatternsTest, ALayerWritesItsPrintIntoItsRenderersValuesEveryFrame) {
     frames(1);
     const engine::MaterialPropertyBlock& b = r->propertyBlock();
     EXPECT_EQ(b.getColor("_ColorX"), trios()[2]->colorPrincipal);
-    EXPECT_EQ(b.getColor("_ColorY"), trios()[2]->colorSecundario);
-    EXPECT_EQ(b.getColor("_ColorZ"), trios()[2]->colorTerciario);
+    EXPECT_EQ(b.getColor("_ColorY"), trios()[2]->colorSecondary);
+    EXPECT_EQ(b.getColor("_ColorZ"), trios()[2]->colorTertiary);
     EXPECT_EQ(b.getTexture("_MainTex").path, "Prints/stars");
     EXPECT_EQ(b.getFloat("_Clip"), 0.42f);
     EXPECT_EQ(b.getFloat("_Invert"), 1.0f);

@@ -74,9 +74,9 @@ protected:
             manager->mat->setColor("_MaskColor", engine::Color::black());
 
             swap = camObj->addComponent<ReplaceShader>();
-            swap->ReplacementShader = isStains ? "Mask/Coverage" : "Mask/Untreated";
-            swap->JacketMask = 1 << kGarmentLayer;
-            swap->IronMask = 1 << kToolLayer;
+            swap->replacementShader = isStains ? "Mask/Coverage" : "Mask/Untreated";
+            swap->jacketMask = 1 << kGarmentLayer;
+            swap->ironMask = 1 << kToolLayer;
             swap->phase = isStains ? "StainRemoval" : "Ironing";
             swap->isStains = isStains;
             if (isStains) swap->stainManager = manager;

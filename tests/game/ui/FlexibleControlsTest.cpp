@@ -168,7 +168,7 @@ TEST_F(FlexibleControlsTest, ATextTakesEveryMatchingStyleInOrderSoTheLastWins) {
     label->color = engine::Color{0.5f, 0.5f, 0.5f, 1};
     label->maxSize = 99;
     label->material = "authored";
-    text->textTypes = FlexibleUIData::TEXT_TYPES::Title;
+    text->textTypes = FlexibleUIData::TextType::Title;
     text->textLabel = nullptr;  // found on its own object
     text->skinData = FlexibleUIData::Load();
     text->OnSkinUI();
@@ -182,7 +182,7 @@ TEST_F(FlexibleControlsTest, ATextTakesEveryMatchingStyleInOrderSoTheLastWins) {
     EXPECT_EQ(label->material, "UI/Outline");
 
     // A style without outline puts the default material back; changeColor clear keeps the colour.
-    text->textTypes = FlexibleUIData::TEXT_TYPES::Body;
+    text->textTypes = FlexibleUIData::TextType::Body;
     text->changeColor = false;
     text->changeMaxSize = true;
     text->OnSkinUI();
@@ -193,7 +193,7 @@ TEST_F(FlexibleControlsTest, ATextTakesEveryMatchingStyleInOrderSoTheLastWins) {
     EXPECT_EQ(label->material, "");
 
     // None restyles nothing.
-    text->textTypes = FlexibleUIData::TEXT_TYPES::None;
+    text->textTypes = FlexibleUIData::TextType::None;
     label->fontSize = 77;
     text->OnSkinUI();
     EXPECT_EQ(label->fontSize, 77);
@@ -203,13 +203,13 @@ TEST_F(FlexibleControlsTest, AButtonTakesTheSpriteOfItsTypeAndModeAndShowsItsCap
     button->skinData = FlexibleUIData::Load();
     button->buttonText = text;
     struct Case {
-        FlexibleUIData::BUTTON_TYPES type;
+        FlexibleUIData::ButtonType type;
         ButtonMode mode;
         const char* sprite;
         engine::ui::Image::Type drawMode;
         bool captionShown;
     };
-    using T = FlexibleUIData::BUTTON_TYPES;
+    using T = FlexibleUIData::ButtonType;
     using D = engine::ui::Image::Type;
     const Case cases[] = {
         {T::Rectangle, ButtonMode::Cancel, "Sprites/rect_cancel", D::Tiled, true},

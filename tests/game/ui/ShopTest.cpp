@@ -129,7 +129,7 @@ TEST_F(ShopTest, CustomizeOpensTheShopOnTheFirstTabAndItsCategories) {
     EXPECT_EQ(shop->tabs[0]->tabImage->color, TabButton::kActive);
     EXPECT_EQ(shop->tabs[1]->tabImage->color, TabButton::kInactive);
     // As many pages as the tab has categories: the paged view pages through exactly those.
-    EXPECT_EQ(shop->HSS->pageCount(), 3);
+    EXPECT_EQ(shop->categoryView->pageCount(), 3);
     EXPECT_EQ(shop->indexTitle->text, "Irons");
     EXPECT_TRUE(shop->indexPages[0]->isOn());
     EXPECT_FALSE(shop->indexPages[1]->isOn());
@@ -369,12 +369,12 @@ TEST_F(ShopTest, TabsAndCategoriesReachThePagesAndTheViewBothWays) {
     // An arrow changes the category and turns the view's page with it.
     shop->buttonNext->onClick.raise();
     EXPECT_EQ(ResourcesManager::currentCategory(), 1);
-    EXPECT_EQ(shop->HSS->currentPage(), 1);
+    EXPECT_EQ(shop->categoryView->currentPage(), 1);
     EXPECT_EQ(shop->indexTitle->text, "Watch");
     EXPECT_TRUE(shop->indexPages[1]->isOn());
     EXPECT_FALSE(shop->indexPages[0]->isOn());
     // A swipe that settles on a page makes it the current category.
-    shop->HSS->goToPage(2);
+    shop->categoryView->goToPage(2);
     EXPECT_EQ(ResourcesManager::currentCategory(), 2);
     EXPECT_EQ(shop->indexTitle->text, "Soon");
     EXPECT_FALSE(shown(shop->buttonNext.get()));
@@ -392,14 +392,14 @@ TEST_F(ShopTest, TabsAndCategoriesReachThePagesAndTheViewBothWays) {
 
     // A tab without categories shows no page and no offer, and nothing breaks.
     ResourcesManager::setCurrentTab(2);
-    EXPECT_EQ(shop->HSS->pageCount(), 0);
+    EXPECT_EQ(shop->categoryView->pageCount(), 0);
     EXPECT_EQ(shop->indexTitle->text, "");
     EXPECT_FALSE(shown(header->unlockRandomVideoReward.get()));
     header->ActionRandomUnlock();
     shop->ButtonPrev();
     ResourcesManager::setCurrentTab(0);
     EXPECT_EQ(ResourcesManager::currentCategory(), 0);
-    EXPECT_EQ(shop->HSS->pageCount(), 3);
+    EXPECT_EQ(shop->categoryView->pageCount(), 3);
 }
 
 }  // namespace
