@@ -57,9 +57,9 @@ void PhaseController::setAmountComplete(float value) {
     if (next != before) {
         if (OnChangeCompleted.hasListeners()) OnChangeCompleted.raise(next);
         // A handler may have written the progress again; what counts from here is what is stored.
-        if (info && amountCompleteR > info->canCompelteIn) setCanDone(true);
+        if (info && amountCompleteR > info->canCompleteIn) setCanDone(true);
     }
-    if (!info || amountCompleteR <= info->canCompelteIn) return;
+    if (!info || amountCompleteR <= info->canCompleteIn) return;
 
     if (info->autoComplete && amountCompleteR >= 0.99f) {
         if (GameManager* gm = GameManager::instance()) gm->CompleteCurrentPhase();

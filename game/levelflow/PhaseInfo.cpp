@@ -74,7 +74,12 @@ void PhaseInfo::SetPhaseName() {
 void PhaseInfo::read(engine::assets::Reader& reader) {
     reader.optional("index", index);
     reader.optional("phaseName", phaseName);
-    reader.optional("canCompelteIn", canCompelteIn);
+    // The files spell the threshold "canCompelteIn", as they always have; the corrected spelling
+    // reads too. Both in one file would be the one field given twice.
+    const char* threshold = reader.has("canCompleteIn") ? "canCompleteIn" : "canCompelteIn";
+    if (reader.has("canCompleteIn") && reader.has("canCompelteIn"))
+        reader.fail("canCompleteIn", "the threshold once, as canCompleteIn or as canCompelteIn", "both");
+    reader.optional(threshold, canCompleteIn);
     reader.optional("fillTime", fillTime);
     reader.optional("autoComplete", autoComplete);
     reader.optional("autoCompleteOnHideText", autoCompleteOnHideText);
@@ -88,9 +93,9 @@ void PhaseInfo::read(engine::assets::Reader& reader) {
     // Values the level could not be finished with: a threshold of 1 or more is never passed (the
     // test is strict), a negative one is passed by the 0 that starting the phase writes, and a fill
     // of hours never fills. A fill time of 0 or less fills at once, which is how it plays.
-    if (!(canCompelteIn >= 0.0f && canCompelteIn < 1.0f))
-        reader.fail("canCompelteIn", "a progress threshold from 0 up to but not including 1",
-                    numberText(canCompelteIn));
+    if (!(canCompleteIn >= 0.0f && canCompleteIn < 1.0f))
+        reader.fail(threshold, "a progress threshold from 0 up to but not including 1",
+                    numberText(canCompleteIn));
     if (!(fillTime <= kMaxFillTime))
         reader.fail("fillTime",
                     "a number of seconds up to " + numberText(kMaxFillTime) + " (0 or less fills at once)",

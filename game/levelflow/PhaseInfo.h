@@ -16,7 +16,7 @@ public:
     /// Exact name of the member of Phases this asset describes.
     std::string phaseName;
     /// Progress (0..1) the phase must pass, strictly, before it may be completed.
-    float canCompelteIn = 0.5f;
+    float canCompleteIn = 0.5f;
     /// Seconds a timed fill takes from 0 to 1.
     float fillTime = 5.0f;
     /// The phase completes by itself once its progress is at least 0.99.

@@ -37,7 +37,7 @@ TEST(ToPhase, TextNamingNoMemberIsAnErrorNamingTheText) {
 TEST(PhaseInfoAsset, NewAssetHasTheDefaultTuning) {
     const PhaseInfo info;
     EXPECT_EQ(info.index, 0);
-    EXPECT_EQ(info.canCompelteIn, 0.5f);
+    EXPECT_EQ(info.canCompleteIn, 0.5f);
     EXPECT_EQ(info.fillTime, 5.0f);
     EXPECT_TRUE(info.barVisible);
     EXPECT_FALSE(info.autoComplete || info.autoCompleteOnHideText || info.starIfCompleted ||
@@ -105,6 +105,32 @@ TEST_F(PhaseCatalogue, TuningTheLevelCouldNotBeFinishedWithIsReportedWithItsRang
                              R"("fillTime": 0)", R"("fillTime": -3)"}) {
         useContent({{"Phases/09_Ironing.json", std::string(R"({"phaseName": "Ironing", )") + json + "}"}});
         EXPECT_NO_THROW(engine::assets::database().load<PhaseInfo>("Phases/09_Ironing")) << json;
+    }
+}
+
+TEST_F(PhaseCatalogue, TheThresholdReadsUnderTheFilesSpellingAndTheCorrectedOneButNotBoth) {
+    const struct {
+        const char* json;
+        float threshold;  // -1: the file is refused
+        const char* field;
+    } cases[] = {
+        {R"("canCompelteIn": 0.3)", 0.3f, ""},
+        {R"("canCompleteIn": 0.7)", 0.7f, ""},
+        {R"("canCompleteIn": 1)", -1.0f, "canCompleteIn"},
+        {R"("canCompelteIn": 0.3, "canCompleteIn": 0.7)", -1.0f, "canCompleteIn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        useContent({{"Phases/09_Ironing.json", std::string(R"({"phaseName": "Ironing", )") + c.json + "}"}});
+        try {
+            const PhaseInfo* info = engine::assets::database().load<PhaseInfo>("Phases/09_Ironing");
+            ASSERT_NE(info, nullptr);
+            EXPECT_GE(c.threshold, 0.0f) << "loaded";
+            EXPECT_EQ(info->canCompleteIn, c.threshold);
+        } catch (const engine::assets::AssetError& e) {
+            EXPECT_LT(c.threshold, 0.0f) << e.what();
+            EXPECT_EQ(e.field(), c.field);
+        }
     }
 }
 
