@@ -27,7 +27,7 @@ public:
 
     /// The scene's reminders (the rule of engine::SceneSingleton).
     static Notifications* instance() { return instanceR.get(); }
-    static void setInstance(Notifications* notifications) { instanceR.set(notifications); }
+    static void setInstance(Notifications* reminders) { instanceR.set(reminders); }
 
     /// Marks the texts as translation keys; the translation returns them as they are.
     bool isTranslateId = false;
