@@ -118,6 +118,7 @@ TEST_F(SceneServicesTest, OnlyTheFirstKeeperSurvivesReloads) {
     ASSERT_NE(first, nullptr);
 
     ASSERT_TRUE(runtime.scenes().loadSceneNow(kScene));
+    EXPECT_EQ(DontDestroy::instance(), first) << "the copy, created and enabled, never takes over";
     frames(1);
     runtime.scenes().loadScene(kScene);  // a replay: at the end of the frame
     frames(2);
