@@ -3,7 +3,7 @@
 namespace thimble {
 
 void AskingCharacter::onEnable() {
-    gate_.listen(this, &AskingCharacter::OnInitPhaseListener, &AskingCharacter::OnEndPhaseListener);
+    gate_.listen(&AskingCharacter::OnInitPhaseListener, &AskingCharacter::OnEndPhaseListener);
 }
 
 void AskingCharacter::onDisable() {

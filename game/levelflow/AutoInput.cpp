@@ -5,7 +5,7 @@
 namespace thimble {
 
 void AutoInput::onEnable() {
-    gate_.listen(this, &AutoInput::OnInitPhaseListener, &AutoInput::OnEndPhaseListener);
+    gate_.listen(&AutoInput::OnInitPhaseListener, &AutoInput::OnEndPhaseListener);
 }
 
 void AutoInput::onDisable() {

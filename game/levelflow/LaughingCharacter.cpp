@@ -3,7 +3,7 @@
 namespace thimble {
 
 void LaughingCharacter::onEnable() {
-    gate_.listenToBegins(this, &LaughingCharacter::OnInitPhaseListener);
+    gate_.listenToBegins(&LaughingCharacter::OnInitPhaseListener);
 }
 
 void LaughingCharacter::onDisable() {

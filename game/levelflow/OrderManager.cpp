@@ -19,8 +19,8 @@ void showCheck(Bubble& bubble, bool on) {
 }  // namespace
 
 void OrderManager::onEnable() {
-    gate_.listenToBegins(this, &OrderManager::OnInitPhaseListener);
-    gate_.listenToBegins(this, &OrderManager::OnNextPhaseListener);
+    gate_.listenToBegins(&OrderManager::OnInitPhaseListener);
+    gate_.listenToBegins(&OrderManager::OnNextPhaseListener);
     prepareOrder();
 }
 

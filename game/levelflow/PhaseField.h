@@ -1,9 +1,9 @@
 #pragma once
-// A component's phase as content names it. The rule: the authored text is kept as it was written,
-// turned into its member of Phases once (when it is set, or at the first question if it never
-// was), and a text that names no phase is said once in the log, naming the object, the field and
-// the text; the component then acts for no phase at all. Asking is a comparison, whatever the
-// frame rate.
+// A component's phase as content names it. The rule: the authored text is kept as written and
+// turned into its member of Phases once, as it is set (a builder sets it as it makes the
+// component); a text that names no phase is said once in the log, the first time the component
+// asks, naming the object, the field and the text, and the component then acts for no phase.
+// Asking is a comparison, so frame code may ask on every step.
 
 #include <optional>
 #include <string>

@@ -39,6 +39,18 @@ void PhaseGate::takeCollider(std::string_view who, std::string_view consequence)
     setCollider(false);
 }
 
+bool PhaseGate::opens(Phases member) {
+    if (!isMine(member)) return false;
+    setCollider(true);
+    return true;
+}
+
+bool PhaseGate::closes(Phases member) {
+    if (!isMine(member)) return false;
+    setCollider(false);
+    return true;
+}
+
 void PhaseGate::setCollider(bool on) {
     if (collider_ && *collider_) (*collider_)->setEnabled(on);
 }

@@ -28,20 +28,20 @@ public:
     PhaseGate(const PhaseGate&) = delete;
     PhaseGate& operator=(const PhaseGate&) = delete;
 
-    /// From the owner's enable step: `begins` hears every phase's beginning, `ends` every phase's
-    /// end. These may be called more than once; stopListening undoes them all.
+    /// From the owner's enable step: the owner's `begins` hears every phase's beginning, its `ends`
+    /// every phase's end. These may be called more than once; stopListening undoes them all.
     template <class T>
-    void listen(T* owner, void (T::*begins)(Phases), void (T::*ends)(Phases)) {
-        listenToBegins(owner, begins);
-        listenToEnds(owner, ends);
+    void listen(void (T::*begins)(Phases), void (T::*ends)(Phases)) {
+        listenToBegins(begins);
+        listenToEnds(ends);
     }
     template <class T>
-    void listenToBegins(T* owner, void (T::*begins)(Phases)) {
-        add(beginEvent(), owner, begins);
+    void listenToBegins(void (T::*begins)(Phases)) {
+        add(beginEvent(), begins);
     }
     template <class T>
-    void listenToEnds(T* owner, void (T::*ends)(Phases)) {
-        add(endEvent(), owner, ends);
+    void listenToEnds(void (T::*ends)(Phases)) {
+        add(endEvent(), ends);
     }
     /// From the owner's disable step.
     void stopListening();
@@ -55,15 +55,21 @@ public:
     /// and is switched off until the phase begins. An object without one is said in the log as
     /// "<who> on "<object>" has no BoxCollider on its object; <consequence>".
     void takeCollider(std::string_view who, std::string_view consequence);
-    void setCollider(bool on);
+    /// For the owner's listener of beginnings: whether `member` is its phase; if so the collider
+    /// goes on.
+    bool opens(Phases member);
+    /// For the owner's listener of ends: whether `member` is its phase; if so the collider goes off.
+    bool closes(Phases member);
 
 private:
     using PhaseEvent = engine::Event<Phases>;
     static PhaseEvent& beginEvent();
     static PhaseEvent& endEvent();
+    void setCollider(bool on);
 
     template <class T>
-    void add(PhaseEvent& event, T* owner, void (T::*method)(Phases)) {
+    void add(PhaseEvent& event, void (T::*method)(Phases)) {
+        T* owner = static_cast<T*>(&owner_);
         event.add(owner, method);
         removers_.push_back([&event, owner, method] { event.remove(owner, method); });
     }

@@ -10,7 +10,7 @@ void PressInput::onCreate() {
 }
 
 void PressInput::onEnable() {
-    gate_.listen(this, &PressInput::OnInitPhaseListener, &PressInput::OnEndPhaseListener);
+    gate_.listen(&PressInput::OnInitPhaseListener, &PressInput::OnEndPhaseListener);
 }
 
 void PressInput::onDisable() {
@@ -22,14 +22,13 @@ bool PressInput::accepts() const {
 }
 
 void PressInput::OnInitPhaseListener(Phases member) {
-    if (gate_.isMine(member)) gate_.setCollider(true);
+    gate_.opens(member);
 }
 
 void PressInput::OnEndPhaseListener(Phases member) {
-    if (!gate_.isMine(member)) return;
+    if (!gate_.closes(member)) return;
     // The ending phase's controller; StopFill clears `filling` and stops its fill task.
     if (PhaseController* pc = RunningController()) pc->StopFill();
-    gate_.setCollider(false);
 }
 
 void PressInput::onPointerDown() {

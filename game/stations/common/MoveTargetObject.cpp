@@ -14,7 +14,7 @@ void MoveTargetObject::onCreate() {
 }
 
 void MoveTargetObject::onEnable() {
-    gate_.listen(this, &MoveTargetObject::OnInitPhaseListener, &MoveTargetObject::OnEndPhaseListener);
+    gate_.listen(&MoveTargetObject::OnInitPhaseListener, &MoveTargetObject::OnEndPhaseListener);
 }
 
 void MoveTargetObject::onDisable() {
@@ -29,11 +29,11 @@ bool MoveTargetObject::accepts() const {
 }
 
 void MoveTargetObject::OnInitPhaseListener(Phases member) {
-    if (gate_.isMine(member)) gate_.setCollider(true);
+    gate_.opens(member);
 }
 
 void MoveTargetObject::OnEndPhaseListener(Phases member) {
-    if (gate_.isMine(member)) gate_.setCollider(false);
+    gate_.closes(member);
 }
 
 engine::Vec3 MoveTargetObject::GetMouseWorldPos() const {

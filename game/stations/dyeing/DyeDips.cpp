@@ -12,7 +12,7 @@ namespace thimble {
 
 void DyeDips::onEnable() {
     dipped_ = false;
-    gate_.listenToEnds(this, &DyeDips::OnEndPhaseListener);
+    gate_.listenToEnds(&DyeDips::OnEndPhaseListener);
 }
 
 void DyeDips::onDisable() {

@@ -7,7 +7,7 @@
 namespace thimble {
 
 void ReplaceShader::onEnable() {
-    gate_.listen(this, &ReplaceShader::OnInitPhaseListener, &ReplaceShader::OnEndPhaseListener);
+    gate_.listen(&ReplaceShader::OnInitPhaseListener, &ReplaceShader::OnEndPhaseListener);
 }
 
 void ReplaceShader::onDisable() {
