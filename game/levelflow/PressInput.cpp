@@ -26,9 +26,11 @@ void PressInput::OnInitPhaseListener(Phases member) {
 }
 
 void PressInput::OnEndPhaseListener(Phases member) {
-    if (!gate_.closes(member)) return;
-    // The ending phase's controller; StopFill clears `filling` and stops its fill task.
+    if (!gate_.isMine(member)) return;
+    // The ending phase's controller; StopFill clears `filling` and stops its fill task. Before the
+    // collider goes: switching it off ends its overlaps at once.
     if (PhaseController* pc = RunningController()) pc->StopFill();
+    gate_.closes(member);
 }
 
 void PressInput::onPointerDown() {
