@@ -93,8 +93,9 @@ TEST_F(PhaseGateTest, ABadNameIsSaidOnceNamingObjectFieldAndTextAndMatchesNoPhas
         }
         advanceTo(Phases::End);
         EXPECT_EQ(logCount(engine::LogLevel::Error, "names no phase"), 1u);
-        EXPECT_TRUE(logHas(engine::LogLevel::Error, std::string("levelflow: GateProbe.phase on object \"Probe\" is \"") +
-                                                        c.text + "\", which names no phase; it is ignored"));
+        EXPECT_TRUE(logHas(engine::LogLevel::Error,
+                           std::string("levelflow: GateProbe.phase on object \"Probe\" is \"") + c.text +
+                               "\", which names no phase; it is ignored"));
     }
 }
 
@@ -114,14 +115,16 @@ TEST_F(PhaseGateTest, ANewTextIsResolvedAgainAndABadOneSaidAgainOnce) {
 
 TEST_F(PhaseGateTest, AComponentAskingEveryFrameSaysItsBadNameOnce) {
     // The washing asks on every frame whether its phase runs.
-    startLevel([](engine::Scene& s) { s.createObject("Washing")->addComponent<WashDepth>()->phase = "Washing"; });
+    startLevel(
+        [](engine::Scene& s) { s.createObject("Washing")->addComponent<WashDepth>()->phase = "Washing"; });
     runtime.run(120, kFrame);
     advanceTo(Phases::End);
     runtime.run(10, kFrame);
     EXPECT_EQ(logCount(engine::LogLevel::Error, "names no phase"), 1u);
-    EXPECT_TRUE(logHas(engine::LogLevel::Error,
-                       "levelflow: WashDepth.phase on object \"Washing\" is \"Washing\", which names no phase; it is "
-                       "ignored"));
+    EXPECT_TRUE(
+        logHas(engine::LogLevel::Error,
+               "levelflow: WashDepth.phase on object \"Washing\" is \"Washing\", which names no phase; it is "
+               "ignored"));
 }
 
 TEST_F(PhaseGateTest, ListEntriesResolveOnceEachAndAgainWhenTheirTextChanges) {
@@ -133,8 +136,9 @@ TEST_F(PhaseGateTest, ListEntriesResolveOnceEachAndAgainWhenTheirTextChanges) {
         EXPECT_FALSE(list.member(2, "Nowhere"));
     }
     EXPECT_EQ(logCount(engine::LogLevel::Error, "names no phase"), 1u);
-    EXPECT_TRUE(logHas(engine::LogLevel::Error, "levelflow: GateProbe.points[2].phase on object \"Probe\" is "
-                                                "\"Nowhere\", which names no phase; it is ignored"));
+    EXPECT_TRUE(logHas(engine::LogLevel::Error,
+                       "levelflow: GateProbe.points[2].phase on object \"Probe\" is "
+                       "\"Nowhere\", which names no phase; it is ignored"));
     EXPECT_EQ(list.member(2, "End"), Phases::End);
     EXPECT_EQ(list.member(0, "Nowhere"), std::nullopt);
     EXPECT_EQ(logCount(engine::LogLevel::Error, "GateProbe.points[0].phase"), 1u);
@@ -189,8 +193,11 @@ TEST_F(PhaseGateTest, GateSwitchesTheColliderOnForItsPhaseOnly) {
     const struct {
         Phases phase;
         bool on;
-    } steps[] = {{Phases::Intro, false}, {Phases::Order, false}, {Phases::Sewing_1, true},
-                 {Phases::Ironing, false}, {Phases::End, false}};
+    } steps[] = {{Phases::Intro, false},
+                 {Phases::Order, false},
+                 {Phases::Sewing_1, true},
+                 {Phases::Ironing, false},
+                 {Phases::End, false}};
     for (const auto& step : steps) {
         advanceTo(step.phase);
         EXPECT_EQ(probe->collider->enabled(), step.on) << "while " << PhasesName(step.phase) << " runs";

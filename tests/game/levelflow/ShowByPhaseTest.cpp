@@ -44,7 +44,8 @@ TEST_F(ShowByPhaseTest, EachRuleSwitchesItsGroupAsTheOldComponentsDid) {
     } cases[] = {
         // During its phase (the level's tools and props).
         {"during, off until its phase", Rule::During, "Sewing_1", false, false, "001000"},
-        {"during, on before its phase: untouched until it ends", Rule::During, "Sewing_1", true, false, "111000"},
+        {"during, on before its phase: untouched until it ends", Rule::During, "Sewing_1", true, false,
+         "111000"},
         {"during End: stays on after the level", Rule::During, "End", false, false, "000011"},
         // From its phase on (the printed layers).
         {"from its phase", Rule::From, "Sewing_1", false, false, "001111"},
@@ -87,9 +88,8 @@ TEST_F(ShowByPhaseTest, GroupsOfSeveralRulesInOneManagerKeepToTheirOwn) {
         tool->setActive(false);
         print->setActive(false);
         auto* groups = s.createObject("Groups")->addComponent<ActiveManager>();
-        groups->phaseActiveObjects = {{"Sewing_1", {tool}},
-                                      {"Sewing_1", {print}, Rule::From},
-                                      {"Sewing_1", {reminder}, Rule::OffFrom}};
+        groups->phaseActiveObjects = {
+            {"Sewing_1", {tool}}, {"Sewing_1", {print}, Rule::From}, {"Sewing_1", {reminder}, Rule::OffFrom}};
     });
     advanceTo(Phases::Sewing_1);
     EXPECT_TRUE(tool->activeSelf());
@@ -111,9 +111,10 @@ TEST_F(ShowByPhaseTest, ABadGroupNameIsSaidOnceHoweverManyPhasesGoBy) {
     for (const engine::LogLine& l : runtime.log().lines())
         if (l.text.find("names no phase") != std::string::npos) ++said;
     EXPECT_EQ(said, 1u);
-    EXPECT_TRUE(logHas(engine::LogLevel::Error,
-                       "levelflow: ActiveManager.phaseActiveObjects[1].phase on object \"Groups\" is \"Ironing_2\", "
-                       "which names no phase; it is ignored"));
+    EXPECT_TRUE(
+        logHas(engine::LogLevel::Error,
+               "levelflow: ActiveManager.phaseActiveObjects[1].phase on object \"Groups\" is \"Ironing_2\", "
+               "which names no phase; it is ignored"));
 }
 
 TEST_F(ShowByPhaseTest, PhasePlaceMovesItsElementWhileItsPhaseRunsAndBackAfter) {
