@@ -1,7 +1,6 @@
 #include "content/autoplay/LevelTrace.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 #include "engine/core/Runtime.h"
 #include "game/economy/ColorTrio.h"
@@ -58,11 +57,7 @@ const OrderManager* orderOfLevel() {
 }
 
 bool isOrderPhase(const OrderManager& order, Phases phase) {
-    try {
-        return TorvelUtils::ToPhase(order.phase) == phase;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
+    return order.phase.member() == phase;
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/levelflow/ActiveManager.h"
 #include "game/levelflow/FadeManager.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/PhasePlace.h"
-#include "game/levelflow/ShowFromPhase.h"
 #include "game/levelflow/TextDisplay.h"
 #include "game/ui/BackRouter.h"
 #include "game/ui/ChestPanel.h"
@@ -250,10 +250,11 @@ Interface buildInterface(Scene& s) {
     buildPriceTag(s, ui.canvas, {0.55f, 1.9f, 2.5f});  // under the HUD, so the end screen covers it
     OrderManager* order = buildOrderBubbles(s, ui.canvas);
     // At the end the customer is back and the end screen names both wishes: the reminders go.
-    auto* reminders = s.createObject("RemindersAway")->addComponent<ShowFromPhase>();
-    reminders->phase = "End";
-    reminders->show = false;
-    for (const auto& b : order->reminderBubbles) reminders->targets.emplace_back(&b->gameObject());
+    auto* reminders = s.createObject("RemindersAway")->addComponent<ActiveManager>();
+    PhaseActiveObjects& away = reminders->phaseActiveObjects.emplace_back();
+    away.phase = "End";
+    away.rule = ActiveManager::Rule::OffFrom;
+    for (const auto& b : order->reminderBubbles) away.elements.emplace_back(&b->gameObject());
     ui.hud = buildHud(s, ui.canvas, replayParent);
     ui.prompt = buildPrompt(s, ui.canvas);
     ui.mainMenu = buildMainMenu(s, ui.canvas, ui.prompt);

@@ -9,7 +9,7 @@
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "game/economy/ColorTrio.h"
-#include "game/levelflow/ShowFromPhase.h"
+#include "game/levelflow/ActiveManager.h"
 #include "game/stations/patterns/PatternApplier.h"
 #include "game/stations/patterns/PatternButton.h"
 #include "game/stations/patterns/PatternColorButton.h"
@@ -244,9 +244,8 @@ PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* ca
         sprites.push_back(layer);
         out.layers.push_back(o);
     }
-    auto* shown = s.createObject("PrintLayersShown")->addComponent<ShowFromPhase>();
-    shown->phase = "Patterns";
-    shown->targets.emplace_back(layers);
+    auto* shown = s.createObject("PrintLayersShown")->addComponent<ActiveManager>();
+    shown->phaseActiveObjects.push_back({"Patterns", {layers}, ActiveManager::Rule::From});
 
     // The pointers, one a layer: on the chest pointing up to the shoulders for the top one (above the
     // collar the prompt would hide it), left of the body for the others.

@@ -7,7 +7,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
-#include "game/levelflow/ListedPhaseOnly.h"
+#include "game/levelflow/ActiveManager.h"
 #include "game/levelflow/PressInput.h"
 #include "game/stations/sewing/SewingController.h"
 #include "game/stations/sewing/SewingStitch.h"
@@ -132,7 +132,8 @@ std::vector<SewingPass> buildSewingStation(Scene& s, GameObject* garment) {
         GameObject* root = s.createObject("Seam_" + phase, garment);
         root->transform().setLocalPosition({mid.x, mid.y, kSurface});
         root->transform().setLocalRotation(euler(0, 0, turn));
-        root->addComponent<ListedPhaseOnly>()->phase = phase;
+        root->addComponent<ActiveManager>()->phaseActiveObjects.push_back(
+            {phase, {root}, ActiveManager::Rule::OnlyIfListed});
 
         GameObject* tear = s.createObject("Tear_" + phase, root);
         auto* cloth = tear->addComponent<SkinnedMeshRenderer>();

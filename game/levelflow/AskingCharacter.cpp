@@ -1,31 +1,21 @@
 #include "game/levelflow/AskingCharacter.h"
 
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
-
 namespace thimble {
 
 void AskingCharacter::onEnable() {
-    GameManager::OnInitPhase.add(this, &AskingCharacter::OnInitPhaseListener);
-    GameManager::OnEndPhase.add(this, &AskingCharacter::OnEndPhaseListener);
+    gate_.listen(&AskingCharacter::OnInitPhaseListener, &AskingCharacter::OnEndPhaseListener);
 }
 
 void AskingCharacter::onDisable() {
-    GameManager::OnInitPhase.remove(this, &AskingCharacter::OnInitPhaseListener);
-    GameManager::OnEndPhase.remove(this, &AskingCharacter::OnEndPhaseListener);
-}
-
-bool AskingCharacter::isMine(Phases member) const {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "AskingCharacter.phase");
-    return mine && *mine == member;
+    gate_.stopListening();
 }
 
 void AskingCharacter::OnInitPhaseListener(Phases member) {
-    if (isMine(member)) StartAsking();
+    if (gate_.isMine(member)) StartAsking();
 }
 
 void AskingCharacter::OnEndPhaseListener(Phases member) {
-    if (isMine(member)) StopAsking();
+    if (gate_.isMine(member)) StopAsking();
 }
 
 void AskingCharacter::StartAsking() {

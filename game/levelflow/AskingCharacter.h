@@ -1,11 +1,9 @@
 #pragma once
 // The customer who gives the order: their animator's "Order" is true while the order's phase runs.
 
-#include <string>
-
 #include "engine/core/core.h"
 #include "engine/render/Animator.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseGate.h"
 
 namespace thimble {
 
@@ -13,7 +11,7 @@ class AskingCharacter : public engine::Component {
 public:
     engine::Ref<engine::Animator> anim;
     /// Name of the member of Phases during which the customer asks.
-    std::string phase;
+    PhaseField phase{*this, "AskingCharacter.phase"};
 
     void OnInitPhaseListener(Phases phase);
     void OnEndPhaseListener(Phases phase);
@@ -27,7 +25,7 @@ protected:
     void onDisable() override;
 
 private:
-    bool isMine(Phases member) const;
+    PhaseGate gate_{*this, phase};
 };
 
 }  // namespace thimble

@@ -2,10 +2,8 @@
 // Fills its phase by itself shortly after the phase begins: the phase then runs on its own for
 // its fill time.
 
-#include <string>
-
 #include "engine/core/core.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseGate.h"
 
 namespace thimble {
 
@@ -15,7 +13,7 @@ public:
     static constexpr float kStartDelay = 0.15f;
 
     /// Name of the member of Phases it fills.
-    std::string phase;
+    PhaseField phase{*this, "AutoInput.phase"};
 
     /// In its phase: starts WaitToStart.
     void OnInitPhaseListener(Phases phase);
@@ -29,7 +27,7 @@ protected:
     void onDisable() override;
 
 private:
-    bool isMine(Phases member) const;
+    PhaseGate gate_{*this, phase};
 };
 
 }  // namespace thimble

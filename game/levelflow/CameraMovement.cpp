@@ -2,7 +2,6 @@
 
 #include "engine/math/math.h"
 #include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
 #include "game/levelflow/ViewpointFraming.h"
 
 namespace thimble {
@@ -63,8 +62,7 @@ void CameraMovement::SetCamera(Phases phase) {
 
 const CameraMovement::PhaseCameraPoint* CameraMovement::GetCamByPhase(Phases phase) const {
     for (size_t i = 0; i < cameras.size(); ++i) {
-        const std::optional<Phases> served =
-            PhaseOfText(cameras[i].phase, *this, "CameraMovement.cameras[" + std::to_string(i) + "].phase");
+        const std::optional<Phases> served = cameraPhases_.member(i, cameras[i].phase);
         if (served && *served == phase) return &cameras[i];
     }
     return nullptr;

@@ -9,7 +9,7 @@
 
 #include "engine/core/core.h"
 #include "engine/math/Types.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseField.h"
 #include "game/util/GameStatics.h"
 
 namespace thimble {
@@ -75,6 +75,7 @@ private:
     void applyFraming(const engine::GameObject* point);
     /// The viewpoint of the last arrival, until the next move starts.
     engine::Ref<engine::GameObject> arrivedAt_;
+    PhaseFieldList cameraPhases_{*this, "CameraMovement.cameras"};
 };
 
 using PhaseCameraPoint = CameraMovement::PhaseCameraPoint;

@@ -1,16 +1,13 @@
 #include "game/levelflow/LaughingCharacter.h"
 
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
-
 namespace thimble {
 
 void LaughingCharacter::onEnable() {
-    GameManager::OnInitPhase.add(this, &LaughingCharacter::OnInitPhaseListener);
+    gate_.listenToBegins(&LaughingCharacter::OnInitPhaseListener);
 }
 
 void LaughingCharacter::onDisable() {
-    GameManager::OnInitPhase.remove(this, &LaughingCharacter::OnInitPhaseListener);
+    gate_.stopListening();
 }
 
 void LaughingCharacter::onStart() {
@@ -22,8 +19,7 @@ void LaughingCharacter::onUpdate() {
 }
 
 void LaughingCharacter::OnInitPhaseListener(Phases member) {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "LaughingCharacter.phase");
-    if (mine && *mine == member) DoLaugh();
+    if (gate_.isMine(member)) DoLaugh();
 }
 
 void LaughingCharacter::DoLaugh() {

@@ -2,8 +2,7 @@
 
 #include "engine/math/math.h"
 #include "game/levelflow/CameraMovement.h"
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
+#include "game/levelflow/PhaseController.h"
 
 namespace thimble {
 
@@ -17,9 +16,7 @@ void MoveAlongPhase::onDisable() {
 }
 
 void MoveAlongPhase::OnCameraMovementEnded() {
-    const GameManager* gm = GameManager::instance();
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "MoveAlongPhase.phase");
-    if (!gm || !mine || gm->currentPhase != *mine) return;
+    if (!phase.running()) return;
     if (!initialized) Init();
     startTask(DoPan());
 }
@@ -33,12 +30,9 @@ void MoveAlongPhase::Init() {
 }
 
 engine::Task MoveAlongPhase::DoPan() {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "MoveAlongPhase.phase");
-    if (!mine) co_return;
     for (;;) {
-        const GameManager* gm = GameManager::instance();
-        if (!gm || gm->currentPhase != *mine) co_return;  // left where it is
-        const PhaseController* running = gm->currentPhaseController();
+        if (!phase.running()) co_return;  // left where it is
+        const PhaseController* running = RunningController();
         const float amount = running ? running->amountComplete() : 0.0f;
         if (objectToMove) {
             engine::Transform& moved = objectToMove->transform();

@@ -2,11 +2,9 @@
 // Moves a scene object from where it stood to this component's own pose in step with one phase's
 // progress, from the camera's arrival in that phase until the phase changes.
 
-#include <string>
-
 #include "engine/core/core.h"
 #include "engine/math/Types.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseField.h"
 
 namespace thimble {
 
@@ -15,7 +13,7 @@ public:
     /// When set, the rotation follows as well as the position.
     bool rotate = false;
     /// Name of the member of Phases during which the object moves.
-    std::string phase;
+    PhaseField phase{*this, "MoveAlongPhase.phase"};
     /// The object that moves (authored).
     engine::Ref<engine::GameObject> objectToMove;
     /// The object's world pose when first captured.

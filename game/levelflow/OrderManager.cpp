@@ -6,7 +6,6 @@
 #include "game/economy/DecorationInfo.h"
 #include "game/economy/ItemInfo.h"
 #include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
 #include "game/util/TorvelUtils.h"
 
 namespace thimble {
@@ -20,19 +19,13 @@ void showCheck(Bubble& bubble, bool on) {
 }  // namespace
 
 void OrderManager::onEnable() {
-    GameManager::OnInitPhase.add(this, &OrderManager::OnInitPhaseListener);
-    GameManager::OnInitPhase.add(this, &OrderManager::OnNextPhaseListener);
+    gate_.listenToBegins(&OrderManager::OnInitPhaseListener);
+    gate_.listenToBegins(&OrderManager::OnNextPhaseListener);
     prepareOrder();
 }
 
 void OrderManager::onDisable() {
-    GameManager::OnInitPhase.remove(this, &OrderManager::OnInitPhaseListener);
-    GameManager::OnInitPhase.remove(this, &OrderManager::OnNextPhaseListener);
-}
-
-bool OrderManager::isMine(Phases member) const {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "OrderManager.phase");
-    return mine && *mine == member;
+    gate_.stopListening();
 }
 
 void OrderManager::prepareOrder() {
@@ -86,7 +79,7 @@ void OrderManager::prepareOrder() {
 }
 
 void OrderManager::OnInitPhaseListener(Phases member) {
-    if (!isMine(member)) return;
+    if (!gate_.isMine(member)) return;
     if (GameManager* gm = GameManager::instance()) gm->currentStars = 1;
     startTask(Open());
 }

@@ -11,7 +11,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "game/levelflow/Bubble.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseGate.h"
 
 namespace engine {
 class Texture;
@@ -40,7 +40,7 @@ public:
     /// A main bubble's scale factor over its first second (authored).
     engine::AnimationCurve tweenIn;
     /// Name of the member of Phases in which the order is given.
-    std::string phase;
+    PhaseField phase{*this, "OrderManager.phase"};
 
     /// The trio and the decoration the wish was drawn from, for their names (the bubbles' label and
     /// the trace); nullptr when a catalogue had nothing to draw from.
@@ -69,8 +69,9 @@ protected:
 
 private:
     void prepareOrder();
-    bool isMine(Phases member) const;
     static void addStar();
+
+    PhaseGate gate_{*this, phase};
 };
 
 }  // namespace thimble

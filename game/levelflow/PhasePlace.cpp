@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/levelflow/GameManager.h"
 
 namespace thimble {
 
@@ -19,8 +18,7 @@ void PhasePlace::onEnable() {
 
 // The element may stay shown while the phase changes under it.
 void PhasePlace::onUpdate() {
-    const GameManager* gm = GameManager::instance();
-    place(gm && gm->currentPhase == phase);
+    place(phase.running());
 }
 
 // Hidden, it is where it usually is, for whoever lays things out beside it.

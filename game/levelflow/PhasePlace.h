@@ -1,16 +1,17 @@
 #pragma once
 // Puts its interface element somewhere else while one phase runs, and back after it: the Done
-// button stands beside the dye tank rather than over the garment dipped in it.
+// button stands beside the dye tank rather than over the garment dipped in it. (Which objects
+// exist in a phase is ActiveManager's; this only moves one that is shown anyway.)
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseField.h"
 
 namespace thimble {
 
 class PhasePlace : public engine::Component {
 public:
-    Phases phase = Phases::Intro;
+    PhaseField phase{*this, "PhasePlace.phase", "Intro"};
     /// Anchors, position and size while `phase` runs (the pivot stays).
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 position{0.0f};

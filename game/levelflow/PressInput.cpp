@@ -1,73 +1,48 @@
 #include "game/levelflow/PressInput.h"
 
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
+#include "game/levelflow/PhaseController.h"
 #include "game/ui/OverButton.h"
 
 namespace thimble {
 
-namespace {
-
-PhaseController* runningController() {
-    GameManager* gm = GameManager::instance();
-    return gm ? gm->currentPhaseController() : nullptr;
-}
-
-}  // namespace
-
 void PressInput::onCreate() {
-    boxCollider = getComponent<engine::BoxCollider>();
-    if (!boxCollider)
-        engine::log().error("levelflow: PressInput on \"" + gameObject().name +
-                            "\" has no BoxCollider on its object; it cannot be pressed");
-    setCollider(false);
+    gate_.takeCollider("levelflow: PressInput", "it cannot be pressed");
 }
 
 void PressInput::onEnable() {
-    GameManager::OnInitPhase.add(this, &PressInput::OnInitPhaseListener);
-    GameManager::OnEndPhase.add(this, &PressInput::OnEndPhaseListener);
+    gate_.listen(&PressInput::OnInitPhaseListener, &PressInput::OnEndPhaseListener);
 }
 
 void PressInput::onDisable() {
-    GameManager::OnInitPhase.remove(this, &PressInput::OnInitPhaseListener);
-    GameManager::OnEndPhase.remove(this, &PressInput::OnEndPhaseListener);
-}
-
-void PressInput::setCollider(bool on) {
-    if (boxCollider) boxCollider->setEnabled(on);
-}
-
-bool PressInput::isMine(Phases member) const {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "PressInput.phase");
-    return mine && *mine == member;
+    gate_.stopListening();
 }
 
 bool PressInput::accepts() const {
-    const GameManager* gm = GameManager::instance();
-    return gm && isMine(gm->currentPhase) && !OverButton::isOver();
+    return gate_.running() && !OverButton::isOver();
 }
 
 void PressInput::OnInitPhaseListener(Phases member) {
-    if (isMine(member)) setCollider(true);
+    gate_.opens(member);
 }
 
 void PressInput::OnEndPhaseListener(Phases member) {
-    if (!isMine(member)) return;
-    // The ending phase's controller; StopFill clears `filling` and stops its fill task.
-    if (PhaseController* pc = runningController()) pc->StopFill();
-    setCollider(false);
+    if (!gate_.isMine(member)) return;
+    // The ending phase's controller; StopFill clears `filling` and stops its fill task. Before the
+    // collider goes: switching it off ends its overlaps at once.
+    if (PhaseController* pc = RunningController()) pc->StopFill();
+    gate_.closes(member);
 }
 
 void PressInput::onPointerDown() {
     if (!accepts()) return;
     press = true;
-    if (PhaseController* pc = runningController()) pc->Fill();
+    if (PhaseController* pc = RunningController()) pc->Fill();
 }
 
 void PressInput::onPointerUpAsButton() {
     if (!accepts()) return;
     press = false;
-    if (PhaseController* pc = runningController()) pc->StopFill();
+    if (PhaseController* pc = RunningController()) pc->StopFill();
 }
 
 }  // namespace thimble

@@ -3,11 +3,9 @@
 // finger is lifted over it. Its `press` flag also tells the sewing station whether the player
 // presses. The collider takes touches only during its phase.
 
-#include <string>
-
 #include "engine/core/core.h"
 #include "engine/physics/physics.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseGate.h"
 
 namespace thimble {
 
@@ -16,7 +14,7 @@ public:
     /// True from a press on the collider in its phase until the matching release over it.
     bool press = false;
     /// Name of the member of Phases it serves.
-    std::string phase;
+    PhaseField phase{*this, "PressInput.phase"};
     /// The box collider on its own object, taken (and disabled) at creation.
     engine::Ref<engine::BoxCollider> boxCollider;
 
@@ -36,10 +34,10 @@ protected:
     void onDisable() override;
 
 private:
-    bool isMine(Phases member) const;
     /// Its phase runs and the touch guard is down.
     bool accepts() const;
-    void setCollider(bool on);
+
+    PhaseGate gate_{*this, phase, &boxCollider};
 };
 
 }  // namespace thimble

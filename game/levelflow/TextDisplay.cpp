@@ -4,6 +4,7 @@
 
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/PhaseField.h"
 #include "game/levelflow/PhaseInfo.h"
 
 namespace thimble {
@@ -13,13 +14,8 @@ namespace {
 /// Progress at which a prompt that stays until action hides.
 constexpr float kActionProgress = 0.05f;
 
-PhaseController* runningController() {
-    GameManager* gm = GameManager::instance();
-    return gm ? gm->currentPhaseController() : nullptr;
-}
-
 const PhaseInfo* runningPhaseInfo() {
-    const PhaseController* pc = runningController();
+    const PhaseController* pc = RunningController();
     return pc ? pc->phaseInfo() : nullptr;
 }
 
@@ -83,7 +79,7 @@ engine::Task TextDisplay::AnimateText() {
     if (info && info->textStaysUntilAction) {
         // Holds the last scale until the player has made a first bit of progress.
         for (;;) {
-            const PhaseController* pc = runningController();
+            const PhaseController* pc = RunningController();
             if (!pc || pc->amountComplete() >= kActionProgress) break;
             co_await engine::endOfFrame();
         }

@@ -4,54 +4,36 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
 #include "game/ui/OverButton.h"
 
 namespace thimble {
 
 void MoveTargetObject::onCreate() {
     if (target) initialPos = target->transform().position();
-    boxCollider = getComponent<engine::BoxCollider>();
-    if (!boxCollider)
-        engine::log().error("stations: MoveTargetObject on \"" + gameObject().name +
-                            "\" has no BoxCollider on its object; it cannot be dragged");
-    setCollider(false);
+    gate_.takeCollider("stations: MoveTargetObject", "it cannot be dragged");
 }
 
 void MoveTargetObject::onEnable() {
-    GameManager::OnInitPhase.add(this, &MoveTargetObject::OnInitPhaseListener);
-    GameManager::OnEndPhase.add(this, &MoveTargetObject::OnEndPhaseListener);
+    gate_.listen(&MoveTargetObject::OnInitPhaseListener, &MoveTargetObject::OnEndPhaseListener);
 }
 
 void MoveTargetObject::onDisable() {
-    GameManager::OnInitPhase.remove(this, &MoveTargetObject::OnInitPhaseListener);
-    GameManager::OnEndPhase.remove(this, &MoveTargetObject::OnEndPhaseListener);
+    gate_.stopListening();
     grabbed_ = false;
     if (target) target->transform().setPosition(initialPos);
     if (OnEndDrag.hasListeners()) OnEndDrag.raise();
 }
 
-void MoveTargetObject::setCollider(bool on) {
-    if (boxCollider) boxCollider->setEnabled(on);
-}
-
-bool MoveTargetObject::isMine(Phases member) const {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "MoveTargetObject.phase");
-    return mine && *mine == member;
-}
-
 bool MoveTargetObject::accepts() const {
-    const GameManager* gm = GameManager::instance();
-    return canMove && gm && isMine(gm->currentPhase) && !OverButton::isOver();
+    return canMove && gate_.running() && !OverButton::isOver();
 }
 
 void MoveTargetObject::OnInitPhaseListener(Phases member) {
-    if (isMine(member)) setCollider(true);
+    gate_.opens(member);
 }
 
 void MoveTargetObject::OnEndPhaseListener(Phases member) {
-    if (isMine(member)) setCollider(false);
+    gate_.closes(member);
 }
 
 engine::Vec3 MoveTargetObject::GetMouseWorldPos() const {
@@ -83,8 +65,7 @@ void MoveTargetObject::onPointerDown() {
 void MoveTargetObject::onPointerDrag() {
     // The touch guard decides whose press it is when it begins; a drag already under way follows
     // the finger over a button too (a quick pull down to the tank's floor crosses the colours).
-    const GameManager* gm = GameManager::instance();
-    if (!grabbed_ || !canMove || !gm || !isMine(gm->currentPhase) || !target) return;
+    if (!grabbed_ || !canMove || !gate_.running() || !target) return;
     engine::Vec3 p = GetMouseWorldPos() + offset;
     const engine::Camera* cam = engine::Camera::main();
     const auto* in = engine::Runtime::current().service<engine::input::Input>();

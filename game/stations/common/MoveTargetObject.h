@@ -5,11 +5,10 @@
 // iron and garment with it.
 
 #include <functional>
-#include <string>
 
 #include "engine/core/core.h"
 #include "engine/physics/physics.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseGate.h"
 
 namespace thimble {
 
@@ -18,7 +17,7 @@ public:
     using EventHandler = std::function<void()>;
 
     /// The phase during which the target can be dragged (authored).
-    std::string phase;
+    PhaseField phase{*this, "MoveTargetObject.phase"};
     /// What moves; need not be this component's own object (authored).
     engine::Ref<engine::GameObject> target;
     /// Glide back to the start on release (authored).
@@ -72,13 +71,12 @@ protected:
 private:
     /// A screen point at depth zCoord, as a world point of the main camera.
     engine::Vec3 worldPointAt(engine::Vec2 screen) const;
-    bool isMine(Phases member) const;
     bool accepts() const;
-    void setCollider(bool on);
 
     // Only a press this component accepted (and took its depth and offset from) can drag or end a
     // drag: one that began over a button belongs to the button, however far the finger goes.
     bool grabbed_ = false;
+    PhaseGate gate_{*this, phase, &boxCollider};
 };
 
 }  // namespace thimble

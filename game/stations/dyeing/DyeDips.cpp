@@ -5,20 +5,18 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/levelflow/GameManager.h"
 #include "game/levelflow/OrderManager.h"
-#include "game/levelflow/PhaseText.h"
 #include "game/ui/PanelsManager.h"
 
 namespace thimble {
 
 void DyeDips::onEnable() {
     dipped_ = false;
-    GameManager::OnEndPhase.add(this, &DyeDips::OnEndPhaseListener);
+    gate_.listenToEnds(&DyeDips::OnEndPhaseListener);
 }
 
 void DyeDips::onDisable() {
-    GameManager::OnEndPhase.remove(this, &DyeDips::OnEndPhaseListener);
+    gate_.stopListening();
 }
 
 bool DyeDips::underSurface() const {
@@ -48,8 +46,7 @@ void DyeDips::onLateUpdate() {
 }
 
 void DyeDips::OnEndPhaseListener(Phases member) {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "DyeDips.phase");
-    if (!mine || *mine != member || !dipped_) return;
+    if (!gate_.isMine(member) || !dipped_) return;
     if (PanelsManager* panels = PanelsManager::instance())
         if (OrderManager* order = panels->orderManager.get()) order->ColorApplied(lastDip_);
 }

@@ -7,14 +7,14 @@
 
 #include "engine/core/core.h"
 #include "engine/math/Color.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseGate.h"
 
 namespace thimble {
 
 class DyeDips : public engine::Component {
 public:
     /// The phase in which the garment is dyed (authored).
-    std::string phase = "Cleaning";
+    PhaseField phase{*this, "DyeDips.phase", "Cleaning"};
     /// The garment dipped; its mesh's lowest point is what goes under first (authored).
     engine::Ref<engine::GameObject> cloth;
     /// Its world y is the dye's surface (authored).
@@ -37,6 +37,7 @@ private:
 
     bool dipped_ = false;
     engine::Color lastDip_;
+    PhaseGate gate_{*this, phase};
 };
 
 }  // namespace thimble

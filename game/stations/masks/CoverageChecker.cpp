@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "engine/render/Blit.h"
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
+#include "game/levelflow/PhaseController.h"
 
 namespace thimble {
 
@@ -42,19 +41,14 @@ std::string LogFloat(float value) {
     return std::string(text, result.ptr);
 }
 
+void CoverageChecker::onCreate() {
+    phase.setField(std::string(checkerName()) + ".phase");
+}
+
 void CoverageChecker::onStart() {
     completedAmount = 0.0f;
     offset = 0.0f;
     if (!rt) rt = std::make_unique<engine::RenderTexture>(kReadSize, kReadSize, 32);
-}
-
-std::optional<Phases> CoverageChecker::myPhase() {
-    if (!phaseConverted_ || phase != phaseText_) {
-        phaseMember_ = PhaseOfText(phase, *this, std::string(checkerName()) + ".phase");
-        phaseText_ = phase;
-        phaseConverted_ = true;
-    }
-    return phaseMember_;
 }
 
 void CoverageChecker::SetOffset() {
@@ -87,10 +81,7 @@ float CoverageChecker::CalculateCompleted() {
 }
 
 void CoverageChecker::onUpdate() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const std::optional<Phases> mine = myPhase();
-    if (!mine || *mine != gm->currentPhase) return;  // the mask is not read outside its phase
+    if (!phase.running()) return;  // the mask is not read outside its phase
     if (!initialized) {
         startTask(WillSetOffset());
         initialized = true;
@@ -101,7 +92,7 @@ void CoverageChecker::onUpdate() {
     // A baseline of exactly 1 (a mask already white) leaves nothing to do: the work counts as
     // done rather than dividing by zero.
     completedAmount = offset == 1.0f ? 1.0f : (reading - offset) / (1.0f - offset);
-    if (PhaseController* pc = gm->currentPhaseController()) pc->FillTo(completedAmount);
+    if (PhaseController* pc = RunningController()) pc->FillTo(completedAmount);
     logReading(reading);
 }
 

@@ -5,13 +5,12 @@
 // where the work is done, so progress rises as the tool paints over the garment.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/core.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseField.h"
 
 namespace thimble {
 
@@ -30,7 +29,7 @@ public:
     /// The baseline: the reading just after the garment was drawn into the mask.
     float offset = 0.0f;
     /// Name of the member of Phases during which it measures (authored).
-    std::string phase;
+    PhaseField phase{*this, "CoverageChecker.phase"};
     /// Whether it has started its first baseline; never cleared.
     bool initialized = false;
 
@@ -42,6 +41,7 @@ public:
     float CalculateCompleted();
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
@@ -52,14 +52,8 @@ protected:
     virtual const char* checkerName() const = 0;
 
 private:
-    std::optional<Phases> myPhase();
-
     /// Where the scratch copy is read back into; one for every reading.
     std::unique_ptr<engine::Texture2D> image_;
-    // `phase` as last converted, so a content error is reported once rather than every frame.
-    std::string phaseText_;
-    std::optional<Phases> phaseMember_;
-    bool phaseConverted_ = false;
     bool reportedNoMask_ = false;
 };
 

@@ -1,20 +1,17 @@
 #include "game/stations/masks/ReplaceShader.h"
 
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
+#include "game/levelflow/PhaseController.h"
 #include "game/stations/ironing/CheckIronCompleted.h"
 #include "game/stations/stains/CheckStainCompleted.h"
 
 namespace thimble {
 
 void ReplaceShader::onEnable() {
-    GameManager::OnInitPhase.add(this, &ReplaceShader::OnInitPhaseListener);
-    GameManager::OnEndPhase.add(this, &ReplaceShader::OnEndPhaseListener);
+    gate_.listen(&ReplaceShader::OnInitPhaseListener, &ReplaceShader::OnEndPhaseListener);
 }
 
 void ReplaceShader::onDisable() {
-    GameManager::OnInitPhase.remove(this, &ReplaceShader::OnInitPhaseListener);
-    GameManager::OnEndPhase.remove(this, &ReplaceShader::OnEndPhaseListener);
+    gate_.stopListening();
 }
 
 void ReplaceShader::onStart() {
@@ -26,19 +23,13 @@ engine::Camera* ReplaceShader::camera() {
     return cam.get();
 }
 
-bool ReplaceShader::isMine(Phases member) const {
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "ReplaceShader.phase");
-    return mine && *mine == member;
-}
-
 void ReplaceShader::OnInitPhaseListener(Phases member) {
-    if (isMine(member)) startTask(ReplaceAndBackToNormal());
+    if (gate_.isMine(member)) startTask(ReplaceAndBackToNormal());
 }
 
 void ReplaceShader::OnEndPhaseListener(Phases member) {
-    if (!isMine(member)) return;
-    if (GameManager* gm = GameManager::instance())
-        if (PhaseController* pc = gm->currentPhaseController()) pc->StopFill();
+    if (!gate_.isMine(member)) return;
+    if (PhaseController* pc = RunningController()) pc->StopFill();
 }
 
 engine::Task ReplaceShader::ReplaceAndBackToNormal() {

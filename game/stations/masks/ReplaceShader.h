@@ -9,7 +9,7 @@
 
 #include "engine/core/core.h"
 #include "engine/render/Camera.h"
-#include "game/levelflow/Phases.h"
+#include "game/levelflow/PhaseGate.h"
 #include "game/stations/stains/StainManager.h"
 
 namespace thimble {
@@ -25,7 +25,7 @@ public:
     /// Layers drawn every frame afterwards: the tool (authored).
     int32_t ironMask = 0;
     /// Name of the member of Phases of its station (authored).
-    std::string phase;
+    PhaseField phase{*this, "ReplaceShader.phase"};
     /// The stain station's manager; empty at the ironing station (authored).
     engine::Ref<StainManager> stainManager;
     /// True at the stain station: the stains take the mask material, the stain checker gets the
@@ -45,8 +45,9 @@ protected:
     void onStart() override;
 
 private:
-    bool isMine(Phases member) const;
     engine::Camera* camera();
+
+    PhaseGate gate_{*this, phase};
 };
 
 }  // namespace thimble

@@ -1,25 +1,11 @@
 #include "game/stations/sewing/ContactZone.h"
 
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
+#include "game/levelflow/PhaseController.h"
 
 namespace thimble {
 
-namespace {
-
-PhaseController* runningController() {
-    GameManager* gm = GameManager::instance();
-    return gm ? gm->currentPhaseController() : nullptr;
-}
-
-}  // namespace
-
 bool ContactZone::counts(const engine::Collider& other) const {
-    if (other.gameObject().tag != targetTag) return false;
-    const GameManager* gm = GameManager::instance();
-    if (!gm) return false;
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "ContactZone.phase");
-    return mine && *mine == gm->currentPhase;
+    return other.gameObject().tag == targetTag && phase.running();
 }
 
 void ContactZone::onTriggerStay(engine::Collider& other) {
@@ -29,20 +15,20 @@ void ContactZone::onTriggerStay(engine::Collider& other) {
         breaking = true;
         if (!isTaskRunning(co)) co = startTask(Breaking());
     }
-    if (PhaseController* pc = runningController()) pc->Fill();
+    if (PhaseController* pc = RunningController()) pc->Fill();
 }
 
 void ContactZone::onTriggerExit(engine::Collider& other) {
     if (!isActiveAndEnabled() || !counts(other)) return;
     breaking = false;
-    if (PhaseController* pc = runningController()) pc->StopFill();
+    if (PhaseController* pc = RunningController()) pc->StopFill();
     if (isTaskRunning(co)) stopTask(co);
     co = {};
 }
 
 void ContactZone::onDisable() {
     breaking = false;
-    if (PhaseController* pc = runningController()) pc->StopFill();
+    if (PhaseController* pc = RunningController()) pc->StopFill();
     co = {};  // disabling has stopped the task
 }
 

@@ -6,13 +6,14 @@
 
 #include "engine/core/core.h"
 #include "engine/physics/physics.h"
+#include "game/levelflow/PhaseField.h"
 
 namespace thimble {
 
 class ContactZone : public engine::Component, public engine::TriggerHandler {
 public:
     /// Name of the member of Phases during which the zone acts.
-    std::string phase;
+    PhaseField phase{*this, "ContactZone.phase"};
     /// Tag of the colliders that count.
     std::string targetTag;
     /// Contact wears the zone down until it is destroyed.

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Material.h"
-#include "game/levelflow/GameManager.h"
-#include "game/levelflow/PhaseText.h"
+#include "game/levelflow/PhaseController.h"
 
 namespace thimble {
 
@@ -65,11 +64,8 @@ void WashDepth::DoVisualStuff() {
 }
 
 void WashDepth::FillPhase() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const std::optional<Phases> mine = PhaseOfText(phase, *this, "WashDepth.phase");
-    if (!mine || *mine != gm->currentPhase) return;
-    if (PhaseController* pc = gm->currentPhaseController()) pc->FillTo(cleanHeight / kFullyWashed);
+    if (!phase.running()) return;
+    if (PhaseController* pc = RunningController()) pc->FillTo(cleanHeight / kFullyWashed);
 }
 
 engine::Task WashDepth::DoDry() {

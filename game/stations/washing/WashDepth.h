@@ -7,13 +7,14 @@
 
 #include "engine/core/core.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/levelflow/PhaseField.h"
 
 namespace thimble {
 
 class WashDepth : public engine::Component {
 public:
     /// The phase during which the depth is handed to the phase controller (authored).
-    std::string phase;
+    PhaseField phase{*this, "WashDepth.phase"};
     /// The garment whose world height is watched (authored).
     engine::Ref<engine::GameObject> jacket;
     /// The water line: its world y is the water surface (authored).
