@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopSet.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -113,11 +114,20 @@ void registerStitch() {
     });
 }
 
+// A pass's prompt is seen from over the counter; the pass itself from this way off the point
+// between the garment's middle and its seam, a little towards the seam.
+const Vec3 kPromptPosition{0.0f, 3.4f, -1.9f};
+const Vec3 kPromptLookAt{0.0f, 0.0f, 0.2f};
+const Vec3 kPassApproach{0.0f, 2.6f, -1.05f};
+constexpr float kTowardsSeam = 0.35f;
+
 }  // namespace
 
-std::vector<SewingPass> buildSewingStation(Scene& s, GameObject* garment) {
+StationDescription buildSewingStation(const StationSite& site) {
+    Scene& s = site.scene;
+    GameObject* garment = site.garment;
     registerStitch();
-    std::vector<SewingPass> passes;
+    StationDescription out;
     auto seamMaterial = std::make_shared<Material>("seam");
     const auto needleMesh = std::make_shared<Mesh>(MeshBuilder::cylinder(0.022f, 0.9f, 12));
     const auto eyeMesh = std::make_shared<Mesh>(MeshBuilder::sphere(0.05f, 14, 8));
@@ -177,9 +187,23 @@ std::vector<SewingPass> buildSewingStation(Scene& s, GameObject* garment) {
 
         needle->setActive(false);
         station->setActive(false);
-        passes.push_back({phase, root->transform().position(), {needle, station}});
+        // The prompt stays up until the first stitch, under the top row.
+        StationView prompt;
+        prompt.phase = "Intro" + phase;
+        prompt.position = kShopOrigin + kPromptPosition;
+        prompt.lookAt = kShopOrigin + kPromptLookAt;
+        prompt.framedAlone = {garment};
+        prompt.topBand = kPromptRow;
+        StationView pass = prompt;
+        pass.phase = phase;
+        pass.framed = {needle};
+        pass.lookAt = glm::mix(garment->transform().position(), root->transform().position(), kTowardsSeam);
+        pass.approach = kPassApproach;
+        out.views.push_back(std::move(prompt));
+        out.views.push_back(std::move(pass));
+        out.groups.push_back({phase, {needle, station}});
     }
-    return passes;
+    return out;
 }
 
 }  // namespace thimble::content
