@@ -125,7 +125,7 @@ StationDescription buildDecorationStation(const StationSite& site) {
     Scene& s = site.scene;
     GameObject* garment = site.garment;
     StationView view;
-    view.phase = "Decorate";
+    view.phase = Phases::Decorate;
     view.position = kShopOrigin + Vec3(0.0f, 3.7f, -1.25f);
     view.lookAt = kShopOrigin + Vec3(0.0f, 0.0f, 0.1f);
     view.framedAlone = {garment};
@@ -151,7 +151,7 @@ StationDescription buildDecorationStation(const StationSite& site) {
     root->setActive(false);
     StationDescription out;
     out.views.push_back(std::move(view));
-    out.groups.push_back({"Decorate", {root, surface}});
+    out.groups.push_back({Phases::Decorate, {root, surface}});
     return out;
 }
 

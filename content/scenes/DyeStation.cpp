@@ -139,7 +139,8 @@ StationDescription buildDyeStation(const StationSite& site, const WashStation& w
     GameObject* buttons = buildButtons(s, site.canvas);
     buttons->setActive(false);
     StationDescription out;
-    out.groups.push_back({"Cleaning", {root, buttons}});
+    out.hiddenLayers = 1 << kDyeLayer;  // the dye bath is the dye camera's alone
+    out.groups.push_back({Phases::Cleaning, {root, buttons}});
     return out;
 }
 

@@ -234,14 +234,15 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
     if (std::shared_ptr<Material> paint = materialAsset("Materials/MaskMark")) sole->setSharedMaterial(paint);
 
     StationView view;
-    view.phase = "Ironing";
+    view.phase = Phases::Ironing;
     view.lookAt = {0.0f, 0.0f, 0.0f};
     view.position = {0.0f, 0.0f, -kViewDistance};
     view.framed = {garment, iron};
     view.topBand = kPromptRow;
 
     for (GameObject* o : {garment, model}) o->setActive(false);
-    out.groups.push_back({"Ironing", {garment, iron, model, projection}});
+    out.hiddenLayers = layers::bit(layers::kIronMark);  // the iron's footprint is the mask's alone
+    out.groups.push_back({Phases::Ironing, {garment, iron, model, projection}});
     // The drag box keeps the iron's middle within (2 * kLimitPercent - 1) of the way from the
     // screen's middle (the board's, where the camera looks) to its edges. The sole covers the
     // garment's edge from a little inside it, so the middle needs to reach that far in each way;

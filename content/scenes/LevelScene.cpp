@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 
 #include "content/scenes/Customers.h"
 #include "content/scenes/DecorationStation.h"
@@ -19,7 +18,6 @@
 #include "content/scenes/StainStation.h"
 #include "content/scenes/StationDescription.h"
 #include "content/scenes/StationFraming.h"
-#include "content/scenes/StationLayers.h"
 #include "content/scenes/WashStation.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -77,7 +75,7 @@ Counter counterOf(const ShopSet& set, const Customers& customers) {
 std::vector<StationView> counterViews(const Counter& counter) {
     std::vector<StationView> views(3);
     StationView& intro = views[0];
-    intro.phase = "Intro";
+    intro.phase = Phases::Intro;
     intro.position = kShopOrigin + Vec3(0.0f, 1.5f, -4.6f);
     intro.lookAt = kShopOrigin + Vec3(0.0f, 0.7f, 1.2f);
     intro.framedAlone = {counter.garment};
@@ -87,25 +85,18 @@ std::vector<StationView> counterViews(const Counter& counter) {
     intro.centreBetweenBands = false;
     StationView& end = views[2];
     end = intro;
-    end.phase = "End";
+    end.phase = Phases::End;
     end.position = kShopOrigin + Vec3(0.0f, 1.6f, -4.0f);
     end.lookAt = kShopOrigin + Vec3(0.0f, 0.8f, 1.2f);
     // The order's bubbles below the prompt, and the customer above the Done that comes up once the
     // order is taken.
     StationView& order = views[1];
-    order.phase = "Order";
+    order.phase = Phases::Order;
     order.position = kShopOrigin + Vec3(0.0f, 1.45f, -2.2f);
     order.lookAt = kShopOrigin + Vec3(0.0f, 1.2f, 2.3f);
     order.framedPoints = counter.customerAsking;
     order.topBand = kPromptRow;
     return views;
-}
-
-std::vector<std::string> phasesOf(const StationDescription& d) {
-    std::vector<std::string> out;
-    for (const StationView& v : d.views) out.push_back(v.phase);
-    for (const PhaseGroup& g : d.groups) out.push_back(g.phase);
-    return out;
 }
 
 void append(std::vector<Vec3>& to, const std::vector<Vec3>& more) {
@@ -144,11 +135,10 @@ void placeToFrame(ViewpointFraming& f, const Vec3& lookAt, const Vec3& direction
 }
 
 // The camera, and a framed viewpoint for each view, in phase order (the first is where the level
-// opens).
-void buildCamera(Scene& s, std::vector<StationView> views) {
-    std::stable_sort(views.begin(), views.end(), [](const StationView& a, const StationView& b) {
-        return TorvelUtils::ToPhase(a.phase) < TorvelUtils::ToPhase(b.phase);
-    });
+// opens). It leaves out `hiddenLayers`, the stations' own cameras' alone.
+void buildCamera(Scene& s, std::vector<StationView> views, int hiddenLayers) {
+    std::stable_sort(views.begin(), views.end(),
+                     [](const StationView& a, const StationView& b) { return a.phase < b.phase; });
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
@@ -157,8 +147,7 @@ void buildCamera(Scene& s, std::vector<StationView> views) {
     cam->setFarClipPlane(60.0f);
     cam->setClearFlags(ClearFlags::SolidColor);
     cam->setBackgroundColor(palette::cream);
-    // The tools' marks are for the paint masks alone, and the dye layer for the dye camera.
-    cam->setCullingMask(~(layers::kMarks | (1 << kDyeLayer)));
+    cam->setCullingMask(~hiddenLayers);
     camObject->transform().setPosition(views.front().position);
     camObject->transform().lookAt(views.front().lookAt);
 
@@ -166,11 +155,11 @@ void buildCamera(Scene& s, std::vector<StationView> views) {
     staging->speed = 1.25f;  // a glide of 0.8 s after its short start delay
     GameObject* points = s.createObject("CameraPoints");
     for (const StationView& v : views) {
-        GameObject* p = marker(s, "CameraPoint_" + v.phase, v.position, v.lookAt);
+        GameObject* p = marker(s, "CameraPoint_" + PhasesName(v.phase), v.position, v.lookAt);
         ViewpointFraming* f = frame(p, v);
         if (v.approach) placeToFrame(*f, v.lookAt, *v.approach);
         p->transform().setParent(&points->transform());
-        staging->cameras.push_back({v.phase, p});
+        staging->cameras.push_back({PhasesName(v.phase), p});
     }
     // The menu shows the first viewpoint already framed for the screen.
     if (const auto* first = staging->cameras.front().point->getComponent<ViewpointFraming>()) {
@@ -209,15 +198,15 @@ void buildEffects(Scene& s, const ShopSet& set) {
 
 void buildPhaseObjects(Scene& s, const Customers& customers, const std::vector<PhaseGroup>& groups) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
-    auto group = [&](const std::string& phase, const std::vector<GameObject*>& objects) {
+    auto group = [&](Phases phase, const std::vector<GameObject*>& objects) {
         PhaseActiveObjects g;
-        g.phase = phase;
+        g.phase = PhasesName(phase);
         for (GameObject* o : objects) g.elements.emplace_back(o);
         active->phaseActiveObjects.push_back(std::move(g));
     };
     // The customers wait out of the way while the work is done, and come back for the end once the
     // camera is there.
-    for (const char* phase : {"Intro", "Order"}) group(phase, customers.figures);
+    for (const Phases phase : {Phases::Intro, Phases::Order}) group(phase, customers.figures);
     auto* back = s.createObject("CustomersReturn")->addComponent<CustomersReturn>();
     for (GameObject* o : customers.figures) back->figures.emplace_back(o);
     for (const PhaseGroup& g : groups) group(g.phase, g.objects);
@@ -275,8 +264,8 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     WashStation wash;
     StainStation stain;
     const struct {
-        const char* name;
-        bool onScreen;  // its controls are on the interface's canvas
+        const char* name;  // its folder under game/stations/
+        bool onScreen;     // its controls are on the interface's canvas
         std::function<StationDescription()> build;
     } stations[] = {
         {"sewing", false, [&] { return buildSewingStation(site); }},
@@ -289,20 +278,14 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     };
     std::vector<StationView> views = counterViews(counterOf(set, customers));
     std::vector<PhaseGroup> groups;
+    int hiddenLayers = 0;
     auto buildStations = [&](bool onScreen) {
         for (const auto& station : stations) {
             if (station.onScreen != onScreen) continue;
             StationDescription d = station.build();
-            // A misspelt phase would leave its view and objects to no phase; say whose it is.
-            for (const std::string& phase : phasesOf(d)) {
-                try {
-                    (void)TorvelUtils::ToPhase(phase);
-                } catch (const std::invalid_argument& e) {
-                    throw std::invalid_argument(std::string("the ") + station.name + " station: " + e.what());
-                }
-            }
             views.insert(views.end(), d.views.begin(), d.views.end());
             groups.insert(groups.end(), d.groups.begin(), d.groups.end());
+            hiddenLayers |= d.hiddenLayers;
         }
     };
     buildStations(false);
@@ -314,7 +297,7 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
             anchorOrderBubbles(*order, customers.askingHead);
     site.canvas = ui.canvas;
     buildStations(true);
-    buildCamera(scene, std::move(views));
+    buildCamera(scene, std::move(views), hiddenLayers);
     buildPhaseObjects(scene, customers, groups);
     buildGestureHint(scene, ui);
     buildReminders(scene);

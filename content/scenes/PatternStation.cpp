@@ -285,14 +285,14 @@ StationDescription buildPatternStation(const StationSite& site) {
     root->setActive(false);
     StationDescription out;
     StationView view;
-    view.phase = "Patterns";
+    view.phase = Phases::Patterns;
     view.position = kShopOrigin + Vec3(0.0f, 3.7f, -1.25f);
     view.lookAt = kShopOrigin + Vec3(0.0f, 0.0f, 0.1f);
     view.framedAlone = {garment};
     view.topBand = kPromptRow;
     view.bottomBand = kPrintRow;
     out.views.push_back(std::move(view));
-    out.groups.push_back({"Patterns", {root}});
+    out.groups.push_back({Phases::Patterns, {root}});
     return out;
 }
 

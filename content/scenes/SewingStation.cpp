@@ -21,18 +21,19 @@ namespace {
 
 // Where each pass's seam runs on the garment, in its own x-y plane (see shirtOutline).
 struct Seam {
-    const char* phase;
+    Phases prompt;  // the phase of the pass's prompt, before it
+    Phases pass;
     Vec2 from;
     Vec2 to;
 };
 
 const Seam kSeams[] = {
-    {"Sewing_1", {0.36f, -0.62f}, {0.36f, 0.12f}},    // right side
-    {"Sewing_2", {-0.36f, -0.62f}, {-0.36f, 0.12f}},  // left side
-    {"Sewing_3", {0.50f, 0.58f}, {0.73f, 0.36f}},     // right sleeve
-    {"Sewing_4", {-0.50f, 0.58f}, {-0.73f, 0.36f}},   // left sleeve
-    {"Sewing_5", {-0.32f, -0.64f}, {0.12f, -0.64f}},  // hem
-    {"Sewing_6", {-0.30f, 0.38f}, {0.06f, 0.38f}},    // chest
+    {Phases::IntroSewing_1, Phases::Sewing_1, {0.36f, -0.62f}, {0.36f, 0.12f}},    // right side
+    {Phases::IntroSewing_2, Phases::Sewing_2, {-0.36f, -0.62f}, {-0.36f, 0.12f}},  // left side
+    {Phases::IntroSewing_3, Phases::Sewing_3, {0.50f, 0.58f}, {0.73f, 0.36f}},     // right sleeve
+    {Phases::IntroSewing_4, Phases::Sewing_4, {-0.50f, 0.58f}, {-0.73f, 0.36f}},   // left sleeve
+    {Phases::IntroSewing_5, Phases::Sewing_5, {-0.32f, -0.64f}, {0.12f, -0.64f}},  // hem
+    {Phases::IntroSewing_6, Phases::Sewing_6, {-0.30f, 0.38f}, {0.06f, 0.38f}},    // chest
 };
 
 // Tuned to a pass of four seconds' hold: the tear's two stages take 20 / blendSpeed seconds, and a
@@ -133,7 +134,7 @@ StationDescription buildSewingStation(const StationSite& site) {
     const auto eyeMesh = std::make_shared<Mesh>(MeshBuilder::sphere(0.05f, 14, 8));
     uint32_t seed = 1;
     for (const Seam& seam : kSeams) {
-        const std::string phase = seam.phase;
+        const std::string phase = PhasesName(seam.pass);
         const Vec2 dir = glm::normalize(seam.to - seam.from);
         const float length = glm::length(seam.to - seam.from);
         const float turn = glm::degrees(std::atan2(-dir.x, dir.y));
@@ -189,19 +190,19 @@ StationDescription buildSewingStation(const StationSite& site) {
         station->setActive(false);
         // The prompt stays up until the first stitch, under the top row.
         StationView prompt;
-        prompt.phase = "Intro" + phase;
+        prompt.phase = seam.prompt;
         prompt.position = kShopOrigin + kPromptPosition;
         prompt.lookAt = kShopOrigin + kPromptLookAt;
         prompt.framedAlone = {garment};
         prompt.topBand = kPromptRow;
         StationView pass = prompt;
-        pass.phase = phase;
+        pass.phase = seam.pass;
         pass.framed = {needle};
         pass.lookAt = glm::mix(garment->transform().position(), root->transform().position(), kTowardsSeam);
         pass.approach = kPassApproach;
         out.views.push_back(std::move(prompt));
         out.views.push_back(std::move(pass));
-        out.groups.push_back({phase, {needle, station}});
+        out.groups.push_back({seam.pass, {needle, station}});
     }
     return out;
 }

@@ -236,7 +236,7 @@ StainStation buildStainStation(const StationSite& site) {
 
     // The player's view: 60 degrees down onto the middle of the garment.
     StationView view;
-    view.phase = "StainRemoval";
+    view.phase = Phases::StainRemoval;
     view.lookAt = onSlope(0.0f, kGarmentUpSlope, -kGarmentBelow);
     const float pitch = glm::radians(kViewPitch);
     view.position = view.lookAt + Vec3(0.0f, std::sin(pitch), -std::cos(pitch)) * kViewDistance;
@@ -246,7 +246,8 @@ StainStation buildStainStation(const StationSite& site) {
     st.description.views.push_back(std::move(view));
 
     for (GameObject* o : {garment, managerObject, sponge}) o->setActive(false);
-    st.description.groups.push_back({"StainRemoval", {garment, managerObject, sponge, projection}});
+    st.description.hiddenLayers = layers::bit(layers::kSpongeMark);  // the sponge's mark is the mask's alone
+    st.description.groups.push_back({Phases::StainRemoval, {garment, managerObject, sponge, projection}});
     // The seams sewn on the counter stay in sight, half as thick as the counter's.
     addStitchesDouble(*garment, *site.garment, 0.015f);
     return st;

@@ -5,12 +5,12 @@
 // these alone, so a new station needs no code there beyond its row in the table of stations.
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "content/scenes/StationFraming.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Types.h"
+#include "game/levelflow/Phases.h"
 
 namespace thimble::content {
 
@@ -24,7 +24,7 @@ struct StationSite {
 
 /// Where the camera stands for one phase, in the world, and what it keeps whole.
 struct StationView {
-    std::string phase;
+    Phases phase = Phases::Intro;
     engine::Vec3 position{0.0f};
     engine::Vec3 lookAt{0.0f, 0.0f, 1.0f};
     /// Kept whole: the boxes of these objects' own meshes (not their children's), of these
@@ -48,7 +48,7 @@ struct StationView {
 
 /// Objects the ActiveManager switches on when `phase` begins and off when it ends.
 struct PhaseGroup {
-    std::string phase;
+    Phases phase = Phases::Intro;
     std::vector<engine::GameObject*> objects;
 };
 
@@ -57,6 +57,8 @@ struct StationDescription {
     /// shares another's view (the dyeing is seen from the washing's).
     std::vector<StationView> views;
     std::vector<PhaseGroup> groups;
+    /// The layers (as bits) only the station's own cameras draw, which the main camera leaves out.
+    int hiddenLayers = 0;
 };
 
 }  // namespace thimble::content

@@ -143,7 +143,7 @@ WashStation buildWashStation(const StationSite& site) {
     const float mid = top - 0.52f * halfHeight;
     const float distance = halfHeight / std::tan(glm::radians(26.0f));
     StationView view;
-    view.phase = "Cleaning";
+    view.phase = Phases::Cleaning;
     view.lookAt = {kX, mid, 0.0f};
     view.position = {kX, mid, -distance};
     view.framed = std::move(framed);

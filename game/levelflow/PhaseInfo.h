@@ -54,7 +54,7 @@ public:
     /// Loads the catalogue afresh from "Phases".
     static void UpdateList();
     static void UpdateScriptables() { UpdateList(); }
-    /// Nothing to do in the game: the enum is written by hand.
+    /// Nothing to do in the game: the enum is made from the list in Phases.h.
     static void UpdateEnum() {}
 
     /// An empty phaseName becomes the asset's own name.
