@@ -73,8 +73,7 @@ Counter counterOf(const ShopSet& set, const Customers& customers) {
 
 // The viewpoints that are no station's: the shop before and after the work, and the order.
 std::vector<StationView> counterViews(const Counter& counter) {
-    std::vector<StationView> views(3);
-    StationView& intro = views[0];
+    StationView intro;
     intro.phase = Phases::Intro;
     intro.position = kShopOrigin + Vec3(0.0f, 1.5f, -4.6f);
     intro.lookAt = kShopOrigin + Vec3(0.0f, 0.7f, 1.2f);
@@ -83,20 +82,19 @@ std::vector<StationView> counterViews(const Counter& counter) {
     intro.bottomBand = 0.0f;
     // The menu and the end screen stand over these views and are laid out around them.
     intro.centreBetweenBands = false;
-    StationView& end = views[2];
-    end = intro;
+    StationView end = intro;
     end.phase = Phases::End;
     end.position = kShopOrigin + Vec3(0.0f, 1.6f, -4.0f);
     end.lookAt = kShopOrigin + Vec3(0.0f, 0.8f, 1.2f);
     // The order's bubbles below the prompt, and the customer above the Done that comes up once the
     // order is taken.
-    StationView& order = views[1];
+    StationView order;
     order.phase = Phases::Order;
     order.position = kShopOrigin + Vec3(0.0f, 1.45f, -2.2f);
     order.lookAt = kShopOrigin + Vec3(0.0f, 1.2f, 2.3f);
     order.framedPoints = counter.customerAsking;
     order.topBand = kPromptRow;
-    return views;
+    return {intro, order, end};
 }
 
 void append(std::vector<Vec3>& to, const std::vector<Vec3>& more) {
