@@ -1,6 +1,7 @@
 #include "content/scenes/DecorationStation.h"
 
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopSet.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -120,12 +121,21 @@ GameObject* buildSurface(Scene& s, GameObject* garment) {
 
 }  // namespace
 
-DecorationStation buildDecorationStation(Scene& s, GameObject* garment, GameObject* canvas, const Vec3& eye) {
-    DecorationStation out;
-    garment->layer = kGarmentLayer;
-    out.surface = buildSurface(s, garment);
+StationDescription buildDecorationStation(const StationSite& site) {
+    Scene& s = site.scene;
+    GameObject* garment = site.garment;
+    StationView view;
+    view.phase = Phases::Decorate;
+    view.position = kShopOrigin + Vec3(0.0f, 3.7f, -1.25f);
+    view.lookAt = kShopOrigin + Vec3(0.0f, 0.0f, 0.1f);
+    view.framedAlone = {garment};
+    view.bottomBand = kStylingRow;
+    const Vec3 eye = view.position;
 
-    GameObject* root = uiObject(s, "DecorationStation", canvas, Layout::fill());
+    garment->layer = kGarmentLayer;
+    GameObject* surface = buildSurface(s, garment);
+
+    GameObject* root = uiObject(s, "DecorationStation", site.canvas, Layout::fill());
     keepToSafeArea(root);  // its list, slider and trash sit at the screen's edges
     auto* manager = root->addComponent<DecorationManager>();
     buildButtons(s, root, *manager);
@@ -139,7 +149,9 @@ DecorationStation buildDecorationStation(Scene& s, GameObject* garment, GameObje
     manager->spawnPoint = at;
 
     root->setActive(false);
-    out.controls = root;
+    StationDescription out;
+    out.views.push_back(std::move(view));
+    out.groups.push_back({Phases::Decorate, {root, surface}});
     return out;
 }
 

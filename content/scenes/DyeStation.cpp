@@ -87,9 +87,9 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
 
 }  // namespace
 
-DyeStation buildDyeStation(Scene& s, const WashStation& wash, GameObject* canvas) {
+StationDescription buildDyeStation(const StationSite& site, const WashStation& wash) {
+    Scene& s = site.scene;
     shadingLibrary().add<DyePaint>("Dye/Paint");
-    DyeStation d;
     GameObject* root = s.createObject("DyeStation");
     GameObject* cloth = &wash.hanger->transform().find("WashCloth")->gameObject();
 
@@ -136,10 +136,12 @@ DyeStation buildDyeStation(Scene& s, const WashStation& wash, GameObject* canvas
     if (!dips->surface) log().error("content: the dye station finds no \"WaterLine\" in the laundry");
 
     root->setActive(false);
-    d.camera = root;
-    d.buttons = buildButtons(s, canvas);
-    d.buttons->setActive(false);
-    return d;
+    GameObject* buttons = buildButtons(s, site.canvas);
+    buttons->setActive(false);
+    StationDescription out;
+    out.hiddenLayers = 1 << kDyeLayer;  // the dye bath is the dye camera's alone
+    out.groups.push_back({Phases::Cleaning, {root, buttons}});
+    return out;
 }
 
 }  // namespace thimble::content

@@ -4,21 +4,17 @@
 // dye camera, which follows the garment, paints that part of it in the chosen colour. Both garments
 // (the one on the hanger and the one on the counter) show the dye from then on.
 
-#include "engine/core/Scene.h"
+#include "content/scenes/StationDescription.h"
 
 namespace thimble::content {
 
 struct WashStation;
 
-struct DyeStation {
-    /// Switched on with the washing: the dye camera, the dye bath and the row of colour buttons.
-    engine::GameObject* camera = nullptr;
-    engine::GameObject* buttons = nullptr;
-};
-
 /// The layer only the dye camera draws: the dye bath. The main camera leaves it out.
 inline constexpr int kDyeLayer = 9;
 
-DyeStation buildDyeStation(engine::Scene& scene, const WashStation& wash, engine::GameObject* canvas);
+/// Seen from the washing's view. Switched on with the washing: the dye camera, the dye bath and
+/// the row of colour buttons on the site's canvas.
+StationDescription buildDyeStation(const StationSite& site, const WashStation& wash);
 
 }  // namespace thimble::content

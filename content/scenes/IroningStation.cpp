@@ -21,6 +21,7 @@
 #include "game/stations/ironing/IroningVibration.h"
 #include "game/stations/masks/PaintMask.h"
 #include "game/stations/masks/ReplaceShader.h"
+#include "game/stations/sewing/StitchesDouble.h"
 
 namespace thimble::content {
 
@@ -133,8 +134,10 @@ std::vector<Vec2> ironSoleOutline() {
     return pts;
 }
 
-IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObject* stainProjection) {
-    IroningStation st;
+StationDescription buildIroningStation(const StationSite& site, GameObject* stainGarment,
+                                       GameObject* stainProjection) {
+    Scene& s = site.scene;
+    StationDescription out;
     GameObject* root = s.createObject("IroningStation");
 
     // The floor behind the board, planked; wide enough to fill the view on a tablet's wider screen
@@ -161,7 +164,6 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
              Vec3(kGarmentScale));
     garment->layer = layers::kIronGarment;
     lyingDown(garment->getComponent<MeshRenderer>()->material());
-    st.garment = garment;
 
     // The ironing mask's camera on the player's side, and the markers of its volume: the garment's
     // outline in x and y (negated, as z) and depth 10 ± 0.5 about the plane the iron moves in.
@@ -194,7 +196,6 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     swap->ironMask = layers::bit(layers::kIronMark);
     swap->phase = "Ironing";
     swap->isStains = false;
-    st.projection = projection;
 
     GarmentLook* look = addShirtLook(*garment);
     look->creasedUntilIroned = true;
@@ -217,7 +218,6 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     iron->addComponent<IroningVibration>();
     // Steam puffs from the sole as it glides; a resting iron is quiet.
     dragSound(*iron, "Audio/steam", 0.2f, move->OnInitDrag, move->OnEndDrag);
-    st.iron = iron;
 
     GameObject* lookPoint = s.createObject("IronLookPoint", root);
     lookPoint->transform().setPosition({0.0f, 0.0f, -12.0f});
@@ -233,12 +233,16 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     sole->setSharedMesh(share(MeshBuilder::extrude(ironSoleOutline(), 0.01f)));
     if (std::shared_ptr<Material> paint = materialAsset("Materials/MaskMark")) sole->setSharedMaterial(paint);
 
-    st.lookAt = {0.0f, 0.0f, 0.0f};
-    st.viewpoint = {0.0f, 0.0f, -kViewDistance};
+    StationView view;
+    view.phase = Phases::Ironing;
+    view.lookAt = {0.0f, 0.0f, 0.0f};
+    view.position = {0.0f, 0.0f, -kViewDistance};
+    view.framed = {garment, iron};
+    view.topBand = kPromptRow;
 
     for (GameObject* o : {garment, model}) o->setActive(false);
-    st.phaseObjects = {garment, iron, model, projection};
-    st.framed = {garment, iron};
+    out.hiddenLayers = layers::bit(layers::kIronMark);  // the iron's footprint is the mask's alone
+    out.groups.push_back({Phases::Ironing, {garment, iron, model, projection}});
     // The drag box keeps the iron's middle within (2 * kLimitPercent - 1) of the way from the
     // screen's middle (the board's, where the camera looks) to its edges. The sole covers the
     // garment's edge from a little inside it, so the middle needs to reach that far in each way;
@@ -247,9 +251,12 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
     const float share = 2.0f * kLimitPercent - 1.0f;
     for (const Vec3& c : worldCorners(*garment, false)) {
         auto in = [](float v, float by) { return std::copysign(std::max(std::fabs(v) - by, 0.0f), v); };
-        st.reach.push_back({in(c.x, soleHalf.x) / share, in(c.y, soleHalf.y) / share, c.z});
+        view.besidePoints.push_back({in(c.x, soleHalf.x) / share, in(c.y, soleHalf.y) / share, c.z});
     }
-    return st;
+    out.views.push_back(std::move(view));
+    // The seams sewn on the counter stay in sight, half as thick as the counter's.
+    addStitchesDouble(*garment, *site.garment, 0.015f);
+    return out;
 }
 
 }  // namespace thimble::content

@@ -1,5 +1,8 @@
 #include "content/scenes/LevelScene.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "content/scenes/Customers.h"
 #include "content/scenes/DecorationStation.h"
 #include "content/scenes/DecorationTemplates.h"
@@ -13,8 +16,8 @@
 #include "content/scenes/SewingStation.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StainStation.h"
+#include "content/scenes/StationDescription.h"
 #include "content/scenes/StationFraming.h"
-#include "content/scenes/StationLayers.h"
 #include "content/scenes/WashStation.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
@@ -30,11 +33,11 @@
 #include "game/levelflow/LevelSettlement.h"
 #include "game/levelflow/MoveAlongPhase.h"
 #include "game/levelflow/OrderManager.h"
+#include "game/levelflow/Phases.h"
 #include "game/levelflow/Playbook.h"
 #include "game/levelflow/PressInput.h"
 #include "game/levelflow/SkyView.h"
 #include "game/levelflow/ViewpointFraming.h"
-#include "game/stations/sewing/StitchesDouble.h"
 #include "game/ui/MusicSetter.h"
 #include "game/ui/PanelsManager.h"
 #include "game/ui/VFXManager.h"
@@ -44,50 +47,6 @@ namespace thimble::content {
 using namespace engine;
 
 namespace {
-
-// Where the camera stands for each phase: (phase, position, the point it looks at), about the
-// shop's origin; the stations' own come from their builders.
-struct Viewpoint {
-    const char* phase;
-    Vec3 position;
-    Vec3 lookAt;
-};
-
-const Viewpoint kViewpoints[] = {
-    {"Intro", {0.0f, 1.5f, -4.6f}, {0.0f, 0.7f, 1.2f}},
-    {"Order", {0.0f, 1.45f, -2.2f}, {0.0f, 1.2f, 2.3f}},
-    {"IntroSewing_1", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
-    {"Sewing_1", {0.15f, 3.6f, -1.25f}, {0.1f, 0.0f, 0.1f}},
-    {"IntroSewing_2", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
-    {"Sewing_2", {-0.15f, 3.6f, -1.25f}, {-0.1f, 0.0f, 0.1f}},
-    {"IntroSewing_3", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
-    {"Sewing_3", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"IntroSewing_4", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
-    {"Sewing_4", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"IntroSewing_5", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
-    {"Sewing_5", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"IntroSewing_6", {0.0f, 3.4f, -1.9f}, {0.0f, 0.0f, 0.2f}},
-    {"Sewing_6", {0.0f, 3.6f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Cleaning", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},      // the laundry's own, see WashStation
-    {"StainRemoval", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  // see StainStation
-    {"Ironing", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},       // see IroningStation
-    {"Patterns", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"Decorate", {0.0f, 3.7f, -1.25f}, {0.0f, 0.0f, 0.1f}},
-    {"End", {0.0f, 1.6f, -4.0f}, {0.0f, 0.8f, 1.2f}},
-};
-
-Vec3 viewpoint(std::string_view phase) {
-    for (const Viewpoint& v : kViewpoints)
-        if (phase == v.phase) return kShopOrigin + v.position;  // the counter's viewpoints
-    return kShopOrigin + kViewpoints[0].position;
-}
-
-// The stations whose viewpoints are their own.
-struct Stations {
-    WashStation wash;
-    StainStation stain;
-    IroningStation ironing;
-};
 
 // The lens every viewpoint is composed with, and the screen shape it is composed for.
 constexpr float kFieldOfView = 52.0f;
@@ -112,19 +71,49 @@ Counter counterOf(const ShopSet& set, const Customers& customers) {
     return c;
 }
 
+// The viewpoints that are no station's: the shop before and after the work, and the order.
+std::vector<StationView> counterViews(const Counter& counter) {
+    StationView intro;
+    intro.phase = Phases::Intro;
+    intro.position = kShopOrigin + Vec3(0.0f, 1.5f, -4.6f);
+    intro.lookAt = kShopOrigin + Vec3(0.0f, 0.7f, 1.2f);
+    intro.framedAlone = {counter.garment};
+    intro.framedPoints = counter.customerHead;
+    intro.bottomBand = 0.0f;
+    // The menu and the end screen stand over these views and are laid out around them.
+    intro.centreBetweenBands = false;
+    StationView end = intro;
+    end.phase = Phases::End;
+    end.position = kShopOrigin + Vec3(0.0f, 1.6f, -4.0f);
+    end.lookAt = kShopOrigin + Vec3(0.0f, 0.8f, 1.2f);
+    // The order's bubbles below the prompt, and the customer above the Done that comes up once the
+    // order is taken.
+    StationView order;
+    order.phase = Phases::Order;
+    order.position = kShopOrigin + Vec3(0.0f, 1.45f, -2.2f);
+    order.lookAt = kShopOrigin + Vec3(0.0f, 1.2f, 2.3f);
+    order.framedPoints = counter.customerAsking;
+    order.topBand = kPromptRow;
+    return {intro, order, end};
+}
+
 void append(std::vector<Vec3>& to, const std::vector<Vec3>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// Gives a viewpoint its framing: what it keeps whole, clear of the top row and of `bottomRow`.
-ViewpointFraming* frame(GameObject* point, std::vector<Vec3> bounds, float bottomRow,
-                        std::vector<Vec3> besideButtons = {}) {
+// Gives a viewpoint the framing its view describes.
+ViewpointFraming* frame(GameObject* point, const StationView& view) {
     auto* f = point->addComponent<ViewpointFraming>();
     f->fieldOfView = kFieldOfView;
-    f->bounds = std::move(bounds);
-    f->boundsBesideButtons = std::move(besideButtons);
-    f->topBand = kTopRow;
-    f->bottomBand = bottomRow;
+    for (const GameObject* o : view.framedAlone)
+        if (o) append(f->bounds, worldCorners(*o, false));
+    append(f->bounds, worldCorners(view.framed));
+    append(f->bounds, view.framedPoints);
+    f->boundsBesideButtons = worldCorners(view.besideButtons);
+    append(f->boundsBesideButtons, view.besidePoints);
+    f->topBand = view.topBand;
+    f->bottomBand = view.bottomBand;
+    f->centreBetweenBands = view.centreBetweenBands;
     return f;
 }
 
@@ -143,8 +132,11 @@ void placeToFrame(ViewpointFraming& f, const Vec3& lookAt, const Vec3& direction
     f.transform().lookAt(lookAt);
 }
 
-void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPass>& sewing,
-                 const Counter& counter) {
+// The camera, and a framed viewpoint for each view, in phase order (the first is where the level
+// opens). It leaves out `hiddenLayers`, the stations' own cameras' alone.
+void buildCamera(Scene& s, std::vector<StationView> views, int hiddenLayers) {
+    std::stable_sort(views.begin(), views.end(),
+                     [](const StationView& a, const StationView& b) { return a.phase < b.phase; });
     GameObject* camObject = s.createObject("Main Camera");
     camObject->tag = "MainCamera";
     auto* cam = camObject->addComponent<Camera>();
@@ -153,69 +145,19 @@ void buildCamera(Scene& s, const Stations& stations, const std::vector<SewingPas
     cam->setFarClipPlane(60.0f);
     cam->setClearFlags(ClearFlags::SolidColor);
     cam->setBackgroundColor(palette::cream);
-    // The tools' marks are for the paint masks alone, and the dye layer for the dye camera.
-    cam->setCullingMask(~(layers::kMarks | (1 << kDyeLayer)));
-    camObject->transform().setPosition(kShopOrigin + kViewpoints[0].position);
-    camObject->transform().lookAt(kShopOrigin + kViewpoints[0].lookAt);
+    cam->setCullingMask(~hiddenLayers);
+    camObject->transform().setPosition(views.front().position);
+    camObject->transform().lookAt(views.front().lookAt);
 
     auto* staging = camObject->addComponent<CameraMovement>();
     staging->speed = 1.25f;  // a glide of 0.8 s after its short start delay
     GameObject* points = s.createObject("CameraPoints");
-    for (Viewpoint v : kViewpoints) {
-        const std::string_view phase = v.phase;
-        if (phase == "Cleaning") {
-            v.position = stations.wash.viewpoint;
-            v.lookAt = stations.wash.lookAt;
-        } else if (phase == "StainRemoval") {
-            v.position = stations.stain.viewpoint;
-            v.lookAt = stations.stain.lookAt;
-        } else if (phase == "Ironing") {
-            v.position = stations.ironing.viewpoint;
-            v.lookAt = stations.ironing.lookAt;
-        } else {
-            v.position += kShopOrigin;
-            v.lookAt += kShopOrigin;
-        }
-        GameObject* p = marker(s, std::string("CameraPoint_") + v.phase, v.position, v.lookAt);
-        const std::vector<Vec3> garment = worldCorners(*counter.garment, false);
-        // A station's prompt stays up until the player starts work, so what it shows keeps below
-        // the prompt, not only below the top row.
-        if (phase == "Cleaning") {
-            frame(p, worldCorners(stations.wash.framed), kDyeRow)->topBand = kPromptRow;
-        } else if (phase == "StainRemoval") {
-            frame(p, worldCorners(stations.stain.framed), kDoneRow,
-                  worldCorners(stations.stain.framedBesideButtons))
-                ->topBand = kPromptRow;
-        } else if (phase == "Ironing") {
-            frame(p, worldCorners(stations.ironing.framed), kDoneRow, stations.ironing.reach)->topBand =
-                kPromptRow;
-        } else if (phase == "Intro" || phase == "End") {
-            std::vector<Vec3> shop = garment;
-            append(shop, counter.customerHead);
-            // The menu and the end screen stand over these views and are laid out around them.
-            frame(p, shop, 0.0f)->centreBetweenBands = false;
-        } else if (phase == "Order") {
-            // The order's bubbles below the prompt, and the customer above the Done that comes up
-            // once the order is taken.
-            frame(p, counter.customerAsking, kDoneRow)->topBand = kPromptRow;
-        } else if (phase == "Patterns") {
-            frame(p, garment, kPrintRow)->topBand = kPromptRow;
-        } else if (phase == "Decorate") {
-            frame(p, garment, kStylingRow);
-        } else {
-            // The sewing: its prompt stays up until the first stitch, under the top row.
-            frame(p, garment, kDoneRow)->topBand = kPromptRow;
-        }
-        // A sewing pass is seen from above the garment, leaning towards its seam, its needle in view.
-        for (const SewingPass& pass : sewing)
-            if (pass.phase == v.phase) {
-                auto* f = p->getComponent<ViewpointFraming>();
-                append(f->bounds, worldCorners(*pass.phaseObjects.front()));  // the needle
-                const Vec3 middle = counter.garment->transform().position();
-                placeToFrame(*f, glm::mix(middle, pass.seamCentre, 0.35f), Vec3(0.0f, 2.6f, -1.05f));
-            }
+    for (const StationView& v : views) {
+        GameObject* p = marker(s, "CameraPoint_" + PhasesName(v.phase), v.position, v.lookAt);
+        ViewpointFraming* f = frame(p, v);
+        if (v.approach) placeToFrame(*f, v.lookAt, *v.approach);
         p->transform().setParent(&points->transform());
-        staging->cameras.push_back({v.phase, p});
+        staging->cameras.push_back({PhasesName(v.phase), p});
     }
     // The menu shows the first viewpoint already framed for the screen.
     if (const auto* first = staging->cameras.front().point->getComponent<ViewpointFraming>()) {
@@ -252,29 +194,20 @@ void buildEffects(Scene& s, const ShopSet& set) {
     vfx->sparksVFX = sparksPs;
 }
 
-void buildPhaseObjects(Scene& s, const Stations& stations, const Customers& customers,
-                       const std::vector<SewingPass>& sewing, const DyeStation& dye,
-                       const PatternStation& patterns, const DecorationStation& decorate) {
+void buildPhaseObjects(Scene& s, const Customers& customers, const std::vector<PhaseGroup>& groups) {
     auto* active = s.createObject("ActiveManager")->addComponent<ActiveManager>();
-    auto group = [&](const char* phase, const std::vector<GameObject*>& objects) {
+    auto group = [&](Phases phase, const std::vector<GameObject*>& objects) {
         PhaseActiveObjects g;
-        g.phase = phase;
+        g.phase = PhasesName(phase);
         for (GameObject* o : objects) g.elements.emplace_back(o);
         active->phaseActiveObjects.push_back(std::move(g));
     };
-    for (const SewingPass& pass : sewing) group(pass.phase.c_str(), pass.phaseObjects);
     // The customers wait out of the way while the work is done, and come back for the end once the
     // camera is there.
-    for (const char* phase : {"Intro", "Order"}) group(phase, customers.figures);
+    for (const Phases phase : {Phases::Intro, Phases::Order}) group(phase, customers.figures);
     auto* back = s.createObject("CustomersReturn")->addComponent<CustomersReturn>();
     for (GameObject* o : customers.figures) back->figures.emplace_back(o);
-    // The garment is dyed as it is washed.
-    group("Cleaning", {dye.camera, dye.buttons});
-    // The stations' own objects; the iron among them, so that it stops buzzing with the phase.
-    group("StainRemoval", stations.stain.phaseObjects);
-    group("Ironing", stations.ironing.phaseObjects);
-    group("Patterns", {patterns.controls});
-    group("Decorate", {decorate.controls, decorate.surface});
+    for (const PhaseGroup& g : groups) group(g.phase, g.objects);
 }
 
 void buildInputs(Scene& s, const ShopSet& set) {
@@ -319,29 +252,51 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     // The customers and the sewing stand about the counter, which stands under the shop's root.
     const Customers customers = buildCustomers(scene);
     if (customers.root) customers.root->transform().setParent(&set.root->transform(), false);
-    const std::vector<SewingPass> sewing = buildSewingStation(scene, set.garment);
-    Stations stations;
-    stations.wash = buildWashStation(scene);
-    stations.stain = buildStainStation(scene);
-    stations.ironing = buildIroningStation(scene, stations.stain.garment, stations.stain.projection);
-    // The seams sewn on the counter stay in sight on the stations' doubles of the garment: the
-    // hanger's is as thick as the counter's, the table's and the board's half as thick.
-    if (GameObject* cloth = scene.findObject("WashCloth")) addStitchesDouble(*cloth, *set.garment, 0.0f);
-    addStitchesDouble(*stations.stain.garment, *set.garment, 0.015f);
-    addStitchesDouble(*stations.ironing.garment, *set.garment, 0.015f);
-    buildCamera(scene, stations, sewing, counterOf(set, customers));
     gm->fixedCloth = set.garment;
+
+    // The stations, one row each. A row may hand its station parts of one built before it; the
+    // stations with controls on the screen are built once the interface is, after the others.
+    // Built in this order, the objects are made in the order the game has always made them, which
+    // is the order their effects draw their random numbers in.
+    StationSite site{scene, set.garment, nullptr};
+    WashStation wash;
+    StainStation stain;
+    const struct {
+        const char* name;  // its folder under game/stations/
+        bool onScreen;     // its controls are on the interface's canvas
+        std::function<StationDescription()> build;
+    } stations[] = {
+        {"sewing", false, [&] { return buildSewingStation(site); }},
+        {"washing", false, [&] { return (wash = buildWashStation(site)).description; }},
+        {"stains", false, [&] { return (stain = buildStainStation(site)).description; }},
+        {"ironing", false, [&] { return buildIroningStation(site, stain.garment, stain.projection); }},
+        {"dyeing", true, [&] { return buildDyeStation(site, wash); }},
+        {"patterns", true, [&] { return buildPatternStation(site); }},
+        {"decorating", true, [&] { return buildDecorationStation(site); }},
+    };
+    std::vector<StationView> views = counterViews(counterOf(set, customers));
+    std::vector<PhaseGroup> groups;
+    int hiddenLayers = 0;
+    auto buildStations = [&](bool onScreen) {
+        for (const auto& station : stations) {
+            if (station.onScreen != onScreen) continue;
+            StationDescription d = station.build();
+            views.insert(views.end(), d.views.begin(), d.views.end());
+            groups.insert(groups.end(), d.groups.begin(), d.groups.end());
+            hiddenLayers |= d.hiddenLayers;
+        }
+    };
+    buildStations(false);
     buildEffects(scene, set);
     buildInputs(scene, set);
     const Interface ui = buildInterface(scene);
     if (const PanelsManager* registry = ui.canvas->getComponent<PanelsManager>())
         if (OrderManager* order = registry->orderManager.get())
             anchorOrderBubbles(*order, customers.askingHead);
-    const DyeStation dye = buildDyeStation(scene, stations.wash, ui.canvas);
-    const PatternStation patterns = buildPatternStation(scene, set.garment, ui.canvas);
-    const DecorationStation decorate =
-        buildDecorationStation(scene, set.garment, ui.canvas, viewpoint("Decorate"));
-    buildPhaseObjects(scene, stations, customers, sewing, dye, patterns, decorate);
+    site.canvas = ui.canvas;
+    buildStations(true);
+    buildCamera(scene, std::move(views), hiddenLayers);
+    buildPhaseObjects(scene, customers, groups);
     buildGestureHint(scene, ui);
     buildReminders(scene);
 

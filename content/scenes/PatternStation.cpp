@@ -222,8 +222,10 @@ void buildHoldToApply(Scene& s, GameObject* root, PatternsManager& station, Patt
 
 }  // namespace
 
-PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* canvas) {
-    PatternStation out;
+StationDescription buildPatternStation(const StationSite& site) {
+    Scene& s = site.scene;
+    GameObject* garment = site.garment;
+    GameObject* canvas = site.canvas;
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
 
     // The layers over the garment, shown from the pattern phase on and printed one after another.
@@ -242,7 +244,6 @@ PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* ca
         layer->mr = r;
         layer->color = trios.empty() ? nullptr : trios.front();
         sprites.push_back(layer);
-        out.layers.push_back(o);
     }
     auto* shown = s.createObject("PrintLayersShown")->addComponent<ActiveManager>();
     shown->phaseActiveObjects.push_back({"Patterns", {layers}, ActiveManager::Rule::From});
@@ -281,7 +282,16 @@ PatternStation buildPatternStation(Scene& s, GameObject* garment, GameObject* ca
     });
 
     root->setActive(false);
-    out.controls = root;
+    StationDescription out;
+    StationView view;
+    view.phase = Phases::Patterns;
+    view.position = kShopOrigin + Vec3(0.0f, 3.7f, -1.25f);
+    view.lookAt = kShopOrigin + Vec3(0.0f, 0.0f, 0.1f);
+    view.framedAlone = {garment};
+    view.topBand = kPromptRow;
+    view.bottomBand = kPrintRow;
+    out.views.push_back(std::move(view));
+    out.groups.push_back({Phases::Patterns, {root}});
     return out;
 }
 

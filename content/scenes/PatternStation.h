@@ -4,23 +4,16 @@
 // and at the foot of the screen the pattern list, the colour list, the hold-to-apply control with
 // its fill bar and its "Perfect!" window, and a skip button.
 
-#include <vector>
-
-#include "engine/core/Scene.h"
+#include "content/scenes/StationDescription.h"
 
 namespace thimble::content {
-
-struct PatternStation {
-    /// Switched on with the pattern phase: the station and its controls.
-    engine::GameObject* controls = nullptr;
-    /// The printable layers, top first (they stay on the garment once printed).
-    std::vector<engine::GameObject*> layers;
-};
 
 /// The layer the printed layers are on: the main camera draws them, projectors do not land on them.
 inline constexpr int kPrintLayer = 10;
 
-PatternStation buildPatternStation(engine::Scene& scene, engine::GameObject* garment,
-                                   engine::GameObject* canvas);
+/// The layers lie on the site's garment and the controls on its canvas. Patterns is seen from
+/// above the counter, the garment clear of the timing bar; the station and its controls are
+/// switched on with the phase (the printed layers stay on the garment).
+StationDescription buildPatternStation(const StationSite& site);
 
 }  // namespace thimble::content

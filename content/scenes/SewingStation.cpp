@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopSet.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -20,18 +21,19 @@ namespace {
 
 // Where each pass's seam runs on the garment, in its own x-y plane (see shirtOutline).
 struct Seam {
-    const char* phase;
+    Phases prompt;  // the phase of the pass's prompt, before it
+    Phases pass;
     Vec2 from;
     Vec2 to;
 };
 
 const Seam kSeams[] = {
-    {"Sewing_1", {0.36f, -0.62f}, {0.36f, 0.12f}},    // right side
-    {"Sewing_2", {-0.36f, -0.62f}, {-0.36f, 0.12f}},  // left side
-    {"Sewing_3", {0.50f, 0.58f}, {0.73f, 0.36f}},     // right sleeve
-    {"Sewing_4", {-0.50f, 0.58f}, {-0.73f, 0.36f}},   // left sleeve
-    {"Sewing_5", {-0.32f, -0.64f}, {0.12f, -0.64f}},  // hem
-    {"Sewing_6", {-0.30f, 0.38f}, {0.06f, 0.38f}},    // chest
+    {Phases::IntroSewing_1, Phases::Sewing_1, {0.36f, -0.62f}, {0.36f, 0.12f}},    // right side
+    {Phases::IntroSewing_2, Phases::Sewing_2, {-0.36f, -0.62f}, {-0.36f, 0.12f}},  // left side
+    {Phases::IntroSewing_3, Phases::Sewing_3, {0.50f, 0.58f}, {0.73f, 0.36f}},     // right sleeve
+    {Phases::IntroSewing_4, Phases::Sewing_4, {-0.50f, 0.58f}, {-0.73f, 0.36f}},   // left sleeve
+    {Phases::IntroSewing_5, Phases::Sewing_5, {-0.32f, -0.64f}, {0.12f, -0.64f}},  // hem
+    {Phases::IntroSewing_6, Phases::Sewing_6, {-0.30f, 0.38f}, {0.06f, 0.38f}},    // chest
 };
 
 // Tuned to a pass of four seconds' hold: the tear's two stages take 20 / blendSpeed seconds, and a
@@ -113,17 +115,26 @@ void registerStitch() {
     });
 }
 
+// A pass's prompt is seen from over the counter; the pass itself from this way off the point
+// between the garment's middle and its seam, a little towards the seam.
+const Vec3 kPromptPosition{0.0f, 3.4f, -1.9f};
+const Vec3 kPromptLookAt{0.0f, 0.0f, 0.2f};
+const Vec3 kPassApproach{0.0f, 2.6f, -1.05f};
+constexpr float kTowardsSeam = 0.35f;
+
 }  // namespace
 
-std::vector<SewingPass> buildSewingStation(Scene& s, GameObject* garment) {
+StationDescription buildSewingStation(const StationSite& site) {
+    Scene& s = site.scene;
+    GameObject* garment = site.garment;
     registerStitch();
-    std::vector<SewingPass> passes;
+    StationDescription out;
     auto seamMaterial = std::make_shared<Material>("seam");
     const auto needleMesh = std::make_shared<Mesh>(MeshBuilder::cylinder(0.022f, 0.9f, 12));
     const auto eyeMesh = std::make_shared<Mesh>(MeshBuilder::sphere(0.05f, 14, 8));
     uint32_t seed = 1;
     for (const Seam& seam : kSeams) {
-        const std::string phase = seam.phase;
+        const std::string phase = PhasesName(seam.pass);
         const Vec2 dir = glm::normalize(seam.to - seam.from);
         const float length = glm::length(seam.to - seam.from);
         const float turn = glm::degrees(std::atan2(-dir.x, dir.y));
@@ -178,9 +189,23 @@ std::vector<SewingPass> buildSewingStation(Scene& s, GameObject* garment) {
 
         needle->setActive(false);
         station->setActive(false);
-        passes.push_back({phase, root->transform().position(), {needle, station}});
+        // The prompt stays up until the first stitch, under the top row.
+        StationView prompt;
+        prompt.phase = seam.prompt;
+        prompt.position = kShopOrigin + kPromptPosition;
+        prompt.lookAt = kShopOrigin + kPromptLookAt;
+        prompt.framedAlone = {garment};
+        prompt.topBand = kPromptRow;
+        StationView pass = prompt;
+        pass.phase = seam.pass;
+        pass.framed = {needle};
+        pass.lookAt = glm::mix(garment->transform().position(), root->transform().position(), kTowardsSeam);
+        pass.approach = kPassApproach;
+        out.views.push_back(std::move(prompt));
+        out.views.push_back(std::move(pass));
+        out.groups.push_back({seam.pass, {needle, station}});
     }
-    return passes;
+    return out;
 }
 
 }  // namespace thimble::content

@@ -3,26 +3,17 @@
 // (shown only when the level's garment lists that pass), the press input that sits on it, the needle
 // and the station that closes the tear and lays the stitches in the garment's thread colour.
 
-#include <string>
-#include <vector>
-
-#include "engine/core/Scene.h"
-#include "engine/math/Types.h"
+#include "content/scenes/StationDescription.h"
 
 namespace thimble::content {
-
-struct SewingPass {
-    std::string phase;
-    /// The middle of its seam, in the world: the camera looks there during the pass.
-    engine::Vec3 seamCentre{0.0f};
-    /// Switched on with the pass's phase and off after it: the needle and the station.
-    std::vector<engine::GameObject*> phaseObjects;
-};
 
 /// The template every laid stitch is copied from.
 inline constexpr const char* kStitchTemplate = "Prefabs/Stitch";
 
-/// Builds the passes on `garment` (the counter's garment, lying flat, its upper face its local -z).
-std::vector<SewingPass> buildSewingStation(engine::Scene& scene, engine::GameObject* garment);
+/// Builds the passes on the site's garment (the counter's, lying flat, its upper face its local
+/// -z). Each pass is a phase of its own with its prompt's phase before it: the prompt is seen
+/// from over the counter, the pass from above the garment, leaning towards its seam with its
+/// needle in view; the needle and the pass's station are switched with the pass.
+StationDescription buildSewingStation(const StationSite& site);
 
 }  // namespace thimble::content

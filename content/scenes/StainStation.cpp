@@ -16,6 +16,7 @@
 #include "game/stations/masks/CameraProjection.h"
 #include "game/stations/masks/PaintMask.h"
 #include "game/stations/masks/ReplaceShader.h"
+#include "game/stations/sewing/StitchesDouble.h"
 #include "game/stations/stains/CheckStainCompleted.h"
 #include "game/stations/stains/SpongeDrag.h"
 #include "game/stations/stains/SpongeSpritePerspectiveCorrection.h"
@@ -84,8 +85,10 @@ Vec3 onSlope(float x, float along, float above) {
 
 }  // namespace
 
-StainStation buildStainStation(Scene& s) {
+StainStation buildStainStation(const StationSite& site) {
+    Scene& s = site.scene;
     StainStation st;
+    std::vector<GameObject*> besideButtons;
     GameObject* root = s.createObject("StainStation");
     const Vec3 slope{-kTiltDegrees, 0.0f, 0.0f};        // a box's y out of the slope
     const Vec3 flat{90.0f - kTiltDegrees, 0.0f, 0.0f};  // a flat shape's front (-z) out of the slope
@@ -128,11 +131,11 @@ StainStation buildStainStation(Scene& s) {
                     glm::translate(Mat4(1.0f), Vec3(0.27f * std::cos(a), 0.22f, 0.27f * std::sin(a))));
     }
     prop(s, "Suds", bowl, share(std::move(suds)), palette::white, Vec3(0.0f));
-    st.framedBesideButtons.push_back(bowl);
-    st.framedBesideButtons.push_back(
-        prop(s, "Soap", root, share(MeshBuilder::roundedBox({0.7f, 0.22f, 0.45f}, 0.1f)),
-             Color{0.98f, 0.74f, 0.80f, 1.0f}, onSlope(1.75f, -2.75f, -kGarmentBelow + 0.02f),
-             Vec3(-kTiltDegrees, 20.0f, 0.0f)));
+    besideButtons.push_back(bowl);
+    besideButtons.push_back(prop(s, "Soap", root, share(MeshBuilder::roundedBox({0.7f, 0.22f, 0.45f}, 0.1f)),
+                                 Color{0.98f, 0.74f, 0.80f, 1.0f},
+                                 onSlope(1.75f, -2.75f, -kGarmentBelow + 0.02f),
+                                 Vec3(-kTiltDegrees, 20.0f, 0.0f)));
 
     // The garment's double, its collar up the slope.
     const float bboxMiddle = (kOutlineMin.y + kOutlineMax.y) * 0.5f;
@@ -232,13 +235,21 @@ StainStation buildStainStation(Scene& s) {
     correction->amountY = 0.01f;
 
     // The player's view: 60 degrees down onto the middle of the garment.
-    st.lookAt = onSlope(0.0f, kGarmentUpSlope, -kGarmentBelow);
+    StationView view;
+    view.phase = Phases::StainRemoval;
+    view.lookAt = onSlope(0.0f, kGarmentUpSlope, -kGarmentBelow);
     const float pitch = glm::radians(kViewPitch);
-    st.viewpoint = st.lookAt + Vec3(0.0f, std::sin(pitch), -std::cos(pitch)) * kViewDistance;
+    view.position = view.lookAt + Vec3(0.0f, std::sin(pitch), -std::cos(pitch)) * kViewDistance;
+    view.framed = {garment, sponge};
+    view.besideButtons = std::move(besideButtons);
+    view.topBand = kPromptRow;
+    st.description.views.push_back(std::move(view));
 
     for (GameObject* o : {garment, managerObject, sponge}) o->setActive(false);
-    st.phaseObjects = {garment, managerObject, sponge, projection};
-    st.framed = {garment, sponge};
+    st.description.hiddenLayers = layers::bit(layers::kSpongeMark);  // the sponge's mark is the mask's alone
+    st.description.groups.push_back({Phases::StainRemoval, {garment, managerObject, sponge, projection}});
+    // The seams sewn on the counter stay in sight, half as thick as the counter's.
+    addStitchesDouble(*garment, *site.garment, 0.015f);
     return st;
 }
 

@@ -13,7 +13,5 @@ inline constexpr int kIronMark = 11;     // the iron's footprint
 inline constexpr int bit(int layer) {
     return 1 << layer;
 }
-/// What the main camera leaves out.
-inline constexpr int kMarks = bit(kSpongeMark) | bit(kIronMark);
 
 }  // namespace thimble::content::layers

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/stations/common/GarmentLook.h"
 #include "game/stations/common/MoveTargetObject.h"
+#include "game/stations/sewing/StitchesDouble.h"
 #include "game/stations/washing/KeepHeightWithin.h"
 #include "game/stations/washing/WashDepth.h"
 
@@ -49,8 +50,10 @@ void transparent(GameObject* o) {
 
 }  // namespace
 
-WashStation buildWashStation(Scene& s) {
+WashStation buildWashStation(const StationSite& site) {
+    Scene& s = site.scene;
     WashStation w;
+    std::vector<GameObject*> framed;
     GameObject* root = s.createObject("Laundry");
     root->transform().setPosition({kX, 0.0f, 0.0f});
 
@@ -70,16 +73,16 @@ WashStation buildWashStation(Scene& s) {
     tile->getComponent<MeshRenderer>()->material().setShader("unlit");
 
     // The tank: a base, glass edges, the water and its bright surface line.
-    w.framed.push_back(prop(
+    framed.push_back(prop(
         s, "TankBase", root,
         share(MeshBuilder::roundedBox({2 * kTankHalfWidth + 0.5f, 0.5f, 2 * kTankHalfDepth + 0.5f}, 0.1f)),
         palette::woodDark, {0.0f, kTankBottom - 0.25f, 0.0f}));
     const float height = -kTankBottom + 0.6f;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f})
-            w.framed.push_back(prop(s, "TankEdge", root, share(MeshBuilder::box({0.14f, height, 0.14f})),
-                                    kGlassEdge,
-                                    {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth}));
+            framed.push_back(prop(s, "TankEdge", root, share(MeshBuilder::box({0.14f, height, 0.14f})),
+                                  kGlassEdge,
+                                  {sx * kTankHalfWidth, kTankBottom + height * 0.5f, sz * kTankHalfDepth}));
     prop(s, "TankRim", root, share(MeshBuilder::box({2 * kTankHalfWidth + 0.14f, 0.14f, 0.14f})), kGlassEdge,
          {0.0f, 0.6f, -kTankHalfDepth});
     GameObject* water = prop(s, "Water", root,
@@ -101,7 +104,7 @@ WashStation buildWashStation(Scene& s) {
         prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
              palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
     addShirtLook(*cloth)->creasedUntilIroned = true;
-    w.framed.push_back(w.hanger);
+    framed.push_back(w.hanger);
     const float hang = kHang;
     w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f),
                                         Vec3(1.8f * kGarmentScale, hang, 0.8f));
@@ -139,14 +142,22 @@ WashStation buildWashStation(Scene& s) {
     const float halfHeight = (top - bottom) / 1.44f;
     const float mid = top - 0.52f * halfHeight;
     const float distance = halfHeight / std::tan(glm::radians(26.0f));
-    w.lookAt = {kX, mid, 0.0f};
-    w.viewpoint = {kX, mid, -distance};
+    StationView view;
+    view.phase = Phases::Cleaning;
+    view.lookAt = {kX, mid, 0.0f};
+    view.position = {kX, mid, -distance};
+    view.framed = std::move(framed);
+    view.topBand = kPromptRow;
+    view.bottomBand = kDyeRow;
+    w.description.views.push_back(std::move(view));
     // The hanger stops where the hem would touch the tank's floor, and a little above its rest: a
     // drag box made of the screen would move with the camera, which steps back on narrow phones.
     move->limitPercent = 0.0f;
     auto* keep = w.hanger->addComponent<KeepHeightWithin>();
     keep->lowest = kTankBottom + 0.4f + kHang;
     keep->highest = kRestHeight + 1.0f;
+    // The seams sewn on the counter stay in sight, as thick as the counter's.
+    addStitchesDouble(*cloth, *site.garment, 0.0f);
     return w;
 }
 

@@ -61,9 +61,9 @@ std::string ContentProblem() {
 
     try {
         if (PhaseInfo::phases().empty())
-            return "the resource folder \"Phases\" holds no phase asset (it needs one for each phase, in "
-                   "phase "
-                   "order: 00_Intro.json to 19_End.json)";
+            return "the resource folder \"Phases\" holds no phase asset (it needs one for each phase, "
+                   "such as Intro.json with \"phaseName\": \"Intro\")";
+        if (std::string missing = PhaseInfo::missingPhase(); !missing.empty()) return missing;
     } catch (const engine::assets::AssetError& e) {
         return std::string("the phases did not load: ") + e.what();
     }

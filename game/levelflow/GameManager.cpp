@@ -101,8 +101,9 @@ void GameManager::Setup() {
         return;
     }
 
-    // Walk the catalogue in its order, which is Phases order, so the short list follows member
-    // order whatever the order of possiblePhases.
+    // Every member needs its tuning, whether this garment plays it or not: content missing one is
+    // a mistake to report now rather than on the level that first plays it. The short list follows
+    // member order whatever the order of possiblePhases.
     std::vector<Phases> members;
     for (size_t i = 0; i < catalogue->size(); ++i) {
         const PhaseInfo* info = (*catalogue)[i];
@@ -110,34 +111,24 @@ void GameManager::Setup() {
             refuseStart("the phase catalogue has no asset at position " + std::to_string(i));
             return;
         }
-        Phases member{};
         try {
-            member = TorvelUtils::ToPhase(info->phaseName);
+            (void)TorvelUtils::ToPhase(info->phaseName);
         } catch (const std::invalid_argument&) {
             refuseStart(describe(*info, i) + " has phaseName \"" + info->phaseName +
                         "\", which names no phase");
             return;
         }
-        // Controllers find their tuning by position, so an entry out of place would tune the
-        // wrong phase.
-        if (static_cast<size_t>(member) != i) {
-            refuseStart(describe(*info, i) + " describes \"" + info->phaseName + "\" but sits at position " +
-                        std::to_string(i) +
-                        " of the catalogue; name the files so that \"Phases\" yields them in " +
-                        "phase order");
+    }
+    for (int v = 0; v < kPhasesCount; ++v) {
+        const auto member = static_cast<Phases>(v);
+        if (!PhaseInfo::of(member)) {
+            refuseStart("the phase catalogue has no asset for \"" + PhasesName(member) +
+                        "\" (no file of \"Phases\" describes it)");
             return;
         }
         const std::vector<std::string>& listed = garment->possiblePhases;
-        if (std::find(listed.begin(), listed.end(), info->phaseName) != listed.end())
+        if (std::find(listed.begin(), listed.end(), PhasesName(member)) != listed.end())
             members.push_back(member);
-    }
-    if (members.empty() || members.front() != Phases::Intro) {
-        refuseStart("the phase catalogue has no asset for \"Intro\"");
-        return;
-    }
-    if (members.back() != Phases::End) {
-        refuseStart("the phase catalogue has no asset for \"End\"");
-        return;
     }
 
     engine::Scene& scene = gameObject().scene();

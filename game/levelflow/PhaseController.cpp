@@ -22,9 +22,7 @@ PhaseInfo* PhaseController::phaseInfo() const {
     // Called from frame code: a phase text naming no member or a catalogue that does not load
     // gives "no info" here; the game manager reports those before the level starts.
     try {
-        const auto index = static_cast<size_t>(TorvelUtils::ToPhase(phase));
-        const std::vector<PhaseInfo*>& list = PhaseInfo::phases();
-        return index < list.size() ? list[index] : nullptr;
+        return PhaseInfo::of(TorvelUtils::ToPhase(phase));
     } catch (const std::exception&) {
         return nullptr;
     }

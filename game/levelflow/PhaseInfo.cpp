@@ -1,11 +1,11 @@
 #include "game/levelflow/PhaseInfo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/core.h"
-#include "game/levelflow/Phases.h"
 
 namespace thimble {
 
@@ -62,9 +62,41 @@ void PhaseInfo::UpdateList() {
     // Not marked loaded until the folder has read cleanly, so a malformed asset is reported again
     // on the next read instead of leaving a silently empty catalogue behind.
     std::vector<PhaseInfo*> loaded = engine::assets::database().loadAll<PhaseInfo>("Phases");
+    // Each asset has named a member by now (reading checks it); the file's name and place in the
+    // folder say nothing, so two files for one phase would leave it unclear which tuning plays.
+    std::vector<const PhaseInfo*> byMember(static_cast<size_t>(kPhasesCount), nullptr);
+    for (const PhaseInfo* info : loaded) {
+        const auto member = static_cast<size_t>(TorvelUtils::ToPhase(info->phaseName));
+        if (const PhaseInfo* first = byMember[member])
+            throw engine::assets::AssetError(
+                info->path() + ".json", "phaseName", "a phase that no other file of \"Phases\" describes",
+                "\"" + info->phaseName + "\", which " + first->path() + ".json describes too");
+        byMember[member] = info;
+    }
+    std::stable_sort(loaded.begin(), loaded.end(), [](const PhaseInfo* a, const PhaseInfo* b) {
+        return TorvelUtils::ToPhase(a->phaseName) < TorvelUtils::ToPhase(b->phaseName);
+    });
     c.list = std::move(loaded);
     c.loaded = true;
     c.serial = databaseSerial();
+}
+
+PhaseInfo* PhaseInfo::of(Phases member) {
+    const std::string name = PhasesName(member);
+    for (PhaseInfo* info : phases())
+        if (info && info->phaseName == name) return info;
+    return nullptr;
+}
+
+std::string PhaseInfo::missingPhase() {
+    for (int v = 0; v < kPhasesCount; ++v) {
+        const auto member = static_cast<Phases>(v);
+        if (!of(member))
+            return "the resource folder \"Phases\" has no file for the phase \"" + PhasesName(member) +
+                   "\" (each phase needs one, with \"phaseName\": \"" + PhasesName(member) + "\" or named " +
+                   PhasesName(member) + ".json)";
+    }
+    return {};
 }
 
 void PhaseInfo::SetPhaseName() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "game/levelflow/Phases.h"
 
 namespace thimble {
 
@@ -36,16 +37,24 @@ public:
     /// Editor-time request flag; the running game ignores it.
     bool generateEnum = false;
 
-    /// The catalogue: one asset per member, the asset of member v at position v. Loaded on first
-    /// read, and again when the asset database in use is not the one it was loaded from.
-    /// Throws engine::assets::AssetError when a phase asset is malformed.
+    /// The catalogue: the assets of "Phases" in member order, each matched to its member by its
+    /// phaseName (the file's own name when it gives none), whatever the files are called or in
+    /// which order the folder yields them. A member no file describes is simply not in the list
+    /// (missingPhase() names it). Loaded on first read, and again when the asset database in use
+    /// is not the one it was loaded from. Throws engine::assets::AssetError when a phase asset is
+    /// malformed or when two files describe the same phase.
     static const std::vector<PhaseInfo*>& phases();
+    /// The catalogue's asset for `member`; nullptr when none describes it.
+    static PhaseInfo* of(Phases member);
+    /// Empty when the catalogue describes every member; else a message naming the first member it
+    /// lacks. Throws as phases() does.
+    static std::string missingPhase();
     /// Replaces the catalogue; it stands until the asset database in use changes.
     static void setPhases(std::vector<PhaseInfo*> list);
-    /// Loads the catalogue afresh from "Phases", in the folder's order.
+    /// Loads the catalogue afresh from "Phases".
     static void UpdateList();
     static void UpdateScriptables() { UpdateList(); }
-    /// Nothing to do in the game: the enum is written by hand.
+    /// Nothing to do in the game: the enum is made from the list in Phases.h.
     static void UpdateEnum() {}
 
     /// An empty phaseName becomes the asset's own name.

@@ -8,10 +8,9 @@ namespace thimble {
 namespace {
 
 constexpr std::array<std::string_view, kPhasesCount> kNames = {
-    "Intro",         "Order",         "IntroSewing_1", "Sewing_1",      "IntroSewing_2",
-    "Sewing_2",      "IntroSewing_3", "Sewing_3",      "IntroSewing_4", "Sewing_4",
-    "IntroSewing_5", "Sewing_5",      "IntroSewing_6", "Sewing_6",      "Cleaning",
-    "StainRemoval",  "Ironing",       "Patterns",      "Decorate",      "End",
+#define THIMBLE_PHASE_NAME(member, value) #member,
+    THIMBLE_PHASES(THIMBLE_PHASE_NAME)
+#undef THIMBLE_PHASE_NAME
 };
 
 }  // namespace

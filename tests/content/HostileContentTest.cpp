@@ -125,6 +125,16 @@ TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlays
          },
          2,
          {"Phases/16_Ironing.json", "'canCompelteIn'"}},
+        {"a phase's file gone",
+         [](const ContentCopy& c) { fs::remove(c.content() / "Phases/15_StainRemoval.json"); },
+         2,
+         {"\"Phases\" has no file for the phase \"StainRemoval\""}},
+        {"two files for one phase",
+         [](const ContentCopy& c) {
+             fs::copy(c.content() / "Phases/16_Ironing.json", c.content() / "Phases/Ironing.json");
+         },
+         2,
+         {"Phases/Ironing.json", "'phaseName'", "\"Ironing\"", "Phases/16_Ironing.json"}},
         {"a garment listing a phase that does not exist",
          [](const ContentCopy& c) {
              c.edit("Clothes/01_Jeans.json", [](json& j) { j["possiblePhases"].push_back("Ironning"); });
@@ -163,6 +173,15 @@ TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlays
          },
          2,
          {"Phases/16_Ironing.json", "'index'", "each field once"}},
+        {"the phases' files renamed and out of order: each is matched by its phaseName",
+         [](const ContentCopy& c) {
+             const fs::path phases = c.content() / "Phases";
+             fs::rename(phases / "00_Intro.json", phases / "99_Intro.json");
+             fs::rename(phases / "16_Ironing.json", phases / "Ironing.json");
+             fs::rename(phases / "14_Cleaning.json", phases / "Laundry.json");
+         },
+         0,
+         {"level ended after"}},
         {"a negative roulette price",
          [](const ContentCopy& c) {
              c.edit("Categories/00_IronsRoulette.json", [](json& j) { j["priceRandomUnlock"] = -500; });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/assets/assets.h"
@@ -15,12 +17,15 @@
 #include "engine/ui/ui.h"
 #include "game/economy/ChestsManager.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/levelflow/ActiveManager.h"
+#include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/CustomersReturn.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
 #include "game/levelflow/PhaseController.h"
 #include "game/levelflow/Playbook.h"
+#include "game/levelflow/ViewpointFraming.h"
 #include "game/ui/OverButton.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -281,6 +286,31 @@ TEST_F(LevelSceneTest, TheCustomersComeBackForTheEndOnceTheCameraIsThere) {
         EXPECT_TRUE(back->figures[i]->activeInHierarchy());
         EXPECT_EQ(back->figures[i]->transform().parent()->localPosition(), places[i]);
     }
+}
+
+TEST_F(LevelSceneTest, EveryPhaseHasOneViewpointInPhaseOrderAndAtMostOneGroup) {
+    // Made from the stations' descriptions: a station that gave a phase twice, or left one out,
+    // would show here before it shows on a screen.
+    const auto* staging = engine::Camera::main()->getComponent<CameraMovement>();
+    ASSERT_NE(staging, nullptr);
+    ASSERT_EQ(staging->cameras.size(), static_cast<size_t>(kPhasesCount));
+    for (int v = 0; v < kPhasesCount; ++v) {
+        const CameraMovement::PhaseCameraPoint& view = staging->cameras[static_cast<size_t>(v)];
+        EXPECT_EQ(view.phase, PhasesName(static_cast<Phases>(v)));
+        ASSERT_NE(view.point.get(), nullptr) << view.phase;
+        EXPECT_EQ(view.point->name, "CameraPoint_" + view.phase);
+        EXPECT_NE(view.point->getComponent<ViewpointFraming>(), nullptr) << view.phase;
+    }
+    const auto* active = rt.scenes().findObject("ActiveManager")->getComponent<ActiveManager>();
+    std::map<std::string, int> groups;
+    for (const auto& g : active->phaseActiveObjects) {
+        ++groups[g.phase];
+        EXPECT_FALSE(g.elements.empty()) << g.phase;
+    }
+    for (const auto& [phase, count] : groups) EXPECT_EQ(count, 1) << phase;
+    for (const char* phase : {"Intro", "Order", "Sewing_1", "Sewing_6", "Cleaning", "StainRemoval", "Ironing",
+                              "Patterns", "Decorate"})
+        EXPECT_EQ(groups.count(phase), 1u) << phase;
 }
 
 TEST_F(LevelSceneTest, EveryThirdLevelTheEndScreenOpensTheChestsOnce) {

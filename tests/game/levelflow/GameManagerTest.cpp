@@ -148,9 +148,10 @@ TEST_F(GameManagerTest, ContentThatCannotRunStopsTheStartWithAReadableReason) {
     const std::vector<std::string> badName{"Intro", "Sewing_9", "End"};
     engine::assets::MemoryFiles malformed = phaseFiles();
     malformed[phaseFile(Phases::Order)] = R"({"phaseName": "order"})";
-    engine::assets::MemoryFiles outOfOrder = phaseFiles();
-    outOfOrder.erase(phaseFile(Phases::Ironing));
-    outOfOrder["Phases/99_Ironing.json"] = R"({"phaseName": "Ironing"})";
+    engine::assets::MemoryFiles missing = phaseFiles();
+    missing.erase(phaseFile(Phases::Ironing));
+    engine::assets::MemoryFiles twice = phaseFiles();
+    twice["Phases/99_Ironing.json"] = R"({"phaseName": "Ironing"})";
     engine::assets::MemoryFiles locked = phaseFiles();
     locked["UnlokableElements/Shirt.json"] = R"({"id": "shirt", "unlockAtLevel": 9})";
     locked["Clothes/01_Shirt.json"] = garmentJson(shirtPhases(), "UnlokableElements/Shirt");
@@ -170,8 +171,10 @@ TEST_F(GameManagerTest, ContentThatCannotRunStopsTheStartWithAReadableReason) {
         {"bad name", withGarment(phaseFiles(), badName),
          "garment Clothes/01_Shirt lists \"Sewing_9\" in possiblePhases, which names no phase"},
         {"malformed phase", withGarment(malformed, shirtPhases()), "Phases/01_Order.json"},
-        {"phases out of order", withGarment(outOfOrder, shirtPhases()),
-         "Phases/17_Patterns describes \"Patterns\""},
+        {"a phase missing", withGarment(missing, shirtPhases()),
+         "the phase catalogue has no asset for \"Ironing\""},
+        {"two files for one phase", withGarment(twice, shirtPhases()),
+         "Phases/99_Ironing.json: field 'phaseName'"},
         {"no phase assets", withGarment({}, shirtPhases()), "the phase catalogue has no asset for \"Intro\""},
         {"all locked", locked, "no garment of \"Clothes\" is unlocked at level 1"},
     };
@@ -193,6 +196,27 @@ TEST_F(GameManagerTest, ContentThatCannotRunStopsTheStartWithAReadableReason) {
         EXPECT_EQ(manager->currentAmountOfPhases, 0);
         GameManager::OnInitPhase.remove(id);
     }
+}
+
+TEST_F(GameManagerTest, PhaseFilesInAnyOrderTuneTheirOwnPhases) {
+    // Ironing's file sorts last and Intro's has no number: each controller still reads its own.
+    engine::assets::MemoryFiles files = phaseFiles();
+    files.erase(phaseFile(Phases::Ironing));
+    files.erase(phaseFile(Phases::Intro));
+    files["Phases/99_Ironing.json"] = R"({"phaseName": "Ironing", "fillTime": 7})";
+    files["Phases/Intro.json"] = R"({"fillTime": 3})";
+    files["Clothes/01_Shirt.json"] = garmentJson(shirtPhases());
+    useContent(files);
+    loadLevel();
+    ASSERT_TRUE(manager->startError().empty()) << manager->startError();
+    ASSERT_EQ(manager->phases.size(), 5u);
+    for (const auto& pc : manager->phases) {
+        ASSERT_NE(pc->phaseInfo(), nullptr) << pc->phase;
+        EXPECT_EQ(pc->phaseInfo()->phaseName, pc->phase);
+    }
+    EXPECT_EQ(manager->phases.front()->phaseInfo()->fillTime, 3.0f);
+    EXPECT_EQ(manager->phases[3]->phase, "Ironing");
+    EXPECT_EQ(manager->phases[3]->phaseInfo()->fillTime, 7.0f);
 }
 
 TEST_F(GameManagerTest, ExactMessageForAGarmentWithoutEnd) {

@@ -33,7 +33,7 @@ inline constexpr float kFrame = 1.0f / 50.0f;
 /// Extra JSON fields per phase, e.g. {Phases::Order, R"("autoComplete": true)"}.
 using PhaseTuning = std::map<Phases, std::string>;
 
-/// "Phases/07_Sewing_3"-style file names, so that the folder yields the phases in member order.
+/// "Phases/07_Sewing_3"-style file names, as the shipped content names them.
 inline std::string phaseFile(Phases p) {
     const int v = static_cast<int>(p);
     return std::string("Phases/") + (v < 10 ? "0" : "") + std::to_string(v) + "_" + PhasesName(p) + ".json";

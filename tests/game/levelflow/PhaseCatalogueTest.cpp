@@ -167,6 +167,63 @@ TEST_F(PhaseCatalogue, ListSetInCodeStandsUntilTheDatabaseChanges) {
     EXPECT_EQ(PhaseInfo::phases().size(), static_cast<size_t>(kPhasesCount));
 }
 
+TEST_F(PhaseCatalogue, FilesOfAnyNameAndOrderAreMatchedToTheirPhaseByName) {
+    // Numbered backwards, one unnumbered, one named for no phase at all: each tuning still lands
+    // on the phase its phaseName gives, and the list is in member order.
+    engine::assets::MemoryFiles files;
+    for (int v = 0; v < kPhasesCount; ++v) {
+        const auto p = static_cast<Phases>(v);
+        const int back = kPhasesCount - 1 - v;
+        std::string file = std::string("Phases/") + (back < 10 ? "0" : "") + std::to_string(back) + "_" +
+                           PhasesName(p) + ".json";
+        if (p == Phases::Ironing) file = "Phases/Ironing.json";
+        if (p == Phases::Cleaning) file = "Phases/Laundry.json";
+        files[file] =
+            R"({"phaseName": ")" + PhasesName(p) + R"(", "fillTime": )" + std::to_string(v + 1) + "}";
+    }
+    useContent(files);
+    const std::vector<PhaseInfo*>& list = PhaseInfo::phases();
+    ASSERT_EQ(list.size(), static_cast<size_t>(kPhasesCount));
+    for (int v = 0; v < kPhasesCount; ++v) {
+        const auto p = static_cast<Phases>(v);
+        SCOPED_TRACE(PhasesName(p));
+        EXPECT_EQ(list[static_cast<size_t>(v)]->phaseName, PhasesName(p));
+        ASSERT_NE(PhaseInfo::of(p), nullptr);
+        EXPECT_EQ(PhaseInfo::of(p)->fillTime, static_cast<float>(v + 1));
+    }
+    EXPECT_EQ(PhaseInfo::of(Phases::Cleaning)->path(), "Phases/Laundry");
+    EXPECT_EQ(PhaseInfo::missingPhase(), "");
+}
+
+TEST_F(PhaseCatalogue, AMissingPhaseIsNamedAndTwoFilesForOnePhaseNameBoth) {
+    engine::assets::MemoryFiles missing = phaseFiles();
+    missing.erase(phaseFile(Phases::StainRemoval));
+    useContent(missing);
+    EXPECT_EQ(PhaseInfo::phases().size(), static_cast<size_t>(kPhasesCount - 1));
+    EXPECT_EQ(PhaseInfo::of(Phases::StainRemoval), nullptr);
+    // The phases after the gap keep their own tuning, not their neighbour's.
+    EXPECT_EQ(PhaseInfo::of(Phases::Ironing)->phaseName, "Ironing");
+    const std::string said = PhaseInfo::missingPhase();
+    for (const char* part : {"\"Phases\"", "\"StainRemoval\"", "StainRemoval.json"})
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+
+    engine::assets::MemoryFiles twice = phaseFiles();
+    twice["Phases/Z_Ironing.json"] = R"({"phaseName": "Ironing", "fillTime": 2})";
+    useContent(twice);
+    for (int read = 0; read < 2; ++read) {  // on every read, not a silently short catalogue later
+        try {
+            PhaseInfo::phases();
+            ADD_FAILURE() << "two files for Ironing loaded";
+        } catch (const engine::assets::AssetError& e) {
+            EXPECT_EQ(e.file(), "Phases/Z_Ironing.json");
+            EXPECT_EQ(e.field(), "phaseName");
+            const std::string what = e.what();
+            for (const std::string& part : {std::string("\"Ironing\""), phaseFile(Phases::Ironing)})
+                EXPECT_NE(what.find(part), std::string::npos) << part << "\n" << what;
+        }
+    }
+}
+
 TEST_F(PhaseCatalogue, MalformedPhaseIsReportedOnEveryRead) {
     engine::assets::MemoryFiles files = phaseFiles();
     files[phaseFile(Phases::Ironing)] = R"({"phaseName": "Ironing", "fillTime": "slow"})";
