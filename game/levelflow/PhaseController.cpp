@@ -21,8 +21,18 @@ float clamp01(float value) {
 PhaseInfo* PhaseController::phaseInfo() const {
     // Called from frame code: a phase text naming no member or a catalogue that does not load
     // gives "no info" here; the game manager reports those before the level starts.
+    if (!resolved_ || resolvedText_ != phase) {
+        resolved_ = true;
+        resolvedText_ = phase;
+        try {
+            member_ = TorvelUtils::ToPhase(phase);
+        } catch (const std::exception&) {
+            member_.reset();
+        }
+    }
+    if (!member_) return nullptr;
     try {
-        return PhaseInfo::of(TorvelUtils::ToPhase(phase));
+        return PhaseInfo::of(*member_);
     } catch (const std::exception&) {
         return nullptr;
     }

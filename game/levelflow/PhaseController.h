@@ -4,6 +4,7 @@
 // the player holds (Fill / StopFill).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/core.h"
@@ -70,6 +71,12 @@ public:
 
 protected:
     void onDisable() override;
+
+private:
+    // `phase` resolved to its member, once for each text it holds (frame code asks every step).
+    mutable std::string resolvedText_;
+    mutable std::optional<Phases> member_;
+    mutable bool resolved_ = false;
 };
 
 }  // namespace thimble
