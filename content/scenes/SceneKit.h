@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/math/math.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -112,14 +113,38 @@ engine::ui::Button* uiIconButton(engine::Scene& s, const std::string& name, engi
 ActionSound* dragSound(engine::GameObject& tool, const std::string& clip, float interval,
                        engine::Event<>& initDrag, engine::Event<>& endDrag);
 
-/// A modelled prop: a mesh with a lit material of one colour.
+/// A built mesh handed over to be shared by the renderers that draw it.
+std::shared_ptr<engine::Mesh> share(engine::Mesh mesh);
+
+/// The material of a material asset (such as "Materials/MaskMark"), or nullptr when it does not
+/// load; then the log says that `user` (such as "the stain station") goes without it.
+std::shared_ptr<engine::Material> materialAsset(const char* path, const std::string& user);
+
+/// What a modelled prop is: a mesh in one colour at a pose under its parent. It takes the scene's
+/// light unless it says otherwise: backdrops that should stay one even, bright colour are "unlit".
+struct PropDef {
+    std::string name;
+    engine::GameObject* parent = nullptr;
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::Color color = engine::Color::white();
+    engine::Vec3 position{0.0f};
+    engine::Vec3 eulerDegrees{0.0f};
+    engine::Vec3 scale{1.0f};
+    std::string shader = "lit";
+};
+engine::GameObject* createProp(engine::Scene& s, const PropDef& def);
+
+/// A lit prop, in short.
 engine::GameObject* prop(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                          std::shared_ptr<engine::Mesh> mesh, const engine::Color& color,
                          const engine::Vec3& position, const engine::Vec3& eulerDegrees = engine::Vec3(0.0f),
                          const engine::Vec3& scale = engine::Vec3(1.0f));
 
-/// An empty object at a pose, looking at a point (camera viewpoints, move targets).
+/// An empty root object at a world position, looking at a point (camera viewpoints, move targets).
 engine::GameObject* marker(engine::Scene& s, const std::string& name, const engine::Vec3& position,
                            const engine::Vec3& lookAt);
+/// An empty object at a point of its parent, unturned (the ends of a seam, where stitches start).
+engine::GameObject* markerUnder(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                                const engine::Vec3& localPosition);
 
 }  // namespace thimble::content

@@ -4,20 +4,11 @@
 
 #include "content/scenes/SceneKit.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/stations/common/GarmentLook.h"
 
 namespace thimble::content {
 
 using namespace engine;
-
-namespace {
-
-std::shared_ptr<Mesh> share(Mesh m) {
-    return std::make_shared<Mesh>(std::move(m));
-}
-
-}  // namespace
 
 // A T-shirt seen from the front, one unit about 1.7 tall.
 std::vector<Vec2> shirtOutline() {
@@ -44,9 +35,12 @@ ShopSet buildShopSet(Scene& s) {
     // The room.
     prop(s, "Floor", root, share(MeshBuilder::plane(14, 14)), palette::peach, {0, -1.4f, 2});
     // The back wall is lit evenly, as by the shop's lamps, so it stays a bright backdrop.
-    GameObject* wall =
-        prop(s, "BackWall", root, share(MeshBuilder::box({14, 8, 0.2f})), palette::wall, {0, 2.2f, 4.2f});
-    wall->getComponent<MeshRenderer>()->material().setShader("unlit");
+    createProp(s, {.name = "BackWall",
+                   .parent = root,
+                   .mesh = share(MeshBuilder::box({14, 8, 0.2f})),
+                   .color = palette::wall,
+                   .position = {0, 2.2f, 4.2f},
+                   .shader = "unlit"});
     GameObject* shelf = prop(s, "Shelf", root, share(MeshBuilder::roundedBox({3.6f, 0.12f, 0.6f}, 0.05f)),
                              palette::woodDark, {0, 2.3f, 3.9f});
     const Color folded[] = {palette::sky, palette::coral, palette::mint, palette::sun, palette::cream};
