@@ -71,13 +71,14 @@ PaintMaskRig createPaintMaskRig(Scene& s, const PaintMaskRigDef& def) {
     topLeft->transform().setPosition({halfWidth, def.depth, -upper});
     GameObject* bottomRight = s.createObject(def.name + "MarkerBottomRight", def.root);
     bottomRight->transform().setPosition({-halfWidth, def.depth, -lower});
-    CameraProjection* fit = stains ? projection->addComponent<CameraProjection>()
-                                   : projection->addComponent<CameraProjIroning>();
+    CameraProjection* fit =
+        stains ? projection->addComponent<CameraProjection>() : projection->addComponent<CameraProjIroning>();
     fit->topLeft = topLeft;
     fit->bottomRight = bottomRight;
 
-    CoverageChecker* checker = stains ? static_cast<CoverageChecker*>(projection->addComponent<CheckStainCompleted>())
-                                      : projection->addComponent<CheckIronCompleted>();
+    CoverageChecker* checker =
+        stains ? static_cast<CoverageChecker*>(projection->addComponent<CheckStainCompleted>())
+               : projection->addComponent<CheckIronCompleted>();
     checker->phase = def.phase;
     checker->paintMask = rig.mask->texture();
 

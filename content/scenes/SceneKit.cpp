@@ -24,6 +24,13 @@ ui::Image* uiImage(Scene& s, const std::string& name, GameObject* parent, const 
     auto* image = uiObject(s, name, parent, layout)->addComponent<ui::Image>();
     image->color = color;
     image->sprite = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+ui::RawImage* uiRawImage(Scene& s, const std::string& name, GameObject* parent, const Layout& layout) {
+    auto* image = uiObject(s, name, parent, layout)->addComponent<ui::RawImage>();
+    image->raycastTarget = false;
     return image;
 }
 
@@ -77,10 +84,8 @@ ui::Button* uiIconButton(Scene& s, const std::string& name, GameObject* parent, 
     ui::Image* face = uiImage(s, name, parent, layout, color, sprites::circle);
     GameObject* o = &face->gameObject();
     auto* button = makeButton(*o);
-    ui::Image* glyph =
-        uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                palette::white, icon);
-    glyph->raycastTarget = false;
+    uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white,
+            icon);
     return button;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // Small helpers the scene builders use to place interface elements and modelled props, so each
 // builder reads as a list of what stands where.
+//
+// The interface elements they make let the pointer through: most of what a screen shows is words,
+// icons and cards that a press should pass on to the control or the station behind. What takes
+// presses says so: a control made with makeButton (uiButton, uiIconButton), or an element handed to
+// catchesPointer (a list one drags, a panel that keeps presses from what lies behind it).
 
 #include <memory>
 #include <string>
@@ -12,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ActionSound.h"
@@ -60,6 +66,15 @@ engine::GameObject* uiObject(engine::Scene& s, const std::string& name, engine::
                              const Layout& layout);
 engine::ui::Image* uiImage(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                            const Layout& layout, const engine::Color& color, const std::string& sprite = {});
+/// An element showing a texture given later (a picture made at run time).
+engine::ui::RawImage* uiRawImage(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                                 const Layout& layout);
+/// Lets `element` take the pointer's presses (and so hide what lies under it from the pointer).
+template <class G>
+G* catchesPointer(G* element) {
+    element->raycastTarget = true;
+    return element;
+}
 /// Lays an element out in the part of its parent clear of the screen's notch, rounded corners and
 /// gesture bar: for rows at the screen's edges, never for backgrounds that fill the screen.
 void keepToSafeArea(engine::GameObject* element);
@@ -92,6 +107,8 @@ engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::Game
 /// guard, so stations ignore touches on it, and the feel every button answers a press with.
 template <class B = engine::ui::Button>
 B* makeButton(engine::GameObject& o) {
+    // The control's face is what the finger presses.
+    if (auto* face = o.getComponent<engine::ui::Graphic>()) face->raycastTarget = true;
     auto* button = o.addComponent<B>();
     o.addComponent<OverButton>();
     o.addComponent<ButtonFeel>();
