@@ -48,19 +48,26 @@ TEST_F(SceneKitTest, InterfaceElementsLetThePointerThroughUnlessTheyAreControlsO
         engine::ui::Button* button = uiButton(s, "Button", canvas, at, palette::coral, "Go");
         made.push_back({"button face", button->gameObject().getComponent<engine::ui::Graphic>(), true});
         made.push_back({"button caption",
-                        button->gameObject().transform().find("ButtonCaption")->gameObject().getComponent<
-                            engine::ui::Graphic>(),
+                        button->gameObject()
+                            .transform()
+                            .find("ButtonCaption")
+                            ->gameObject()
+                            .getComponent<engine::ui::Graphic>(),
                         false});
         engine::ui::Button* icon = uiIconButton(s, "Round", canvas, at, palette::sky, sprites::star);
         made.push_back({"icon button face", icon->gameObject().getComponent<engine::ui::Graphic>(), true});
         made.push_back({"icon button icon",
-                        icon->gameObject().transform().find("RoundIcon")->gameObject().getComponent<
-                            engine::ui::Graphic>(),
+                        icon->gameObject()
+                            .transform()
+                            .find("RoundIcon")
+                            ->gameObject()
+                            .getComponent<engine::ui::Graphic>(),
                         false});
         engine::ui::Image* face = uiImage(s, "Face", canvas, at, palette::white);
         makeButton(face->gameObject());
         made.push_back({"image made a button", face, true});
-        made.push_back({"panel that says so", catchesPointer(uiPanel(s, "Shade", canvas, at, palette::shade)), true});
+        made.push_back(
+            {"panel that says so", catchesPointer(uiPanel(s, "Shade", canvas, at, palette::shade)), true});
     });
     for (const Made& m : made) {
         ASSERT_NE(m.graphic, nullptr) << m.what;
@@ -92,8 +99,8 @@ TEST_F(SceneKitTest, EachWorksRigPaintsItsToolsMarkIntoTheMaskItsCheckerAndGarme
         const char* phase;
         int garmentLayer, markLayer;
     };
-    for (const Case& c : {Case{"stains", &PaintMaskRigDef::stains, true, "StainRemoval", layers::kStainGarment,
-                               layers::kSpongeMark},
+    for (const Case& c : {Case{"stains", &PaintMaskRigDef::stains, true, "StainRemoval",
+                               layers::kStainGarment, layers::kSpongeMark},
                           Case{"ironing", &PaintMaskRigDef::ironing, false, "Ironing", layers::kIronGarment,
                                layers::kIronMark}}) {
         SCOPED_TRACE(c.what);
@@ -115,9 +122,9 @@ TEST_F(SceneKitTest, EachWorksRigPaintsItsToolsMarkIntoTheMaskItsCheckerAndGarme
         EXPECT_EQ(rig.camera->cullingMask(), layers::bit(c.markLayer));
         EXPECT_EQ(footprint->layer, c.markLayer);
 
-        CoverageChecker* checker = c.stains ? static_cast<CoverageChecker*>(
-                                                  rig.projection->getComponent<CheckStainCompleted>())
-                                            : rig.projection->getComponent<CheckIronCompleted>();
+        CoverageChecker* checker =
+            c.stains ? static_cast<CoverageChecker*>(rig.projection->getComponent<CheckStainCompleted>())
+                     : rig.projection->getComponent<CheckIronCompleted>();
         ASSERT_NE(checker, nullptr);
         EXPECT_EQ(checker->paintMask.get(), mask);
         EXPECT_EQ(checker->phase, c.phase);
