@@ -5,6 +5,7 @@
 
 #include "content/scenes/PaintMaskRig.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SetDressing.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StationFraming.h"
 #include "content/scenes/StationLayers.h"
@@ -35,8 +36,6 @@ constexpr float kLimitPercent = 0.88f;
 // It rests beside the garment's body, below the sleeve, where the finger finds it.
 const Vec3 kIronRest{2.05f, -1.05f, 0.0f};
 
-const Color kFloor{0.93f, 0.80f, 0.66f, 1.0f};
-const Color kPlank{0.84f, 0.69f, 0.55f, 1.0f};
 const Color kBoardCover{0.80f, 0.89f, 0.96f, 1.0f};
 const Color kBoardEdge{0.97f, 0.98f, 1.0f, 1.0f};
 const Color kSole{0.80f, 0.82f, 0.86f, 1.0f};
@@ -121,19 +120,7 @@ IroningStation buildIroningStation(Scene& s, GameObject* stainGarment, GameObjec
 
     // The floor behind the board, planked; wide enough to fill the view on a tablet's wider screen
     // and a tall phone's wider lens, and narrow enough that the laundry's view beside it misses it.
-    GameObject* floor = createProp(s, {.name = "IroningFloor",
-                                       .parent = root,
-                                       .mesh = share(MeshBuilder::box({12.2f, 16.0f, 0.1f})),
-                                       .color = kFloor,
-                                       .position = {0.0f, 0.0f, 1.0f},
-                                       .shader = "unlit"});
-    for (int i = 0; i < 11; ++i)
-        createProp(s, {.name = "Plank",
-                       .parent = floor,
-                       .mesh = share(MeshBuilder::box({0.04f, 16.0f, 0.02f})),
-                       .color = kPlank,
-                       .position = {-5.5f + 1.1f * static_cast<float>(i), 0.0f, -0.06f},
-                       .shader = "unlit"});
+    dressSet(s, kIroningScenery, root);
     prop(s, "BoardEdge", root, share(MeshBuilder::extrude(boardOutline(2.15f, -7.0f, 5.6f), 0.14f, 0.05f)),
          kBoardEdge, {0.0f, 0.0f, 0.24f});
     prop(s, "BoardCover", root, share(MeshBuilder::extrude(boardOutline(2.0f, -7.0f, 5.45f), 0.14f, 0.05f)),

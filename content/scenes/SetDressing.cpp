@@ -12,13 +12,14 @@ using namespace engine;
 namespace {
 
 // The files the builders dress their sets from.
-constexpr const char* kSets[] = {kShopScenery};
+constexpr const char* kSets[] = {kShopScenery, kIroningScenery};
 
 const std::map<std::string, Color, std::less<>>& paletteByName() {
     static const std::map<std::string, Color, std::less<>> colours{
-        {"cream", palette::cream}, {"peach", palette::peach},   {"wall", palette::wall},   {"wood", palette::wood},
-        {"woodDark", palette::woodDark}, {"coral", palette::coral}, {"mint", palette::mint}, {"sky", palette::sky},
-        {"sun", palette::sun},     {"ink", palette::ink},       {"white", palette::white}, {"green", palette::green},
+        {"cream", palette::cream}, {"peach", palette::peach},       {"wall", palette::wall},
+        {"wood", palette::wood},   {"woodDark", palette::woodDark}, {"coral", palette::coral},
+        {"mint", palette::mint},   {"sky", palette::sky},           {"sun", palette::sun},
+        {"ink", palette::ink},     {"white", palette::white},       {"green", palette::green},
         {"berry", palette::berry}, {"leaf", palette::leaf}};
     return colours;
 }
@@ -73,11 +74,20 @@ void SetDressing::read(assets::Reader& reader) {
             r.optional("segments", p.segments);
             r.range("segments", p.segments, p.shape == Shape::Cylinder ? 3 : 1, 256, "a whole number");
         }
+        // A colour of the palette by name, or a station's own as numbers.
         std::string colour;
-        r.required("color", colour);
-        const auto found = paletteByName().find(colour);
-        if (found == paletteByName().end()) r.fail("color", "a colour of the palette (" + paletteNames() + ")", colour);
-        p.color = found->second;
+        const bool named = r.optional("color", colour);
+        const bool numbers = r.optional("rgba", p.color);
+        if (named == numbers)
+            r.fail(named ? "rgba" : "color",
+                   "a palette colour's name in \"color\" or [r, g, b, a] in \"rgba\", one of the two",
+                   named ? "both" : "neither");
+        if (named) {
+            const auto found = paletteByName().find(colour);
+            if (found == paletteByName().end())
+                r.fail("color", "a colour of the palette (" + paletteNames() + ")", colour);
+            p.color = found->second;
+        }
         r.required("position", p.position);
         r.optional("rotation", p.rotation);
         if (r.optional("shader", p.shader) && p.shader != "lit" && p.shader != "unlit")
@@ -98,10 +108,14 @@ void dressSet(Scene& s, const char* path, GameObject* root) {
     for (const SetDressing::Prop& p : set->props) {
         Mesh mesh = [&p] {
             switch (p.shape) {
-                case SetDressing::Shape::Plane: return MeshBuilder::plane(p.size.x, p.size.y);
-                case SetDressing::Shape::Box: return MeshBuilder::box(p.size);
-                case SetDressing::Shape::RoundedBox: return MeshBuilder::roundedBox(p.size, p.radius, p.segments);
-                case SetDressing::Shape::Cylinder: break;
+                case SetDressing::Shape::Plane:
+                    return MeshBuilder::plane(p.size.x, p.size.y);
+                case SetDressing::Shape::Box:
+                    return MeshBuilder::box(p.size);
+                case SetDressing::Shape::RoundedBox:
+                    return MeshBuilder::roundedBox(p.size, p.radius, p.segments);
+                case SetDressing::Shape::Cylinder:
+                    break;
             }
             return MeshBuilder::cylinder(p.radius, p.height, p.segments);
         }();

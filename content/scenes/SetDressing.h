@@ -14,6 +14,8 @@ namespace thimble::content {
 
 /// The shop's room, shelf, window and counter.
 inline constexpr const char* kShopScenery = "Scenery/Shop";
+/// The planked floor behind the ironing board.
+inline constexpr const char* kIroningScenery = "Scenery/Ironing";
 
 class SetDressing : public engine::assets::Asset {
 public:
@@ -31,6 +33,7 @@ public:
         float height = 0.0f;
         /// Rounded box corners (default 4) or cylinder sides (default 32).
         int segments = 0;
+        /// A colour of the palette ("color": its name) or one of the prop's own ("rgba").
         engine::Color color = engine::Color::white();
         engine::Vec3 position{0.0f};
         engine::Vec3 rotation{0.0f};

@@ -149,6 +149,18 @@ TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlays
          },
          2,
          {"Scenery/Shop.json", "props[2].size", "-0.12"}},
+        {"a plank given a colour both by name and by numbers",
+         [](const ContentCopy& c) {
+             c.edit("Scenery/Ironing.json", [](json& j) { j["props"][3]["color"] = "wood"; });
+         },
+         2,
+         {"Scenery/Ironing.json", "props[3].rgba", "one of the two"}},
+        {"the ironing floor's colour brighter than white",
+         [](const ContentCopy& c) {
+             c.edit("Scenery/Ironing.json", [](json& j) { j["props"][0]["rgba"] = {0.93, 1.8, 0.66, 1}; });
+         },
+         2,
+         {"Scenery/Ironing.json", "props[0].rgba", "from 0 to 1"}},
         {"the shop's set dressing missing",
          [](const ContentCopy& c) { fs::remove(c.content() / "Scenery/Shop.json"); },
          2,
