@@ -104,7 +104,8 @@ engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::Game
                          engine::ui::FontStyle style = engine::ui::FontStyle::Bold,
                          engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
 /// Makes `o` something the player presses: the control (an engine button unless told), the touch
-/// guard, so stations ignore touches on it, and the feel every button answers a press with.
+/// guard, so stations ignore touches on it, and the feel every button answers a press with. The
+/// element already on `o` (its face) is made to catch the pointer, so give `o` its face first.
 template <class B = engine::ui::Button>
 B* makeButton(engine::GameObject& o) {
     // The control's face is what the finger presses.
