@@ -17,6 +17,7 @@
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SetDressing.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/sdl/SdlRunner.h"
@@ -92,6 +93,8 @@ std::string setUp(engine::Runtime& rt, const app::Options& o) {
     rt.service<engine::input::Input>()->setSafeInsets(o.safeInsets);
     // Refused here, with the reason, rather than left to run into the time limit a level later.
     if (const std::string problem = ContentProblem(); !problem.empty())
+        return "the content in " + content.string() + " cannot be played: " + problem;
+    if (const std::string problem = content::setDressingProblem(); !problem.empty())
         return "the content in " + content.string() + " cannot be played: " + problem;
     return {};
 }

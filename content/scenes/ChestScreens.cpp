@@ -24,10 +24,10 @@ namespace {
 /// A full-screen shade that takes every touch, with a card on it.
 GameObject* screenCard(Scene& s, const std::string& name, GameObject* canvas, GameObject** root,
                        float height) {
-    ui::Image* shade = uiImage(s, name, canvas, Layout::fill(), palette::shade);
+    ui::Image* shade = catchesPointer(uiImage(s, name, canvas, Layout::fill(), palette::shade));
     *root = &shade->gameObject();
-    ui::Image* card =
-        uiPanel(s, name + "Card", *root, Layout::at(0.5f, 0.5f, {0, -10}, {640, height}), palette::cream);
+    ui::Image* card = catchesPointer(
+        uiPanel(s, name + "Card", *root, Layout::at(0.5f, 0.5f, {0, -10}, {640, height}), palette::cream));
     keepToSafeArea(&card->gameObject());  // centred in what the notch leaves, under the full-screen shade
     return &card->gameObject();
 }
@@ -47,8 +47,7 @@ UITools::FlexibleUIButton* videoButton(Scene& s, const std::string& name, GameOb
     // The caption makes room for the video mark.
     ui::RectTransform::of(b->buttonText->gameObject()).anchoredPosition = {30, 4};
     uiImage(s, name + "Icon", &b->gameObject(), Layout::at(0.0f, 0.5f, {56, 2}, {60, 60}), palette::white,
-            sprites::video)
-        ->raycastTarget = false;
+            sprites::video);
     return b;
 }
 
@@ -58,7 +57,6 @@ ChestItem* buildChest(Scene& s, const std::string& name, GameObject* parent, con
     ui::Image* radial =
         uiImage(s, name + "Radial", o, Layout::at(0.5f, 0.5f, {0, 0}, {size * 1.15f, size * 1.15f}),
                 Color{1.0f, 0.80f, 0.30f, 0.55f}, sprites::circle);
-    radial->raycastTarget = false;
     ui::Image* icon = uiImage(s, name + "Icon", o, Layout::fill(), palette::white, sprites::chestClosed);
     auto* chest = o->addComponent<ChestItem>();
     chest->id = id;
@@ -70,21 +68,18 @@ ChestItem* buildChest(Scene& s, const std::string& name, GameObject* parent, con
     GameObject* coins =
         uiObject(s, name + "Coins", o, Layout::at(0.5f, 0.5f, {0, -size * 0.12f}, {size, size * 0.42f}));
     // The prize shows on a plate in front of the open chest.
-    uiPanel(s, name + "CoinsPlate", coins, Layout::fill(), Color{1, 1, 1, 0.92f})->raycastTarget = false;
+    uiPanel(s, name + "CoinsPlate", coins, Layout::fill(), Color{1, 1, 1, 0.92f});
     uiImage(s, name + "CoinIcon", coins,
             Layout::at(0.5f, 0.5f, {-size * 0.24f, 0}, {size * 0.34f, size * 0.34f}), palette::white,
-            sprites::coin)
-        ->raycastTarget = false;
+            sprites::coin);
     chest->coinsAmount = uiText(s, name + "Amount", coins,
                                 Layout::at(0.5f, 0.5f, {size * 0.14f, 0}, {size * 0.6f, size * 0.36f}), "0",
                                 static_cast<int>(size * 0.3f), palette::ink);
     chest->coins = coins;
     GameObject* item = uiObject(s, name + "Item", o,
                                 Layout::at(0.5f, 0.5f, {0, -size * 0.05f}, {size * 0.62f, size * 0.62f}));
-    uiImage(s, name + "ItemPlate", item, Layout::fill(), Color{1, 1, 1, 0.92f}, sprites::circle)
-        ->raycastTarget = false;
+    uiImage(s, name + "ItemPlate", item, Layout::fill(), Color{1, 1, 1, 0.92f}, sprites::circle);
     ui::Image* itemIcon = uiImage(s, name + "ItemIcon", item, Layout::fill(), palette::white);
-    itemIcon->raycastTarget = false;
     itemIcon->preserveAspect = true;
     chest->itemIcon = itemIcon;
     chest->item = item;
@@ -107,19 +102,16 @@ ChestPanel* buildChestPanel(Scene& s, GameObject* canvas) {
     // The best prize on offer.
     ui::Image* best = uiPanel(s, "ChestBest", card, Layout::at(0.5f, 0.5f, {0, 215}, {360, 112}),
                               Color{1, 0.93f, 0.75f, 1});
-    best->raycastTarget = false;
     uiText(s, "ChestBestLabel", &best->gameObject(), Layout::at(0.0f, 0.5f, {96, 0}, {150, 40}), "BEST PRIZE",
            28, palette::berry);
     GameObject* bestItem =
         uiObject(s, "ChestBestItem", &best->gameObject(), Layout::at(1.0f, 0.5f, {-86, 0}, {90, 90}));
     ui::Image* bestIcon = uiImage(s, "ChestBestIcon", bestItem, Layout::fill(), palette::white);
-    bestIcon->raycastTarget = false;
     bestIcon->preserveAspect = true;
     GameObject* bestCoins =
         uiObject(s, "ChestBestCoins", &best->gameObject(), Layout::at(1.0f, 0.5f, {-96, 0}, {170, 90}));
     uiImage(s, "ChestBestCoinIcon", bestCoins, Layout::at(0.0f, 0.5f, {30, 0}, {56, 56}), palette::white,
-            sprites::coin)
-        ->raycastTarget = false;
+            sprites::coin);
     panel->bestRewardCoinsAmount = uiText(s, "ChestBestAmount", bestCoins,
                                           Layout::at(0.5f, 0.5f, {28, 0}, {110, 60}), "0", 44, palette::ink);
     panel->bestRewardItem = bestItem;

@@ -25,8 +25,9 @@ constexpr float kLargest = 2.0f;
 constexpr float kSpawnLift = 0.8f;
 
 void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
-    ui::Image* back =
-        uiImage(s, "DecorationList", root, Layout::at(0.5f, 0.0f, {0, 68}, {720, 136}), Color{1, 1, 1, 0.0f});
+    // The list takes the finger, to scroll it, across the whole row.
+    ui::Image* back = catchesPointer(uiImage(
+        s, "DecorationList", root, Layout::at(0.5f, 0.0f, {0, 68}, {720, 136}), Color{1, 1, 1, 0.0f}));
     GameObject* view = &back->gameObject();
     view->addComponent<ui::RectMask>();
     view->addComponent<OverButton>();
@@ -46,7 +47,6 @@ void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
         GameObject* o = &face->gameObject();
         ui::Image* icon =
             uiImage(s, name + "Icon", o, Layout::at(0.5f, 0.5f, {0, 0}, {108, 108}), palette::white);
-        icon->raycastTarget = false;
         icon->preserveAspect = true;
         auto* spawner = o->addComponent<InstantiateDecoration>();
         spawner->icon = icon;
@@ -63,8 +63,8 @@ void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
 ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manager) {
     // Up the right edge, low, beside Done: on the taller phones clear of the garment's hem, on
     // 9:16 beside as little of it as leaves the slider long enough to steer. Bigger towards the top.
-    ui::Image* track = uiPanel(s, "DecorationSize", root, Layout::at(1.0f, 0.0f, {-62, 290}, {48, 220}),
-                               Color{1, 1, 1, 0.92f});
+    ui::Image* track = catchesPointer(uiPanel(
+        s, "DecorationSize", root, Layout::at(1.0f, 0.0f, {-62, 290}, {48, 220}), Color{1, 1, 1, 0.92f}));
     GameObject* o = &track->gameObject();
     auto* slider = o->addComponent<ui::Slider>();
     slider->direction = ui::Slider::Direction::BottomToTop;
@@ -73,22 +73,17 @@ ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manag
     slider->setValueWithoutNotify(1.0f);
     o->addComponent<OverButton>();
     ui::Image* fill = uiPanel(s, "DecorationSizeFill", o, Layout::fill(), palette::mint);
-    fill->raycastTarget = false;
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     GameObject* handleArea = uiObject(s, "DecorationSizeHandleArea", o, Layout::fill());
     ui::Image* handle = uiImage(s, "DecorationSizeHandle", handleArea,
                                 Layout::at(0.5f, 0.5f, {0, 0}, {76, 76}), palette::white, sprites::circle);
-    handle->raycastTarget = false;
     uiImage(s, "DecorationSizeDot", &handle->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {40, 40}),
-            palette::mint, sprites::circle)
-        ->raycastTarget = false;
+            palette::mint, sprites::circle);
     slider->handleRect = &ui::RectTransform::of(handle->gameObject());
     uiImage(s, "DecorationSizeBig", o, Layout::at(0.5f, 1.0f, {0, 44}, {56, 56}), palette::white,
-            sprites::star)
-        ->raycastTarget = false;
+            sprites::star);
     uiImage(s, "DecorationSizeSmall", o, Layout::at(0.5f, 0.0f, {0, -34}, {32, 32}), palette::white,
-            sprites::star)
-        ->raycastTarget = false;
+            sprites::star);
     const Ref<DecorationManager> target(&manager);
     slider->onValueChanged.add([target](float) {
         if (target) target->ChangeDecoSize();
@@ -99,13 +94,12 @@ ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manag
 void buildTrash(Scene& s, GameObject* root) {
     // Large and round, by the thumb: a decoration let go over it is thrown away. Beside Done, in the
     // band the viewpoint keeps free of the garment, so it covers none of the hem on any shape.
-    ui::Image* bin = uiImage(s, "Trash", root, Layout::at(0.0f, 0.0f, {84, 196}, {128, 128}), palette::coral,
-                             sprites::circle);
+    ui::Image* bin = catchesPointer(uiImage(s, "Trash", root, Layout::at(0.0f, 0.0f, {84, 196}, {128, 128}),
+                                            palette::coral, sprites::circle));
     GameObject* o = &bin->gameObject();
     o->addComponent<TrashDecoration>();
     uiImage(s, "TrashIcon", o, Layout::at(0.5f, 0.5f, {0, 2}, {76, 76}), palette::white,
-            "Sprites/Icons/trash")
-        ->raycastTarget = false;
+            "Sprites/Icons/trash");
 }
 
 GameObject* buildSurface(Scene& s, GameObject* garment) {

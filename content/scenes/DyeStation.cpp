@@ -46,7 +46,6 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
     constexpr float kNameWidth = 180.0f;
     ui::Image* nameCard =
         uiPanel(s, "DyeName", row, Layout::at(0.5f, 0.5f, {0, 46}, {kNameWidth, 40}), palette::cream);
-    nameCard->raycastTarget = false;
     ui::Text* nameText = uiText(s, "DyeNameText", &nameCard->gameObject(),
                                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, 0}}, "", 30, palette::ink);
     const Ref<GameObject> card(&nameCard->gameObject());
@@ -60,7 +59,6 @@ GameObject* buildButtons(Scene& s, GameObject* canvas) {
         GameObject* o = &rim->gameObject();
         ui::Image* swatch = uiImage(s, "Swatch", o, Layout::at(0.5f, 0.5f, {0, 0}, {66, 66}), palette::white,
                                     sprites::circle);
-        swatch->raycastTarget = false;
         auto* colorButton = o->addComponent<ColorButton>();
         colorButton->image = swatch;
         colorButton->colorTrio = trios[i];

@@ -52,10 +52,8 @@ GameObject* buildStars(Scene& s, GameObject* card, EndGamePanel*, EndScreenFx* f
                     Layout::at(0.5f, 0.5f, {-135.0f + 135.0f * static_cast<float>(i), middle ? 12.0f : -8.0f},
                                {size, size}),
                     Color{0.55f, 0.47f, 0.44f, 0.35f}, sprites::star);
-        socket->raycastTarget = false;
         ui::Image* lit = uiImage(s, "EndStarLit" + std::to_string(i), &socket->gameObject(), Layout::fill(),
                                  palette::white, sprites::star);
-        lit->raycastTarget = false;
         auto* toggle = socket->gameObject().addComponent<ui::Toggle>();
         toggle->interactable = false;
         toggle->graphic = lit;
@@ -82,19 +80,16 @@ GameObject* buildStars(Scene& s, GameObject* card, EndGamePanel*, EndScreenFx* f
 UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* card, float x, bool current) {
     ui::Image* box = uiPanel(s, name, card, Layout::at(0.5f, 0.5f, {x, -205}, {286, 264}),
                              current ? Color{0.86f, 0.96f, 0.90f, 1} : Color{0.99f, 0.90f, 0.83f, 1});
-    box->raycastTarget = false;
     GameObject* o = &box->gameObject();
     auto* setter = o->addComponent<UnlockItemSetter>();
     uiText(s, name + "Heading", o, Layout::at(0.5f, 1.0f, {0, -20}, {266, 34}),
            current ? "NEW GARMENT" : "COMING UP", 28, palette::ink, FontStyle::Normal);
     ui::Image* icon =
         uiImage(s, name + "Icon", o, Layout::at(0.5f, 1.0f, {0, -70}, {64, 64}), palette::white);
-    icon->raycastTarget = false;
     icon->preserveAspect = true;
     setter->icon = icon;
     ui::Image* lock = uiImage(s, name + "Lock", o, Layout::at(0.5f, 1.0f, {32, -92}, {36, 36}),
                               Color{0.45f, 0.38f, 0.36f, 0.9f}, sprites::lock);
-    lock->raycastTarget = false;
     lock->gameObject().setActive(!current);
     setter->lockIcon = lock;
     setter->itemNameLabel =
@@ -109,11 +104,9 @@ UnlockItemSetter* buildUnlockBox(Scene& s, const std::string& name, GameObject* 
     // Progress towards the element: full for the one just unlocked.
     ui::Image* track =
         uiPanel(s, name + "Track", o, Layout::at(0.5f, 0.0f, {0, 80}, {220, 12}), Color{1, 1, 1, 0.9f});
-    track->raycastTarget = false;
     ui::Image* fill = uiImage(s, name + "Fill", &track->gameObject(), Layout::fill(),
                               current ? palette::green : palette::sun, sprites::rounded);
     fill->type = ui::Image::Type::Filled;
-    fill->raycastTarget = false;
     auto* progress = o->addComponent<UnlockProgress>();
     progress->fill = fill;
     return setter;
@@ -132,11 +125,9 @@ void buildWishes(Scene& s, GameObject* card) {
             ui::Image* disc =
                 uiImage(s, name + (met ? "Tick" : "Cross"), row, Layout::at(0.0f, 0.5f, {20, 0}, {38, 38}),
                         met ? palette::green : palette::berry, sprites::circle);
-            disc->raycastTarget = false;
             uiImage(s, name + (met ? "TickMark" : "CrossMark"), &disc->gameObject(),
                     {{0.18f, 0.18f}, {0.82f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white,
-                    met ? sprites::tick : sprites::close)
-                ->raycastTarget = false;
+                    met ? sprites::tick : sprites::close);
             (met ? r.tick : r.cross) = &disc->gameObject();
         }
         r.label = uiText(s, name + "Text", row, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {26, 0}, {-52, 0}}, "", 30,
@@ -148,7 +139,7 @@ void buildWishes(Scene& s, GameObject* card) {
 }  // namespace
 
 EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
-    ui::Image* shade = uiImage(s, "EndPanel", parent, Layout::fill(), palette::shade);
+    ui::Image* shade = catchesPointer(uiImage(s, "EndPanel", parent, Layout::fill(), palette::shade));
     GameObject* end = &shade->gameObject();
     auto* panel = end->addComponent<EndGamePanel>();
     // The show and the bindings sit on the screen's last object, so that they are enabled after
@@ -159,9 +150,9 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     fx->panel = panel;
     bindings->panel = panel;
 
-    ui::Image* cardImage =
+    ui::Image* cardImage = catchesPointer(
         uiPanel(s, "EndCard", end,
-                Layout::at(0.5f, 0.5f, {0, -20 - kCardLower}, {640, 1090 + 2 * kCardLower}), palette::cream);
+                Layout::at(0.5f, 0.5f, {0, -20 - kCardLower}, {640, 1090 + 2 * kCardLower}), palette::cream));
     GameObject* card = &cardImage->gameObject();
     // The card, its counter and the coins flying between them keep to the safe area together,
     // under the shade that fills the screen.
@@ -183,13 +174,11 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
 
     GameObject* reward = uiObject(s, "EndReward", card, Layout::at(0.5f, 0.5f, {0, 80}, {520, 110}));
     uiImage(s, "EndRewardCoin", reward, Layout::at(0.5f, 0.5f, {kRewardCoinAt.x, 0}, {84, 84}),
-            palette::white, sprites::coin)
-        ->raycastTarget = false;
+            palette::white, sprites::coin);
     panel->rewardLabel = uiText(s, "EndRewardAmount", reward, Layout::at(0.5f, 0.5f, {36, 0}, {210, 96}),
                                 "+0", 76, palette::ink);
     ui::Image* badge = uiImage(s, "EndMultiplier", reward, Layout::at(0.5f, 0.5f, {190, 8}, {92, 92}),
                                palette::sun, sprites::circle);
-    badge->raycastTarget = false;
     panel->rewardMultiplierLabel =
         uiText(s, "EndMultiplierLabel", &badge->gameObject(), Layout::fill(), "x2", 40, palette::ink);
     fx->rewardRow = reward;
@@ -213,8 +202,7 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     ui::Button* claim = faceButton(s, "ButtonClaim", card, Layout::at(0.5f, 0.5f, {30, -395}, {330, 100}),
                                    "Sprites/UI/button_special", EndScreenBindings::kVideoCaption, 40);
     uiImage(s, "ButtonClaimIcon", &claim->gameObject(), Layout::at(0.0f, 0.5f, {48, 2}, {56, 56}),
-            palette::white, sprites::video)
-        ->raycastTarget = false;
+            palette::white, sprites::video);
     if (GameObject* caption = s.findObject("ButtonClaimCaption")) {
         ui::RectTransform& r = ui::RectTransform::of(*caption);
         r.anchoredPosition.x = 34;
@@ -234,15 +222,13 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
         faceButton(s, "ButtonOpenChests", card, Layout::at(0.5f, 0.5f, {-240, -395}, {104, 104}),
                    "Sprites/UI/round_free", "", 20);
     uiImage(s, "ButtonOpenChestsIcon", &chests->gameObject(), Layout::at(0.5f, 0.5f, {0, 4}, {70, 70}),
-            palette::white, sprites::chestClosed)
-        ->raycastTarget = false;
+            palette::white, sprites::chestClosed);
     chests->gameObject().setActive(false);
     bindings->chestButton = chests;
     ui::Button* gift = faceButton(s, "ButtonOpenGift", card, Layout::at(0.5f, 0.5f, {248, -395}, {104, 104}),
                                   "Sprites/UI/round_free", "", 20);
     uiImage(s, "ButtonOpenGiftIcon", &gift->gameObject(), Layout::at(0.5f, 0.5f, {0, 4}, {70, 70}),
-            palette::white, sprites::gift)
-        ->raycastTarget = false;
+            palette::white, sprites::gift);
     gift->gameObject().setActive(false);
     bindings->giftButton = gift;
 
@@ -257,7 +243,6 @@ EndGamePanel* buildEndScreen(Scene& s, GameObject* parent) {
     for (int i = 0; i < 8; ++i) {
         ui::Image* coin = uiImage(s, "FlyingCoin" + std::to_string(i), end,
                                   Layout::at(0.5f, 0.5f, fx->from, {56, 56}), palette::white, sprites::coin);
-        coin->raycastTarget = false;
         keepToSafeArea(&coin->gameObject());
         coin->gameObject().setActive(false);
         fx->coins.emplace_back(coin);

@@ -54,10 +54,8 @@ FlexibleUIButton* flexButton(Scene& s, const std::string& name, GameObject* pare
 FlexibleUIButton* flexIconButton(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
                                  const std::string& icon, UITools::ButtonMode mode) {
     FlexibleUIButton* button = buttonOn(s, name, parent, layout, FlexibleUIData::ButtonType::Round, mode);
-    ui::Image* glyph =
-        uiImage(s, name + "Icon", &button->gameObject(),
-                {{0.22f, 0.24f}, {0.78f, 0.80f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white, icon);
-    glyph->raycastTarget = false;
+    uiImage(s, name + "Icon", &button->gameObject(),
+            {{0.22f, 0.24f}, {0.78f, 0.80f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white, icon);
     button->OnSkinUI();
     return button;
 }

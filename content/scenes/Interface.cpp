@@ -51,12 +51,11 @@ InGamePanel* buildStrip(Scene& s, GameObject* canvas, GameObject** replayParent)
     strip->levelNameLabel =
         uiText(s, "LevelName", o, Layout::at(0.5f, 1.0f, {0, -64}, {400, 64}), "Level 1", 44, palette::ink);
     outline(*strip->levelNameLabel, palette::cream, 4.0f);
-    ui::Image* track =
-        uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}), Color{1, 1, 1, 0.85f});
+    ui::Image* track = catchesPointer(
+        uiPanel(s, "LevelProgress", o, Layout::at(0.5f, 1.0f, {0, -116}, {360, 24}), Color{1, 1, 1, 0.85f}));
     auto* slider = track->gameObject().addComponent<ui::Slider>();
     slider->interactable = false;
     ui::Image* fill = uiPanel(s, "LevelProgressFill", &track->gameObject(), Layout::fill(), palette::coral);
-    fill->raycastTarget = false;
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     strip->inGameProgress = slider;
     buildCashDisplay(s, o, Layout::at(1.0f, 1.0f, {-118, -70}, {196, 56}));
@@ -74,23 +73,20 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     keepToSafeArea(barGroup);  // the rows, not the end screen's shade beside them
     auto* group = barGroup->addComponent<ui::CanvasGroup>();
     group->blocksRaycasts = false;
-    uiPanel(s, "FillBarBack", barGroup, Layout::fill(), Color{1, 1, 1, 0.92f})->raycastTarget = false;
+    uiPanel(s, "FillBarBack", barGroup, Layout::fill(), Color{1, 1, 1, 0.92f});
     ui::Image* bar = uiImage(s, "FillBar", barGroup, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12}},
                              palette::green, sprites::rounded);
     bar->type = ui::Image::Type::Filled;
     bar->fillMethod = ui::Image::FillMethod::Horizontal;
     bar->setFillAmount(0.0f);
-    bar->raycastTarget = false;
     hud->fillBarGroup = group;
     hud->fillBar = bar;
     // Where the star is earned: the bar's end.
     auto* starMark = barGroup->addComponent<StarMark>();
     starMark->star = uiImage(s, "BarStar", barGroup, Layout::at(1.0f, 0.5f, {6, 0}, {70, 70}), palette::white,
                              sprites::star);
-    starMark->star->raycastTarget = false;
     // Under the prompt's place.
     ui::Image* tipBack = uiPanel(s, "StarTip", o, Layout::at(0.5f, 1.0f, {0, -384}, {400, 64}), palette::ink);
-    tipBack->raycastTarget = false;
     keepToSafeArea(&tipBack->gameObject());
     starMark->tip = uiText(s, "StarTipText", &tipBack->gameObject(), Layout::fill(), "", 36, palette::white);
     starMark->tipPanel = &tipBack->gameObject();
@@ -100,7 +96,6 @@ InGamePanels* buildHud(Scene& s, GameObject* canvas, GameObject* replayParent) {
     for (int k = 0; k < 8; ++k) {
         ui::Image* spark = uiImage(s, "BarBurst" + std::to_string(k), barGroup,
                                    Layout::at(1.0f, 0.5f, {6, 0}, {38, 38}), palette::sun, sprites::star);
-        spark->raycastTarget = false;
         spark->gameObject().setActive(false);
         celebration->burst.emplace_back(spark);
     }
@@ -135,7 +130,6 @@ TextDisplay* buildPrompt(Scene& s, GameObject* canvas) {
     const Layout at = Layout::at(0.5f, 1.0f, {0, -292}, {640, 92});
     // Opaque: what the station shows behind it must not show through the words.
     ui::Image* back = uiPanel(s, "PromptBack", o, at, Color{1.0f, 0.97f, 0.92f, 1.0f});
-    back->raycastTarget = false;
     back->transform().setLocalScale(Vec3(0.0f));
     ui::Text* text =
         uiText(s, "PromptText", o, {at.anchorMin, at.anchorMax, at.pivot, at.position, {610, 84}}, "", 48,
@@ -164,22 +158,17 @@ LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
     GameObject* o = &ring->gameObject();
     auto* item = o->addComponent<LevelItem>();
     auto* toggle = o->addComponent<ui::Toggle>();
-    ring->raycastTarget = false;  // a mark, not a control
     item->toggle = toggle;
     ui::Image* tick =
         uiImage(s, "Tick", o, Layout::at(0.5f, 0.5f, {0, 0}, {70, 70}), palette::green, sprites::circle);
-    tick->raycastTarget = false;
     uiImage(s, "TickMark", &tick->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {48, 48}), palette::white,
-            sprites::tick)
-        ->raycastTarget = false;
+            sprites::tick);
     item->tick = &tick->gameObject();
     ui::Image* key =
         uiImage(s, "Key", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::key);
-    key->raycastTarget = false;
     item->key = &key->gameObject();
     ui::Image* coin =
         uiImage(s, "Coin", o, Layout::at(0.5f, 0.5f, {28, -28}, {48, 48}), palette::white, sprites::coin);
-    coin->raycastTarget = false;
     item->coin = &coin->gameObject();
     return item;
 }
@@ -188,8 +177,7 @@ LevelItem* buildSlot(Scene& s, GameObject* strip, int i) {
 
 LevelProgressSetter* buildLevelStrip(Scene& s, GameObject* parent, const Layout& layout) {
     GameObject* strip = uiObject(s, "LevelProgress", parent, layout);
-    uiPanel(s, "StripLine", strip, Layout::at(0.5f, 0.5f, {0, 0}, {340, 12}), Color{0.85f, 0.75f, 0.68f, 1})
-        ->raycastTarget = false;
+    uiPanel(s, "StripLine", strip, Layout::at(0.5f, 0.5f, {0, 0}, {340, 12}), Color{0.85f, 0.75f, 0.68f, 1});
     auto* progress = strip->addComponent<LevelProgressSetter>();
     for (int i = 0; i < 4; ++i) progress->levelSlots.emplace_back(buildSlot(s, strip, i));
     return progress;
@@ -205,7 +193,6 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
     ui::Image* backdrop = uiImage(s, "Backdrop", o, Layout::at(0.5f, 1.0f, {0, -302}, {650, 410}),
                                   Color{1.0f, 0.97f, 0.92f, 1.0f}, sprites::soft);
     backdrop->type = ui::Image::Type::Sliced;
-    backdrop->raycastTarget = false;
     uiText(s, "Title", o, Layout::at(0.5f, 1.0f, {0, -180}, {620, 140}), "Thimble", 120, palette::berry);
     uiText(s, "Tagline", o, Layout::at(0.5f, 1.0f, {0, -268}, {620, 56}), "mend - wash - iron - style", 32,
            palette::ink, FontStyle::Normal);
@@ -232,7 +219,6 @@ MainPanel* buildMainMenu(Scene& s, GameObject* canvas, TextDisplay* prompt) {
                                            Layout::at(1.0f, 0.0f, {-20, 10}, {1, 1}));
     ui::Image* hand =
         uiImage(s, "Hand", o, Layout::at(0.5f, 0.5f, {20, -30}, {100, 100}), palette::white, sprites::hand);
-    hand->raycastTarget = false;
     menu->handIcon = &hand->gameObject();
     menu->textDisplay = prompt;
     return menu;
@@ -263,7 +249,6 @@ Interface buildInterface(Scene& s) {
     const ChestScreens rewards = buildChestScreens(s, ui.canvas);
 
     ui::Image* fade = uiImage(s, "Fade", ui.canvas, Layout::fill(), Color{0, 0, 0, 0});
-    fade->raycastTarget = false;
     fade->gameObject().addComponent<FadeManager>();
 
     auto* registry = ui.canvas->addComponent<PanelsManager>();

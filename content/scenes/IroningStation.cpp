@@ -3,24 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/scenes/PaintMaskRig.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SetDressing.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StationFraming.h"
 #include "content/scenes/StationLayers.h"
-#include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
-#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/stations/common/GarmentLook.h"
 #include "game/stations/common/MoveTargetObject.h"
-#include "game/stations/ironing/CameraProjIroning.h"
-#include "game/stations/ironing/CheckIronCompleted.h"
 #include "game/stations/ironing/Iron.h"
 #include "game/stations/ironing/IronSkinSetter.h"
 #include "game/stations/ironing/IroningVibration.h"
-#include "game/stations/masks/PaintMask.h"
-#include "game/stations/masks/ReplaceShader.h"
 #include "game/stations/sewing/StitchesDouble.h"
 
 namespace thimble::content {
@@ -28,10 +24,6 @@ namespace thimble::content {
 using namespace engine;
 
 namespace {
-
-std::shared_ptr<Mesh> share(Mesh m) {
-    return std::make_shared<Mesh>(std::move(m));
-}
 
 constexpr float kGarmentScale = 2.8f;
 constexpr Vec2 kOutlineMin{-0.88f, -0.80f}, kOutlineMax{0.88f, 0.86f};
@@ -45,22 +37,11 @@ constexpr float kLimitPercent = 0.88f;
 // It rests beside the garment's body, below the sleeve, where the finger finds it.
 const Vec3 kIronRest{2.05f, -1.05f, 0.0f};
 
-const Color kFloor{0.93f, 0.80f, 0.66f, 1.0f};
-const Color kPlank{0.84f, 0.69f, 0.55f, 1.0f};
 const Color kBoardCover{0.80f, 0.89f, 0.96f, 1.0f};
 const Color kBoardEdge{0.97f, 0.98f, 1.0f, 1.0f};
 const Color kSole{0.80f, 0.82f, 0.86f, 1.0f};
 const Color kHandle{0.28f, 0.27f, 0.30f, 1.0f};
 const Color kShell{0.44f, 0.66f, 0.86f, 1.0f};
-
-std::shared_ptr<Material> materialAsset(const char* path) {
-    try {
-        if (const auto* asset = assets::database().load<MaterialAsset>(path)) return asset->material();
-    } catch (const assets::AssetError& e) {
-        log().error(std::string("content: the ironing station goes without ") + path + ": " + e.what());
-    }
-    return nullptr;
-}
 
 // The station stands upright for the drag's plane z = 0, but shows a board lying under the lamp
 // seen from above: its lit things take the light as if lying face up.
@@ -142,14 +123,7 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
 
     // The floor behind the board, planked; wide enough to fill the view on a tablet's wider screen
     // and a tall phone's wider lens, and narrow enough that the laundry's view beside it misses it.
-    GameObject* floor = prop(s, "IroningFloor", root, share(MeshBuilder::box({12.2f, 16.0f, 0.1f})), kFloor,
-                             {0.0f, 0.0f, 1.0f});
-    floor->getComponent<MeshRenderer>()->material().setShader("unlit");
-    for (int i = 0; i < 11; ++i) {
-        GameObject* plank = prop(s, "Plank", floor, share(MeshBuilder::box({0.04f, 16.0f, 0.02f})), kPlank,
-                                 {-5.5f + 1.1f * static_cast<float>(i), 0.0f, -0.06f});
-        plank->getComponent<MeshRenderer>()->material().setShader("unlit");
-    }
+    dressSet(s, kIroningScenery, root);
     prop(s, "BoardEdge", root, share(MeshBuilder::extrude(boardOutline(2.15f, -7.0f, 5.6f), 0.14f, 0.05f)),
          kBoardEdge, {0.0f, 0.0f, 0.24f});
     prop(s, "BoardCover", root, share(MeshBuilder::extrude(boardOutline(2.0f, -7.0f, 5.45f), 0.14f, 0.05f)),
@@ -165,45 +139,17 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
     garment->layer = layers::kIronGarment;
     lyingDown(garment->getComponent<MeshRenderer>()->material());
 
-    // The ironing mask's camera on the player's side, and the markers of its volume: the garment's
-    // outline in x and y (negated, as z) and depth 10 ± 0.5 about the plane the iron moves in.
-    GameObject* projection = s.createObject("IronProjection", root);
-    projection->transform().setPosition({0.0f, 0.0f, -kViewDistance});
-    auto* mask = projection->addComponent<PaintMask>();
-    auto* cam = projection->addComponent<Camera>();
-    cam->setTargetTexture(mask->texture());
-    cam->setClearFlags(ClearFlags::Nothing);
-    cam->setBackgroundColor(Color::white());
-    cam->setCullingMask(layers::bit(layers::kIronMark));
-    cam->setDepth(-10.0f);
-    const float margin = 0.04f;
-    const float halfWidth = kOutlineMax.x * kGarmentScale + margin;
-    const float upper = (kOutlineMax.y - bboxMiddle) * kGarmentScale + margin;
-    const float lower = (kOutlineMin.y - bboxMiddle) * kGarmentScale - margin;
-    GameObject* topLeft = s.createObject("IronMarkerTopLeft", root);
-    topLeft->transform().setPosition({halfWidth, kViewDistance, -upper});
-    GameObject* bottomRight = s.createObject("IronMarkerBottomRight", root);
-    bottomRight->transform().setPosition({-halfWidth, kViewDistance, -lower});
-    auto* fit = projection->addComponent<CameraProjIroning>();
-    fit->topLeft = topLeft;
-    fit->bottomRight = bottomRight;
-    auto* checker = projection->addComponent<CheckIronCompleted>();
-    checker->phase = "Ironing";
-    checker->paintMask = mask->texture();
-    auto* swap = projection->addComponent<ReplaceShader>();
-    swap->replacementShader = "Mask/Untreated";
-    swap->jacketMask = layers::bit(layers::kIronGarment);
-    swap->ironMask = layers::bit(layers::kIronMark);
-    swap->phase = "Ironing";
-    swap->isStains = false;
-
-    GarmentLook* look = addShirtLook(*garment);
-    look->creasedUntilIroned = true;
-    look->ironMask = cam;
+    // The ironing mask's camera on the player's side; its volume is the garment's outline and
+    // depth 10 ± 0.5 about the plane the iron moves in.
+    PaintMaskRigDef maskDef = PaintMaskRigDef::ironing(root, garment);
+    maskDef.position = {0.0f, 0.0f, -kViewDistance};
+    maskDef.garmentScale = kGarmentScale;
+    maskDef.depth = kViewDistance;
+    const PaintMaskRig rig = createPaintMaskRig(s, maskDef);
     // What the sponge left of the stains, taken over from the stain station's garment.
     if (stainGarment && stainProjection) {
-        look->stainMask = stainProjection->getComponent<Camera>();
-        look->stainMaskGarment = stainGarment;
+        rig.look->stainMask = stainProjection->getComponent<Camera>();
+        rig.look->stainMaskGarment = stainGarment;
     }
 
     // The iron: what the finger drags (and what buzzes), its model turning to face a point in front
@@ -228,10 +174,9 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
     model->addComponent<Iron>()->point = lookPoint;
     model->addComponent<IronSkinSetter>();
     GameObject* footprint = s.createObject("IronFootprint", model);
-    footprint->layer = layers::kIronMark;
     auto* sole = footprint->addComponent<MeshRenderer>();
     sole->setSharedMesh(share(MeshBuilder::extrude(ironSoleOutline(), 0.01f)));
-    if (std::shared_ptr<Material> paint = materialAsset("Materials/MaskMark")) sole->setSharedMaterial(paint);
+    paintsMask(rig, *footprint, *sole);
 
     StationView view;
     view.phase = Phases::Ironing;
@@ -242,7 +187,7 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
 
     for (GameObject* o : {garment, model}) o->setActive(false);
     out.hiddenLayers = layers::bit(layers::kIronMark);  // the iron's footprint is the mask's alone
-    out.groups.push_back({Phases::Ironing, {garment, iron, model, projection}});
+    out.groups.push_back({Phases::Ironing, {garment, iron, model, rig.projection}});
     // The drag box keeps the iron's middle within (2 * kLimitPercent - 1) of the way from the
     // screen's middle (the board's, where the camera looks) to its edges. The sole covers the
     // garment's edge from a little inside it, so the middle needs to reach that far in each way;

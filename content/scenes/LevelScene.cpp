@@ -227,7 +227,6 @@ void buildGestureHint(Scene& s, const Interface& ui) {
     if (!playbook || !ui.canvas) return;
     engine::ui::Image* hand = uiImage(s, "GestureHand", ui.canvas, Layout::at(0, 0, {0, 0}, {150, 150}),
                                       palette::white, sprites::hand);
-    hand->raycastTarget = false;
     // The fingertip is near the top middle of the drawing.
     engine::ui::RectTransform::of(hand->gameObject()).pivot = {0.42f, 0.95f};
     auto* hint = s.createObject("GestureHint")->addComponent<GestureHint>();

@@ -18,9 +18,7 @@ constexpr const char* kBubbleRight = "Sprites/UI/bubble_right";
 GameObject* checkMark(Scene& s, GameObject* bubble, const Vec2& at, float size) {
     ui::Image* disc = uiImage(s, "Check", bubble, Layout::at(0.5f, 0.5f, at, {size, size}), palette::green,
                               sprites::circle);
-    disc->raycastTarget = false;
-    uiImage(s, "CheckTick", &disc->gameObject(), Layout::fill(), palette::white, sprites::tick)
-        ->raycastTarget = false;
+    uiImage(s, "CheckTick", &disc->gameObject(), Layout::fill(), palette::white, sprites::tick);
     disc->gameObject().setActive(false);
     return &disc->gameObject();
 }
@@ -28,7 +26,6 @@ GameObject* checkMark(Scene& s, GameObject* bubble, const Vec2& at, float size) 
 ui::Image* face(Scene& s, GameObject* parent, const std::string& name, const Layout& layout,
                 const char* sprite) {
     ui::Image* img = uiImage(s, name, parent, layout, palette::white, sprite);
-    img->raycastTarget = false;
     return img;
 }
 
@@ -64,10 +61,8 @@ BubbleDecoration* decorationBubble(Scene& s, GameObject* parent, const std::stri
     GameObject* o = &shape->gameObject();
     auto* bubble = o->addComponent<BubbleDecoration>();
     const float icon = big ? 140.0f : 72.0f;
-    GameObject* iconObject =
-        uiObject(s, "DecorationIcon", o, Layout::at(0.5f, 0.5f, {0, big ? 18.0f : 0.0f}, {icon, icon}));
-    auto* raw = iconObject->addComponent<ui::RawImage>();
-    raw->raycastTarget = false;
+    auto* raw =
+        uiRawImage(s, "DecorationIcon", o, Layout::at(0.5f, 0.5f, {0, big ? 18.0f : 0.0f}, {icon, icon}));
     bubble->decoration = raw;
     bubble->check =
         checkMark(s, o, {layout.size.x * 0.5f - 12, layout.size.y * 0.5f - 12}, big ? 56.0f : 36.0f);

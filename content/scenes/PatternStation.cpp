@@ -102,8 +102,9 @@ std::shared_ptr<Mesh> arrowMesh() {
 
 /// A horizontal scrolling list at the foot of the screen; returns its content.
 GameObject* scrollingList(Scene& s, const std::string& name, GameObject* parent, GameObject** view) {
-    ui::Image* back =
-        uiImage(s, name, parent, Layout::at(0.5f, 0.0f, {0, 132}, {720, 200}), Color{1, 1, 1, 0.0f});
+    // The list takes the finger, to scroll it, across the whole row.
+    ui::Image* back = catchesPointer(
+        uiImage(s, name, parent, Layout::at(0.5f, 0.0f, {0, 132}, {720, 200}), Color{1, 1, 1, 0.0f}));
     *view = &back->gameObject();
     back->gameObject().addComponent<ui::RectMask>();
     back->gameObject().addComponent<OverButton>();
@@ -132,9 +133,7 @@ void buildPatternList(Scene& s, GameObject* root, PatternsManager& station) {
         const std::string name = "PatternButton" + std::to_string(k);
         ui::Image* face = uiPanel(s, name, content, Layout::at(0, 0.5f, {0, 0}, {164, 164}), palette::white);
         GameObject* o = &face->gameObject();
-        auto* icon = uiObject(s, name + "Icon", o, Layout::at(0.5f, 0.5f, {0, 0}, {150, 150}))
-                         ->addComponent<ui::RawImage>();
-        icon->raycastTarget = false;
+        auto* icon = uiRawImage(s, name + "Icon", o, Layout::at(0.5f, 0.5f, {0, 0}, {150, 150}));
         auto* button = o->addComponent<PatternButton>();
         button->image = icon;
         auto* tap = makeButton(*o);
@@ -157,16 +156,12 @@ void buildColorList(Scene& s, GameObject* root, PatternsManager& station) {
         GameObject* o = &face->gameObject();
         // The pattern on a plain cloth, in the trio's colours, with the colour's name under it.
         uiPanel(s, name + "Cloth", o, Layout::at(0.5f, 1.0f, {0, -70}, {130, 130}),
-                Color{0.97f, 0.95f, 0.91f, 1})
-            ->raycastTarget = false;
-        auto* swatch = uiObject(s, name + "Swatch", o, Layout::at(0.5f, 1.0f, {0, -70}, {124, 124}))
-                           ->addComponent<ui::RawImage>();
-        swatch->raycastTarget = false;
+                Color{0.97f, 0.95f, 0.91f, 1});
+        auto* swatch = uiRawImage(s, name + "Swatch", o, Layout::at(0.5f, 1.0f, {0, -70}, {124, 124}));
         swatch->setSharedMaterial(trio);
         uiText(s, name + "Name", o, Layout::at(0.5f, 0.0f, {0, 24}, {146, 34}),
                static_cast<size_t>(k) < trios.size() ? trios[static_cast<size_t>(k)]->colorName : "", 21,
-               palette::ink)
-            ->raycastTarget = false;
+               palette::ink);
         auto* button = o->addComponent<PatternColorButton>();
         button->image = swatch;
         auto* tap = makeButton(*o);
@@ -183,24 +178,19 @@ void buildHoldToApply(Scene& s, GameObject* root, PatternsManager& station, Patt
     // The bar: its fill rises while the finger holds; the window of a clean print is marked on it.
     ui::Image* back =
         uiPanel(s, "PrintBar", hold, Layout::at(0.5f, 0.0f, {-30, 238}, {440, 50}), Color{1, 1, 1, 0.95f});
-    back->raycastTarget = false;
     GameObject* barObj = &back->gameObject();
     ui::Image* fill = uiImage(s, "PrintBarFill", barObj, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10}},
                               palette::coral, sprites::rounded);
     fill->type = ui::Image::Type::Filled;
     fill->fillMethod = ui::Image::FillMethod::Horizontal;
     fill->setFillAmount(0.0f);
-    fill->raycastTarget = false;
     // Marked over the fill's own rect, so the window covers exactly the fill amounts it stands for.
     const float from = PatternsManager::kPerfectFrom, to = PatternsManager::kTooLateFrom;
     GameObject* fillObj = &fill->gameObject();
-    ui::Image* window =
-        uiImage(s, "PerfectWindow", fillObj, {{from, 0}, {to, 1}, {0.5f, 0.5f}, {0, 0}, {0, 20}},
-                Color{palette::green.r, palette::green.g, palette::green.b, 0.45f});
-    window->raycastTarget = false;
+    uiImage(s, "PerfectWindow", fillObj, {{from, 0}, {to, 1}, {0.5f, 0.5f}, {0, 0}, {0, 20}},
+            Color{palette::green.r, palette::green.g, palette::green.b, 0.45f});
     for (float at : {from, to})
-        uiImage(s, "PerfectEdge", fillObj, {{at, 0}, {at, 1}, {0.5f, 0.5f}, {0, 0}, {5, 28}}, palette::green)
-            ->raycastTarget = false;
+        uiImage(s, "PerfectEdge", fillObj, {{at, 0}, {at, 1}, {0.5f, 0.5f}, {0, 0}, {5, 28}}, palette::green);
     // Over the bar and the scene: white ringed in ink, not green on green.
     outline(*uiText(s, "PerfectLabel", fillObj, {{from, 1}, {to, 1}, {0.5f, 0.0f}, {0, 15}, {110, 40}},
                     "Perfect!", 30, palette::white),

@@ -13,14 +13,11 @@ PriceTagManager* buildPriceTag(Scene& s, GameObject* canvas, const Vec3& sparkle
     auto* tag = o->addComponent<PriceTagManager>();
     ui::Image* card =
         uiPanel(s, "PriceTagCard", o, Layout::at(0.5f, 0.5f, {170, 250}, {200, 96}), palette::sun);
-    card->raycastTarget = false;
     GameObject* panel = &card->gameObject();
     uiImage(s, "PriceTagHole", panel, Layout::at(0.0f, 0.5f, {22, 0}, {22, 22}), palette::cream,
-            sprites::circle)
-        ->raycastTarget = false;
+            sprites::circle);
     uiImage(s, "PriceTagCoin", panel, Layout::at(0.0f, 0.5f, {70, 0}, {60, 60}), palette::white,
-            sprites::coin)
-        ->raycastTarget = false;
+            sprites::coin);
     tag->price = uiText(s, "PriceTagPrice", panel, {{0.45f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -8}}, "5",
                         56, palette::ink);
     panel->transform().setLocalScale(Vec3(0.0f));
@@ -47,7 +44,6 @@ PriceTagManager* buildPriceTag(Scene& s, GameObject* canvas, const Vec3& sparkle
 
 CoinsController* buildCashDisplay(Scene& s, GameObject* parent, const Layout& layout) {
     ui::Image* plate = uiPanel(s, "CashDisplay", parent, layout, Color{0.22f, 0.30f, 0.26f, 0.9f});
-    plate->raycastTarget = false;
     ui::Text* text =
         uiText(s, "CashDisplayText", &plate->gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -8}},
                "$ 0000.00", static_cast<int>(layout.size.y * 0.6f), Color{0.62f, 0.95f, 0.66f, 1});

@@ -1,5 +1,7 @@
 #include "content/scenes/SceneKit.h"
 
+#include "engine/assets/assets.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace thimble::content {
@@ -22,6 +24,13 @@ ui::Image* uiImage(Scene& s, const std::string& name, GameObject* parent, const 
     auto* image = uiObject(s, name, parent, layout)->addComponent<ui::Image>();
     image->color = color;
     image->sprite = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+ui::RawImage* uiRawImage(Scene& s, const std::string& name, GameObject* parent, const Layout& layout) {
+    auto* image = uiObject(s, name, parent, layout)->addComponent<ui::RawImage>();
+    image->raycastTarget = false;
     return image;
 }
 
@@ -75,10 +84,8 @@ ui::Button* uiIconButton(Scene& s, const std::string& name, GameObject* parent, 
     ui::Image* face = uiImage(s, name, parent, layout, color, sprites::circle);
     GameObject* o = &face->gameObject();
     auto* button = makeButton(*o);
-    ui::Image* glyph =
-        uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                palette::white, icon);
-    glyph->raycastTarget = false;
+    uiImage(s, name + "Icon", o, {{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white,
+            icon);
     return button;
 }
 
@@ -98,22 +105,47 @@ ActionSound* dragSound(GameObject& tool, const std::string& clip, float interval
     return sound;
 }
 
+std::shared_ptr<Mesh> share(Mesh mesh) {
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
+std::shared_ptr<Material> materialAsset(const char* path, const std::string& user) {
+    try {
+        if (const auto* asset = assets::database().load<MaterialAsset>(path)) return asset->material();
+    } catch (const assets::AssetError& e) {
+        log().error("content: " + user + " goes without " + path + ": " + e.what());
+    }
+    return nullptr;
+}
+
+GameObject* createProp(Scene& s, const PropDef& def) {
+    GameObject* o = s.createObject(def.name, def.parent);
+    o->transform().setLocalPosition(def.position);
+    o->transform().setLocalRotation(euler(def.eulerDegrees));
+    o->transform().setLocalScale(def.scale);
+    auto* r = o->addComponent<MeshRenderer>();
+    r->setSharedMesh(def.mesh);
+    Material& m = r->material();
+    m.setColor(def.color);
+    m.setShader(def.shader);
+    return o;
+}
+
 GameObject* prop(Scene& s, const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,
                  const Color& color, const Vec3& position, const Vec3& eulerDegrees, const Vec3& scale) {
-    GameObject* o = s.createObject(name, parent);
-    o->transform().setLocalPosition(position);
-    o->transform().setLocalRotation(euler(eulerDegrees));
-    o->transform().setLocalScale(scale);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->setSharedMesh(std::move(mesh));
-    r->material().setColor(color);
-    return o;
+    return createProp(s, {name, parent, std::move(mesh), color, position, eulerDegrees, scale});
 }
 
 GameObject* marker(Scene& s, const std::string& name, const Vec3& position, const Vec3& lookAt) {
     GameObject* o = s.createObject(name);
     o->transform().setPosition(position);
     o->transform().lookAt(lookAt);
+    return o;
+}
+
+GameObject* markerUnder(Scene& s, const std::string& name, GameObject* parent, const Vec3& localPosition) {
+    GameObject* o = s.createObject(name, parent);
+    o->transform().setLocalPosition(localPosition);
     return o;
 }
 

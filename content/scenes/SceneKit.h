@@ -1,6 +1,11 @@
 #pragma once
 // Small helpers the scene builders use to place interface elements and modelled props, so each
 // builder reads as a list of what stands where.
+//
+// The interface elements they make let the pointer through: most of what a screen shows is words,
+// icons and cards that a press should pass on to the control or the station behind. What takes
+// presses says so: a control made with makeButton (uiButton, uiIconButton), or an element handed to
+// catchesPointer (a list one drags, a panel that keeps presses from what lies behind it).
 
 #include <memory>
 #include <string>
@@ -8,9 +13,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/math/math.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ActionSound.h"
@@ -59,6 +66,15 @@ engine::GameObject* uiObject(engine::Scene& s, const std::string& name, engine::
                              const Layout& layout);
 engine::ui::Image* uiImage(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                            const Layout& layout, const engine::Color& color, const std::string& sprite = {});
+/// An element showing a texture given later (a picture made at run time).
+engine::ui::RawImage* uiRawImage(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                                 const Layout& layout);
+/// Lets `element` take the pointer's presses (and so hide what lies under it from the pointer).
+template <class G>
+G* catchesPointer(G* element) {
+    element->raycastTarget = true;
+    return element;
+}
 /// Lays an element out in the part of its parent clear of the screen's notch, rounded corners and
 /// gesture bar: for rows at the screen's edges, never for backgrounds that fill the screen.
 void keepToSafeArea(engine::GameObject* element);
@@ -88,9 +104,12 @@ engine::ui::Text* uiText(engine::Scene& s, const std::string& name, engine::Game
                          engine::ui::FontStyle style = engine::ui::FontStyle::Bold,
                          engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
 /// Makes `o` something the player presses: the control (an engine button unless told), the touch
-/// guard, so stations ignore touches on it, and the feel every button answers a press with.
+/// guard, so stations ignore touches on it, and the feel every button answers a press with. The
+/// element already on `o` (its face) is made to catch the pointer, so give `o` its face first.
 template <class B = engine::ui::Button>
 B* makeButton(engine::GameObject& o) {
+    // The control's face is what the finger presses.
+    if (auto* face = o.getComponent<engine::ui::Graphic>()) face->raycastTarget = true;
     auto* button = o.addComponent<B>();
     o.addComponent<OverButton>();
     o.addComponent<ButtonFeel>();
@@ -112,14 +131,38 @@ engine::ui::Button* uiIconButton(engine::Scene& s, const std::string& name, engi
 ActionSound* dragSound(engine::GameObject& tool, const std::string& clip, float interval,
                        engine::Event<>& initDrag, engine::Event<>& endDrag);
 
-/// A modelled prop: a mesh with a lit material of one colour.
+/// A built mesh handed over to be shared by the renderers that draw it.
+std::shared_ptr<engine::Mesh> share(engine::Mesh mesh);
+
+/// The material of a material asset (such as "Materials/MaskMark"), or nullptr when it does not
+/// load; then the log says that `user` (such as "the stain station") goes without it.
+std::shared_ptr<engine::Material> materialAsset(const char* path, const std::string& user);
+
+/// What a modelled prop is: a mesh in one colour at a pose under its parent. It takes the scene's
+/// light unless it says otherwise: backdrops that should stay one even, bright colour are "unlit".
+struct PropDef {
+    std::string name;
+    engine::GameObject* parent = nullptr;
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::Color color = engine::Color::white();
+    engine::Vec3 position{0.0f};
+    engine::Vec3 eulerDegrees{0.0f};
+    engine::Vec3 scale{1.0f};
+    std::string shader = "lit";
+};
+engine::GameObject* createProp(engine::Scene& s, const PropDef& def);
+
+/// A lit prop, in short.
 engine::GameObject* prop(engine::Scene& s, const std::string& name, engine::GameObject* parent,
                          std::shared_ptr<engine::Mesh> mesh, const engine::Color& color,
                          const engine::Vec3& position, const engine::Vec3& eulerDegrees = engine::Vec3(0.0f),
                          const engine::Vec3& scale = engine::Vec3(1.0f));
 
-/// An empty object at a pose, looking at a point (camera viewpoints, move targets).
+/// An empty root object at a world position, looking at a point (camera viewpoints, move targets).
 engine::GameObject* marker(engine::Scene& s, const std::string& name, const engine::Vec3& position,
                            const engine::Vec3& lookAt);
+/// An empty object at a point of its parent, unturned (the ends of a seam, where stitches start).
+engine::GameObject* markerUnder(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                                const engine::Vec3& localPosition);
 
 }  // namespace thimble::content

@@ -25,13 +25,11 @@ ui::Slider* buildSwitch(Scene& s, const std::string& name, GameObject* parent, c
     auto* slider = o->addComponent<ui::Slider>();
     slider->interactable = false;  // the tap below moves it
     ui::Image* fill = uiPanel(s, name + "On", o, Layout::fill(), palette::green);
-    fill->raycastTarget = false;
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     // The knob travels between the track's two round ends.
     GameObject* travel = uiObject(s, name + "Travel", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-72, 0}});
     ui::Image* knob = uiImage(s, name + "Knob", travel, Layout::at(0.0f, 0.5f, {0, 0}, {62, 62}),
                               palette::white, sprites::circle);
-    knob->raycastTarget = false;
     slider->handleRect = &ui::RectTransform::of(knob->gameObject());
     auto* tap = makeButton(*o);
     tap->onClick.add([slider] { slider->setValue(slider->value() > 0.0f ? 0.0f : 1.0f); });
@@ -42,10 +40,8 @@ void buildRow(Scene& s, GameObject* card, const std::string& name, float y, cons
               const char* icon, const std::string& label, ui::Slider** slider) {
     ui::Image* badge =
         uiImage(s, name + "Badge", card, Layout::at(0.5f, 0.5f, {-200, y}, {92, 92}), color, sprites::circle);
-    badge->raycastTarget = false;
     uiImage(s, name + "Icon", &badge->gameObject(),
-            {{0.18f, 0.18f}, {0.82f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white, icon)
-        ->raycastTarget = false;
+            {{0.18f, 0.18f}, {0.82f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, palette::white, icon);
     uiText(s, name + "Label", card, Layout::at(0.5f, 0.5f, {-20, y}, {240, 80}), label, 46, palette::ink,
            ui::FontStyle::Bold, ui::TextAnchor::MiddleLeft);
     *slider = buildSwitch(s, name + "Switch", card, Layout::at(0.5f, 0.5f, {180, y}, {150, 76}));
@@ -55,14 +51,14 @@ void buildRow(Scene& s, GameObject* card, const std::string& name, float y, cons
 
 SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* settingButton) {
     // The shade takes every touch, so the menu beneath stays out of reach while the card is up.
-    ui::Image* shade = uiImage(s, "SettingsPanel", canvas, Layout::fill(), palette::shade);
+    ui::Image* shade = catchesPointer(uiImage(s, "SettingsPanel", canvas, Layout::fill(), palette::shade));
     GameObject* o = &shade->gameObject();
     auto* panel = o->addComponent<SettingsPanel>();
     panel->settingButton = settingButton;
 
-    GameObject* card =
-        &uiPanel(s, "SettingsCard", o, Layout::at(0.5f, 0.5f, {0, -20}, {600, 820}), palette::cream)
-             ->gameObject();
+    GameObject* card = &catchesPointer(uiPanel(s, "SettingsCard", o,
+                                               Layout::at(0.5f, 0.5f, {0, -20}, {600, 820}), palette::cream))
+                            ->gameObject();
     keepToSafeArea(card);  // centred in what the notch leaves, under the full-screen shade
     uiText(s, "SettingsTitle", card, Layout::at(0.5f, 1.0f, {0, -90}, {440, 100}), "Settings", 68,
            palette::berry);
@@ -76,9 +72,8 @@ SettingsPanel* buildSettingsScreen(Scene& s, GameObject* canvas, GameObject* set
 
     ui::Button* privacy = uiButton(s, "ButtonPrivacy", card, Layout::at(0.5f, 0.0f, {0, 270}, {440, 104}),
                                    palette::sky, "Privacy policy", 40);
-    ui::Image* shield = uiImage(s, "PrivacyIcon", &privacy->gameObject(),
-                                Layout::at(0.0f, 0.5f, {50, 0}, {56, 56}), palette::white, kPrivacyIcon);
-    shield->raycastTarget = false;
+    uiImage(s, "PrivacyIcon", &privacy->gameObject(), Layout::at(0.0f, 0.5f, {50, 0}, {56, 56}),
+            palette::white, kPrivacyIcon);
     panel->privacySettingsButton = privacy;
     // Where the page is, for a device on which no browser would open it.
     ui::Text* note = uiText(s, "PrivacyNote", card, Layout::at(0.5f, 0.0f, {0, 100}, {540, 150}), "", 28,

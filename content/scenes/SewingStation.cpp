@@ -94,12 +94,6 @@ std::shared_ptr<Mesh> tearMesh(float length, uint32_t seed) {
     return std::make_shared<Mesh>(std::move(m));
 }
 
-GameObject* marker(Scene& s, const std::string& name, GameObject* parent, const Vec3& local) {
-    GameObject* o = s.createObject(name, parent);
-    o->transform().setLocalPosition(local);
-    return o;
-}
-
 void registerStitch() {
     auto mesh = std::make_shared<Mesh>(MeshBuilder::roundedBox({0.62f, 0.09f, 0.13f}, 0.04f, 1));
     auto thread = std::make_shared<Material>("lit");
@@ -157,10 +151,10 @@ StationDescription buildSewingStation(const StationSite& site) {
         auto* input = pad->addComponent<PressInput>();
         input->phase = phase;
 
-        GameObject* start = marker(s, "SeamStart_" + phase, root, {0, -0.5f * length, -0.004f});
-        GameObject* end = marker(s, "SeamEnd_" + phase, root, {0, 0.5f * length, -0.004f});
-        GameObject* spawn = marker(s, "StitchInit_" + phase, root, {0, -0.5f * length, -0.004f});
-        GameObject* stitches = marker(s, "Stitches_" + phase, root, {0, 0, 0});
+        GameObject* start = markerUnder(s, "SeamStart_" + phase, root, {0, -0.5f * length, -0.004f});
+        GameObject* end = markerUnder(s, "SeamEnd_" + phase, root, {0, 0.5f * length, -0.004f});
+        GameObject* spawn = markerUnder(s, "StitchInit_" + phase, root, {0, -0.5f * length, -0.004f});
+        GameObject* stitches = markerUnder(s, "Stitches_" + phase, root, {0, 0, 0});
 
         // The needle stands over the spawn point, tilted, its tip just above the cloth.
         GameObject* needle = s.createObject("Needle_" + phase, spawn);

@@ -56,13 +56,6 @@ Layout inset(float left, float right, float top, float bottom) {
             {-(left + right), -(top + bottom)}};
 }
 
-ui::Image* decal(Scene& s, const std::string& name, GameObject* parent, const Layout& layout,
-                 const Color& color, const std::string& sprite) {
-    ui::Image* image = uiImage(s, name, parent, layout, color, sprite);
-    image->raycastTarget = false;
-    return image;
-}
-
 // How much the catalogue in the content asks for: tabs, pages (the most categories of a tab) and
 // slots a page (the most items of a category, in whole rows).
 struct Counts {
@@ -97,8 +90,8 @@ ItemElement* buildSlot(Scene& s, GameObject* page, const std::string& name, int 
     slot->button = makeButton(*o);
     // The picture leaves a strip along the bottom for a video item's count and bar.
     const Layout picture = inset(24, 24, 14, 40);
-    slot->icon = decal(s, name + "Icon", o, picture, palette::white, "");
-    slot->hideIcon = decal(s, name + "Hidden", o, picture, kLockedTint, "");
+    slot->icon = uiImage(s, name + "Icon", o, picture, palette::white, "");
+    slot->hideIcon = uiImage(s, name + "Hidden", o, picture, kLockedTint, "");
     slot->icon->preserveAspect = slot->hideIcon->preserveAspect = true;
 
     // Video items: the watched count over a small bar (the bar rides on the count, and hides with
@@ -107,26 +100,24 @@ ItemElement* buildSlot(Scene& s, GameObject* page, const std::string& name, int 
         uiText(s, name + "Amount", o, Layout::at(0.5f, 0.0f, {0, 36}, {120, 32}), "0/0", 28, palette::white);
     ui::Image* track = uiPanel(s, name + "Track", &slot->amount->gameObject(),
                                Layout::at(0.5f, 0.5f, {0, -24}, {136, 12}), Color{0, 0, 0, 0.35f});
-    track->raycastTarget = false;
     ui::Image* fill =
         uiImage(s, name + "Fill", &track->gameObject(), Layout::fill(), palette::green, sprites::rounded);
     fill->type = ui::Image::Type::Filled;
     fill->fillMethod = ui::Image::FillMethod::Horizontal;
-    fill->raycastTarget = false;
     slot->fill = fill;
     slot->lockIcon =
-        &decal(s, name + "Lock", o, Layout::at(0.0f, 1.0f, {30, -30}, {52, 52}), palette::white, kLock)
+        &uiImage(s, name + "Lock", o, Layout::at(0.0f, 1.0f, {30, -30}, {52, 52}), palette::white, kLock)
              ->gameObject();
     slot->buttonAd =
-        &decal(s, name + "Ad", o, Layout::at(1.0f, 1.0f, {-30, -30}, {52, 52}), palette::white, kPlay)
+        &uiImage(s, name + "Ad", o, Layout::at(1.0f, 1.0f, {-30, -30}, {52, 52}), palette::white, kPlay)
              ->gameObject();
 
     // The selection: a frame round the slot and a tick in its corner.
-    ui::Image* frame = decal(s, name + "Frame", o, inset(-7, -7, -7, -7), palette::coral, kFrame);
+    ui::Image* frame = uiImage(s, name + "Frame", o, inset(-7, -7, -7, -7), palette::coral, kFrame);
     frame->type = ui::Image::Type::Sliced;
-    ui::Image* tick = decal(s, name + "Tick", &frame->gameObject(),
-                            Layout::at(1.0f, 0.0f, {-18, 18}, {50, 50}), palette::green, sprites::circle);
-    decal(s, name + "TickMark", &tick->gameObject(), inset(8, 8, 8, 8), palette::white, sprites::tick);
+    ui::Image* tick = uiImage(s, name + "Tick", &frame->gameObject(),
+                              Layout::at(1.0f, 0.0f, {-18, 18}, {50, 50}), palette::green, sprites::circle);
+    uiImage(s, name + "TickMark", &tick->gameObject(), inset(8, 8, 8, 8), palette::white, sprites::tick);
     slot->frame = &frame->gameObject();
     return slot;
 }
@@ -140,9 +131,8 @@ CategoryGroup* buildPage(Scene& s, GameObject* content, int p, int slots) {
         page->items.emplace_back(buildSlot(s, o, name + "Slot" + std::to_string(i), i));
 
     ui::Image* cover = uiPanel(s, name + "Soon", o, inset(30, 30, 10, 60), Color{1, 1, 1, 0.7f});
-    cover->raycastTarget = false;
-    decal(s, name + "SoonIcon", &cover->gameObject(), Layout::at(0.5f, 0.5f, {0, 90}, {150, 150}),
-          palette::sun, kClock);
+    uiImage(s, name + "SoonIcon", &cover->gameObject(), Layout::at(0.5f, 0.5f, {0, 90}, {150, 150}),
+            palette::sun, kClock);
     uiText(s, name + "SoonTitle", &cover->gameObject(), Layout::at(0.5f, 0.5f, {0, -40}, {520, 80}),
            "Coming soon", 56, palette::berry);
     uiText(s, name + "SoonText", &cover->gameObject(), Layout::at(0.5f, 0.5f, {0, -110}, {520, 60}),
@@ -179,12 +169,12 @@ void buildCategoryRow(Scene& s, GameObject* o, ItemsPanel* panel, int pages) {
         uiText(s, "CategoryTitle", o, Layout::at(0.5f, 1.0f, {0, -300}, {460, 72}), "", 48, palette::ink);
     for (int p = 0; p < pages; ++p) {
         const float x = 30.0f * (static_cast<float>(p) - static_cast<float>(pages - 1) / 2);
-        ui::Image* dot = decal(s, "Dot" + std::to_string(p), o, Layout::at(0.5f, 1.0f, {x, -360}, {18, 18}),
-                               Color{0.80f, 0.72f, 0.66f, 1}, sprites::circle);
+        ui::Image* dot = uiImage(s, "Dot" + std::to_string(p), o, Layout::at(0.5f, 1.0f, {x, -360}, {18, 18}),
+                                 Color{0.80f, 0.72f, 0.66f, 1}, sprites::circle);
         auto* toggle = dot->gameObject().addComponent<ui::Toggle>();
         toggle->interactable = false;
-        toggle->graphic = decal(s, "Dot" + std::to_string(p) + "On", &dot->gameObject(), Layout::fill(),
-                                palette::coral, sprites::circle);
+        toggle->graphic = uiImage(s, "Dot" + std::to_string(p) + "On", &dot->gameObject(), Layout::fill(),
+                                  palette::coral, sprites::circle);
         toggle->setIsOnWithoutNotify(false);
         panel->indexPages.emplace_back(toggle);
     }
@@ -202,8 +192,8 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
     outline(*uiText(s, "RandomUnlockCaption", &buy->gameObject(), Layout::at(0.5f, 0.5f, {0, 30}, {380, 56}),
                     "Unlock random", 40, palette::white),
             palette::ink);
-    decal(s, "RandomUnlockCoin", &buy->gameObject(), Layout::at(0.5f, 0.5f, {-56, -30}, {52, 52}),
-          palette::white, sprites::coin)
+    uiImage(s, "RandomUnlockCoin", &buy->gameObject(), Layout::at(0.5f, 0.5f, {-56, -30}, {52, 52}),
+            palette::white, sprites::coin)
         ->gameObject()
         .addComponent<CoinIconSetter>();
     header->priceRandomUnlockLabel =
@@ -214,8 +204,8 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
     UITools::FlexibleUIButton* bonus =
         flexButton(s, "ButtonVideoReward", random, Layout::at(0.5f, 0.5f, {225, 0}, {220, 150}), "",
                    FlexibleUIData::ButtonType::Rectangle, ButtonMode::Free);
-    decal(s, "VideoRewardPlay", &bonus->gameObject(), Layout::at(0.5f, 0.5f, {0, 30}, {58, 58}),
-          palette::white, kPlay);
+    uiImage(s, "VideoRewardPlay", &bonus->gameObject(), Layout::at(0.5f, 0.5f, {0, 30}, {58, 58}),
+            palette::white, kPlay);
     header->rewardAmountLabel = uiText(s, "VideoRewardAmount", &bonus->gameObject(),
                                        Layout::at(0.5f, 0.5f, {0, -32}, {190, 56}), "+0", 44, palette::white);
     outline(*header->rewardAmountLabel, palette::ink);
@@ -228,19 +218,19 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
            38, palette::ink, ui::FontStyle::Normal);
     for (int k = 0; k < 3; ++k) {
         const std::string name = "HeaderKey" + std::to_string(k);
-        ui::Image* slot = decal(
+        ui::Image* slot = uiImage(
             s, name, chest, Layout::at(0.5f, 0.5f, {-100.0f + 100.0f * static_cast<float>(k), -30}, {84, 84}),
             Color{0.62f, 0.42f, 0.29f, 0.35f}, sprites::circle);
         auto* toggle = slot->gameObject().addComponent<ui::Toggle>();
         toggle->interactable = false;
         toggle->setIsOnWithoutNotify(false);
         auto* constraint = slot->gameObject().addComponent<ToggleConstraint>();
-        ui::Image* full =
-            decal(s, name + "Full", &slot->gameObject(), inset(10, 10, 10, 10), palette::white, sprites::key);
+        ui::Image* full = uiImage(s, name + "Full", &slot->gameObject(), inset(10, 10, 10, 10),
+                                  palette::white, sprites::key);
         full->gameObject().addComponent<KeyIconSetter>();
         full->gameObject().setActive(false);
         ui::Image* empty =
-            decal(s, name + "Empty", &slot->gameObject(), inset(10, 10, 10, 10), palette::white, kKeyEmpty);
+            uiImage(s, name + "Empty", &slot->gameObject(), inset(10, 10, 10, 10), palette::white, kKeyEmpty);
         empty->gameObject().addComponent<KeyEmptyIconSetter>();
         constraint->toggleObjects.emplace_back(&full->gameObject());
         constraint->inverseToggleObjects.emplace_back(&empty->gameObject());
@@ -250,7 +240,7 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
 
     // Video items: a hint that each one unlocks by watching.
     GameObject* video = uiObject(s, "HeaderVideo", band, Layout::fill());
-    decal(s, "VideoHintPlay", video, Layout::at(0.5f, 0.5f, {0, 40}, {80, 80}), palette::white, kPlay);
+    uiImage(s, "VideoHintPlay", video, Layout::at(0.5f, 0.5f, {0, 40}, {80, 80}), palette::white, kPlay);
     uiText(s, "VideoHint", video, Layout::at(0.5f, 0.5f, {0, -40}, {640, 60}),
            "Tap an item to watch a video for it", 38, palette::ink, ui::FontStyle::Normal);
     header->unlockVideoReward = video;
@@ -262,7 +252,7 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
 ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
     const Counts n = countsOfCatalogue();
     // An opaque screen of its own: it takes every touch, and the shop behind stays out of view.
-    ui::Image* back = uiImage(s, "ItemsPanel", canvas, Layout::fill(), palette::cream);
+    ui::Image* back = catchesPointer(uiImage(s, "ItemsPanel", canvas, Layout::fill(), palette::cream));
     GameObject* o = &back->gameObject();
     auto* panel = o->addComponent<ItemsPanel>();
     // The screen's rows, in what the notch and the gesture bar leave of it.
@@ -275,9 +265,8 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
                                       Layout::at(1.0f, 1.0f, {-72, -82}, {100, 100}), palette::coral, kClose);
     ui::Image* purse =
         uiPanel(s, "ShopCoins", rows, Layout::at(0.0f, 1.0f, {100, -82}, {172, 72}), palette::white);
-    purse->raycastTarget = false;
-    decal(s, "ShopCoinsIcon", &purse->gameObject(), Layout::at(0.0f, 0.5f, {36, 0}, {52, 52}), palette::white,
-          sprites::coin)
+    uiImage(s, "ShopCoinsIcon", &purse->gameObject(), Layout::at(0.0f, 0.5f, {36, 0}, {52, 52}),
+            palette::white, sprites::coin)
         ->gameObject()
         .addComponent<CoinIconSetter>();
     uiText(s, "ShopCoinsLabel", &purse->gameObject(), Layout::at(0.0f, 0.5f, {112, 0}, {104, 56}), "0", 38,
@@ -289,7 +278,8 @@ ItemsPanel* buildShopScreen(Scene& s, GameObject* canvas) {
     buildCategoryRow(s, rows, panel, n.pages);
 
     // The pages: a masked viewport that pages sideways under a swipe.
-    ui::Image* viewport = uiImage(s, "ShopPages", rows, inset(0, 0, 392, 282), Color{1, 1, 1, 0});
+    ui::Image* viewport =
+        catchesPointer(uiImage(s, "ShopPages", rows, inset(0, 0, 392, 282), Color{1, 1, 1, 0}));
     viewport->gameObject().addComponent<ui::RectMask>();
     auto* view = viewport->gameObject().addComponent<ui::ScrollSnap>();
     GameObject* content = uiObject(s, "ShopPagesContent", &viewport->gameObject(), Layout::fill());

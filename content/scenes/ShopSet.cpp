@@ -3,21 +3,13 @@
 #include <cmath>
 
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SetDressing.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/stations/common/GarmentLook.h"
 
 namespace thimble::content {
 
 using namespace engine;
-
-namespace {
-
-std::shared_ptr<Mesh> share(Mesh m) {
-    return std::make_shared<Mesh>(std::move(m));
-}
-
-}  // namespace
 
 // A T-shirt seen from the front, one unit about 1.7 tall.
 std::vector<Vec2> shirtOutline() {
@@ -41,31 +33,8 @@ ShopSet buildShopSet(Scene& s) {
     set.root = s.createObject("Shop");
     set.root->transform().setPosition(kShopOrigin);
     GameObject* const root = set.root;
-    // The room.
-    prop(s, "Floor", root, share(MeshBuilder::plane(14, 14)), palette::peach, {0, -1.4f, 2});
-    // The back wall is lit evenly, as by the shop's lamps, so it stays a bright backdrop.
-    GameObject* wall =
-        prop(s, "BackWall", root, share(MeshBuilder::box({14, 8, 0.2f})), palette::wall, {0, 2.2f, 4.2f});
-    wall->getComponent<MeshRenderer>()->material().setShader("unlit");
-    GameObject* shelf = prop(s, "Shelf", root, share(MeshBuilder::roundedBox({3.6f, 0.12f, 0.6f}, 0.05f)),
-                             palette::woodDark, {0, 2.3f, 3.9f});
-    const Color folded[] = {palette::sky, palette::coral, palette::mint, palette::sun, palette::cream};
-    for (int i = 0; i < 5; ++i) {
-        prop(s, "FoldedCloth" + std::to_string(i), shelf,
-             share(MeshBuilder::roundedBox({0.55f, 0.28f, 0.45f}, 0.08f)), folded[i],
-             {-1.4f + 0.7f * static_cast<float>(i), 0.2f, 0.0f});
-    }
-    // A round window onto a summer sky.
-    prop(s, "Window", root, share(MeshBuilder::cylinder(0.9f, 0.1f, 48)), palette::sky, {2.6f, 3.4f, 4.05f},
-         {90, 0, 0});
-    prop(s, "WindowFrame", root, share(MeshBuilder::cylinder(1.0f, 0.06f, 48)), palette::white,
-         {2.6f, 3.4f, 4.1f}, {90, 0, 0});
-
-    // The counter, its top at y = 0.
-    prop(s, "Counter", root, share(MeshBuilder::roundedBox({4.4f, 1.4f, 2.0f}, 0.12f, 5)), palette::wood,
-         {0, -0.7f, 0.3f});
-    prop(s, "CounterMat", root, share(MeshBuilder::roundedBox({2.6f, 0.03f, 2.2f}, 0.015f)), palette::mint,
-         {0, 0.015f, 0.1f});
+    // The room, the shelf, the window and the counter (its top at y = 0).
+    dressSet(s, kShopScenery, root);
 
     // The garment, flat on the mat, its top towards the customer.
     set.garment = prop(s, "Garment", root, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),

@@ -3,21 +3,16 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/scenes/PaintMaskRig.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StationLayers.h"
-#include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
-#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/stations/common/GarmentLook.h"
-#include "game/stations/masks/CameraProjection.h"
-#include "game/stations/masks/PaintMask.h"
 #include "game/stations/masks/ReplaceShader.h"
 #include "game/stations/sewing/StitchesDouble.h"
-#include "game/stations/stains/CheckStainCompleted.h"
 #include "game/stations/stains/SpongeDrag.h"
 #include "game/stations/stains/SpongeSpritePerspectiveCorrection.h"
 #include "game/stations/stains/StainManager.h"
@@ -28,10 +23,6 @@ namespace thimble::content {
 using namespace engine;
 
 namespace {
-
-std::shared_ptr<Mesh> share(Mesh m) {
-    return std::make_shared<Mesh>(std::move(m));
-}
 
 // The sponge's slope: (x, 0.5 y + 9, 2 y - 28) for a finger at world height y. Dragging it does not
 // jump where the finger's height is the sponge's own: y = 18, so z = 8.
@@ -69,15 +60,6 @@ const Color kTowelStripe{0.55f, 0.78f, 0.86f, 1.0f};
 const Color kSponge{1.0f, 0.83f, 0.28f, 1.0f};
 const Color kScrub{0.30f, 0.68f, 0.40f, 1.0f};
 
-std::shared_ptr<Material> materialAsset(const char* path) {
-    try {
-        if (const auto* asset = assets::database().load<MaterialAsset>(path)) return asset->material();
-    } catch (const assets::AssetError& e) {
-        log().error(std::string("content: the stain station goes without ") + path + ": " + e.what());
-    }
-    return nullptr;
-}
-
 /// A point on the slope's plane: `along` up the slope from the fixed point, `above` out of it.
 Vec3 onSlope(float x, float along, float above) {
     return kFixedPoint + Vec3(x, 0.0f, 0.0f) + kUpSlope * along + kNormal * above;
@@ -101,9 +83,12 @@ StainStation buildStainStation(const StationSite& site) {
          share(MeshBuilder::roundedBox({9.0f, 0.05f, kTableFarEdge - kTableNearEdge}, 0.02f)), kTableTop,
          onSlope(0.0f, (kTableFarEdge + kTableNearEdge) * 0.5f, -kGarmentBelow - 0.095f), slope);
     const Vec3 wallFoot = onSlope(0.0f, kTableFarEdge, -kGarmentBelow - 0.1f);
-    GameObject* wall = prop(s, "StainWall", root, share(MeshBuilder::box({9.0f, 6.0f, 0.2f})), kWallTile,
-                            wallFoot + Vec3(0.0f, 3.0f, 0.15f));
-    wall->getComponent<MeshRenderer>()->material().setShader("unlit");
+    GameObject* wall = createProp(s, {.name = "StainWall",
+                                      .parent = root,
+                                      .mesh = share(MeshBuilder::box({9.0f, 6.0f, 0.2f})),
+                                      .color = kWallTile,
+                                      .position = wallFoot + Vec3(0.0f, 3.0f, 0.15f),
+                                      .shader = "unlit"});
     Mesh grout("Grout");
     for (int i = 1; i < 6; ++i)
         grout.append(MeshBuilder::box({9.0f, 0.05f, 0.02f}),
@@ -111,10 +96,12 @@ StainStation buildStainStation(const StationSite& site) {
     for (int i = 0; i < 8; ++i)
         grout.append(MeshBuilder::box({0.05f, 6.0f, 0.02f}),
                      glm::translate(Mat4(1.0f), Vec3(-3.8f + static_cast<float>(i) * 1.1f, 0.0f, 0.0f)));
-    prop(s, "WallGrout", wall, share(std::move(grout)), kWallGrout, {0.0f, 0.0f, -0.11f})
-        ->getComponent<MeshRenderer>()
-        ->material()
-        .setShader("unlit");
+    createProp(s, {.name = "WallGrout",
+                   .parent = wall,
+                   .mesh = share(std::move(grout)),
+                   .color = kWallGrout,
+                   .position = {0.0f, 0.0f, -0.11f},
+                   .shader = "unlit"});
     GameObject* towel =
         prop(s, "StainTowel", root, share(MeshBuilder::roundedBox({5.2f, 0.03f, 4.9f}, 0.012f)), kTowel,
              onSlope(0.0f, kGarmentUpSlope, -kGarmentBelow - 0.055f), slope);
@@ -157,54 +144,25 @@ StainStation buildStainStation(const StationSite& site) {
         stain->addComponent<SpriteRenderer>();
     }
 
-    // The paint mask and its camera, straight above the slope.
-    GameObject* projection = s.createObject("StainProjection", root);
-    projection->transform().setPosition(onSlope(0.0f, 0.0f, kProjectionHeight));
-    projection->transform().setRotation(euler(flat));
-    auto* mask = projection->addComponent<PaintMask>();
-    auto* cam = projection->addComponent<Camera>();
-    cam->setTargetTexture(mask->texture());
-    cam->setClearFlags(ClearFlags::Nothing);
-    cam->setBackgroundColor(Color::white());
-    cam->setCullingMask(layers::bit(layers::kSpongeMark));
-    cam->setDepth(-10.0f);
-    // The volume: the garment's outline and a little around it, sideways in x and up the slope in z
-    // (negated), and depth around the slope's plane; the markers only carry those numbers.
-    const float margin = 0.04f;
-    const float halfWidth = kOutlineMax.x * kGarmentScale + margin;
-    const float upper = kGarmentUpSlope + (kOutlineMax.y - bboxMiddle) * kGarmentScale + margin;
-    const float lower = kGarmentUpSlope + (kOutlineMin.y - bboxMiddle) * kGarmentScale - margin;
-    const float depth = kProjectionHeight + kGarmentBelow * 0.8f;
-    GameObject* topLeft = s.createObject("StainMarkerTopLeft", root);
-    topLeft->transform().setPosition({halfWidth, depth, -upper});
-    GameObject* bottomRight = s.createObject("StainMarkerBottomRight", root);
-    bottomRight->transform().setPosition({-halfWidth, depth, -lower});
-    auto* fit = projection->addComponent<CameraProjection>();
-    fit->topLeft = topLeft;
-    fit->bottomRight = bottomRight;
-    auto* checker = projection->addComponent<CheckStainCompleted>();
-    checker->phase = "StainRemoval";
-    checker->paintMask = mask->texture();
+    // The paint mask and its camera, straight above the slope; the volume is the garment's outline
+    // and a little around it, and depth around the slope's plane.
+    PaintMaskRigDef maskDef = PaintMaskRigDef::stains(root, garment);
+    maskDef.position = onSlope(0.0f, 0.0f, kProjectionHeight);
+    maskDef.eulerDegrees = flat;
+    maskDef.garmentScale = kGarmentScale;
+    maskDef.middle = kGarmentUpSlope;
+    maskDef.depth = kProjectionHeight + kGarmentBelow * 0.8f;
+    const PaintMaskRig rig = createPaintMaskRig(s, maskDef);
+    GameObject* projection = rig.projection;
     st.projection = projection;
 
+    // The stains' sprites give way to the mask once the phase has drawn them into it.
     GameObject* managerObject = s.createObject("StainManager", root);
     auto* manager = managerObject->addComponent<StainManager>();
     manager->stainsParent = stains;
-    manager->projCam = cam;
-    manager->mat = materialAsset("Materials/StainMask");
-
-    auto* swap = projection->addComponent<ReplaceShader>();
-    swap->replacementShader = "Mask/Coverage";
-    swap->jacketMask = layers::bit(layers::kStainGarment);
-    swap->ironMask = layers::bit(layers::kSpongeMark);
-    swap->phase = "StainRemoval";
-    swap->stainManager = manager;
-    swap->isStains = true;
-
-    // The garment shows its stains from the mask once the sprites are gone.
-    GarmentLook* look = addShirtLook(*garment);
-    look->creasedUntilIroned = true;
-    look->stainMask = cam;
+    manager->projCam = rig.camera;
+    manager->mat = materialAsset("Materials/StainMask", rig.user);
+    rig.swap->stainManager = manager;
 
     // The sponge: a yellow block with pores, its green scouring pad down on the cloth, resting
     // beside the garment on the slope.
@@ -223,12 +181,11 @@ StainStation buildStainStation(const StationSite& site) {
          {0.0f, -0.12f, 0.0f});
     // Its mark in the mask, under the block where the view shows it.
     GameObject* markObject = s.createObject("SpongeMark", sponge);
-    markObject->layer = layers::kSpongeMark;
     markObject->transform().setLocalRotation(euler(90.0f, 0.0f, 0.0f));
     auto* mark = markObject->addComponent<SpriteRenderer>();
     mark->sprite = "Sprites/Stains/sponge_mark";
     mark->size = {0.86f, 0.6f};
-    if (std::shared_ptr<Material> paint = materialAsset("Materials/MaskMark")) mark->setSharedMaterial(paint);
+    paintsMask(rig, *markObject, *mark);
     auto* correction = markObject->addComponent<SpongeSpritePerspectiveCorrection>();
     correction->parent = sponge;
     correction->amount = 0.02f;

@@ -11,13 +11,11 @@ using namespace engine;
 
 CoinsSetter* buildCoinCounter(Scene& s, const std::string& name, GameObject* parent, const Layout& layout) {
     ui::Image* pill = uiPanel(s, name, parent, layout, Color{0.30f, 0.20f, 0.18f, 0.92f});
-    pill->raycastTarget = false;
     GameObject* o = &pill->gameObject();
     const float h = layout.size.y;
     ui::Image* coin = uiImage(s, name + "Icon", o,
                               {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {h * 0.5f, 0}, {h * 1.1f, h * 1.1f}},
                               palette::white, sprites::coin);
-    coin->raycastTarget = false;
     coin->gameObject().addComponent<CoinIconSetter>();
     ui::Text* count =
         uiText(s, name + "Count", o, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {h * 0.45f, 0}, {-h * 1.2f, -8}}, "0",
@@ -37,11 +35,9 @@ KeysSetter* buildKeySlots(Scene& s, const std::string& name, GameObject* parent,
         ui::Image* empty =
             uiImage(s, name + "Slot" + std::to_string(i), row, Layout::at(0.5f, 0.5f, {x, 0}, {size, size}),
                     Color{0.30f, 0.20f, 0.18f, 1.0f}, sprites::keyEmpty);  // the faint white mark, darkened
-        empty->raycastTarget = false;
         empty->gameObject().addComponent<KeyEmptyIconSetter>();
         ui::Image* key = uiImage(s, name + "Key" + std::to_string(i), &empty->gameObject(), Layout::fill(),
                                  palette::white, sprites::key);
-        key->raycastTarget = false;
         key->gameObject().addComponent<KeyIconSetter>();
         auto* toggle = empty->gameObject().addComponent<ui::Toggle>();
         toggle->interactable = false;

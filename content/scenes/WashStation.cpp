@@ -21,10 +21,6 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Mesh> share(Mesh m) {
-    return std::make_shared<Mesh>(std::move(m));
-}
-
 // The laundry stands to the right of the shop, its water surface at y = 0, so that the drag box
 // (symmetric about the world origin) lets the garment go as deep below the surface as it hangs above.
 constexpr float kX = 24.0f;
@@ -58,9 +54,12 @@ WashStation buildWashStation(const StationSite& site) {
     root->transform().setPosition({kX, 0.0f, 0.0f});
 
     // A tiled wall behind the tank.
-    GameObject* wall = prop(s, "LaundryWall", root, share(MeshBuilder::box({32.0f, 30.0f, 0.2f})), kGrout,
-                            {0.0f, -3.0f, 3.5f});
-    wall->getComponent<MeshRenderer>()->material().setShader("unlit");
+    GameObject* wall = createProp(s, {.name = "LaundryWall",
+                                      .parent = root,
+                                      .mesh = share(MeshBuilder::box({32.0f, 30.0f, 0.2f})),
+                                      .color = kGrout,
+                                      .position = {0.0f, -3.0f, 3.5f},
+                                      .shader = "unlit"});
     // The tiles as one mesh: one drawing for the whole wall rather than one for each tile.
     const Mesh tileMesh = MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f);
     Mesh tiles("Tiles");
@@ -69,8 +68,12 @@ WashStation buildWashStation(const StationSite& site) {
             tiles.append(tileMesh,
                          glm::translate(Mat4(1.0f), Vec3(-14.9f + 2.13f * static_cast<float>(col),
                                                          -14.0f + 2.13f * static_cast<float>(row), 0.0f)));
-    GameObject* tile = prop(s, "Tiles", wall, share(std::move(tiles)), kTile, {0.0f, 0.0f, -0.12f});
-    tile->getComponent<MeshRenderer>()->material().setShader("unlit");
+    createProp(s, {.name = "Tiles",
+                   .parent = wall,
+                   .mesh = share(std::move(tiles)),
+                   .color = kTile,
+                   .position = {0.0f, 0.0f, -0.12f},
+                   .shader = "unlit"});
 
     // The tank: a base, glass edges, the water and its bright surface line.
     framed.push_back(prop(

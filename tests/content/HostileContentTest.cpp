@@ -141,6 +141,40 @@ TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlays
          },
          2,
          {"Clothes/01_Jeans.json", "'possiblePhases'", "Ironning"}},
+        {"a misspelt field of a prop of the shop's set",
+         [](const ContentCopy& c) {
+             c.edit("Scenery/Shop.json", [](json& j) { j["props"][1]["shade"] = "unlit"; });
+         },
+         2,
+         {"Scenery/Shop.json", "props[1].shade"}},
+        {"a prop coloured with no colour of the palette",
+         [](const ContentCopy& c) {
+             c.edit("Scenery/Shop.json", [](json& j) { j["props"][0]["color"] = "plum"; });
+         },
+         2,
+         {"Scenery/Shop.json", "props[0].color", "palette", "plum"}},
+        {"a prop with a side of no length",
+         [](const ContentCopy& c) {
+             c.edit("Scenery/Shop.json", [](json& j) { j["props"][2]["size"] = {3.6, -0.12, 0.6}; });
+         },
+         2,
+         {"Scenery/Shop.json", "props[2].size", "-0.12"}},
+        {"a plank given a colour both by name and by numbers",
+         [](const ContentCopy& c) {
+             c.edit("Scenery/Ironing.json", [](json& j) { j["props"][3]["color"] = "wood"; });
+         },
+         2,
+         {"Scenery/Ironing.json", "props[3].rgba", "one of the two"}},
+        {"the ironing floor's colour brighter than white",
+         [](const ContentCopy& c) {
+             c.edit("Scenery/Ironing.json", [](json& j) { j["props"][0]["rgba"] = {0.93, 1.8, 0.66, 1}; });
+         },
+         2,
+         {"Scenery/Ironing.json", "props[0].rgba", "from 0 to 1"}},
+        {"the shop's set dressing missing",
+         [](const ContentCopy& c) { fs::remove(c.content() / "Scenery/Shop.json"); },
+         2,
+         {"Scenery/Shop.json is missing"}},
         {"no sticker that loads, so Decorate never offers Done",
          [](const ContentCopy& c) { c.breakFolder("Decorations"); },
          2,
