@@ -24,8 +24,8 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/TabInfo.h"
 #include "game/levelflow/Playbook.h"
-#include "game/stations/ironing/IronInfo.h"
 #include "game/stations/decorating/DecorationManager.h"
+#include "game/stations/ironing/IronInfo.h"
 #include "game/stations/patterns/PatternInfo.h"
 #include "game/stations/patterns/PatternsManager.h"
 #include "game/ui/ChestPanel.h"
@@ -132,7 +132,8 @@ TEST_F(ShopBalanceTest, EachTabHasAtLeastTwelveItemsAndEveryLockableOneCanBeWonW
         for (const CategoryInfo* c : ResourcesManager::categories()) {
             if (!c || std::find(c->items.begin(), c->items.end(), item) == c->items.end()) continue;
             ++homes;
-            EXPECT_NE(c->unlockBy, CategoryInfo::UnlockMode::unlockVideoReward) << item->id << " in " << c->id;
+            EXPECT_NE(c->unlockBy, CategoryInfo::UnlockMode::unlockVideoReward)
+                << item->id << " in " << c->id;
         }
         EXPECT_EQ(homes, 1) << item->id << " is in " << homes << " categories";
     }
@@ -155,14 +156,16 @@ TEST_F(ShopBalanceTest, EveryItemOfTheShopIsWhatItsStationPutsOnTheGarmentOrTheI
             for (const PatternInfo* pattern : PatternInfo::patterns())
                 if (pattern && pattern->itemInfo == item) {
                     ++found;
-                    EXPECT_TRUE(std::filesystem::is_regular_file(content / (pattern->image + ".png"))) << item->id;
+                    EXPECT_TRUE(std::filesystem::is_regular_file(content / (pattern->image + ".png")))
+                        << item->id;
                 }
         } else if (tab == "decorations") {
             for (const DecorationInfo* deco : DecorationInfo::decorations())
                 if (deco && deco->itemInfo == item) {
                     ++found;
                     EXPECT_TRUE(rt.scenes().hasPrefab(deco->template_.name)) << item->id;
-                    EXPECT_TRUE(std::filesystem::is_regular_file(content / (content::stickerOf(deco->icon) + ".png")))
+                    EXPECT_TRUE(
+                        std::filesystem::is_regular_file(content / (content::stickerOf(deco->icon) + ".png")))
                         << item->id;
                 }
         } else {
@@ -185,7 +188,8 @@ TEST_F(ShopBalanceTest, TheLastItemUnlocksAfterLevelSeventyNineAndEverythingBy20
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         const Series s = play(seed, 200);
         EXPECT_GT(s.lockedAfter[78], 0) << "seed " << seed << ": all unlocked by level 79";
-        EXPECT_GT(s.allUnlockedAt, 0) << "seed " << seed << ": " << s.lockedAfter.back() << " still locked after 200";
+        EXPECT_GT(s.allUnlockedAt, 0)
+            << "seed " << seed << ": " << s.lockedAfter.back() << " still locked after 200";
         if (s.allUnlockedAt > 0) {
             earliest = std::min(earliest, s.allUnlockedAt);
             latest = std::max(latest, s.allUnlockedAt);
