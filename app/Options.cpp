@@ -136,6 +136,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.levels = static_cast<int>(n);
+        } else if (a == "--balance") {
+            const std::string* v = value("a file name for the CSV");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "option --balance needs a file name for the CSV, got ''";
+                return std::nullopt;
+            }
+            o.balanceFile = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -190,6 +198,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--levels goes with --headless";
         return std::nullopt;
     }
+    if (!o.balanceFile.empty() && o.levels == 0) {
+        error = "--balance FILE goes with --headless --levels N";
+        return std::nullopt;
+    }
     if (o.frames > 0 && o.screenshot.empty()) {
         error = "--frames goes with --screenshot FILE";
         return std::nullopt;
@@ -230,6 +242,10 @@ or a touch screen.
                       screen (opening the chests it offers), print one line per level
                       and a summary; a later run with the same --data-dir goes on from
                       where this one stopped. --max-seconds then limits each level.
+  --balance FILE      With --levels: write the economy of each level to FILE as CSV
+                      (level, garment, stars, coins before and after, coins spent in the
+                      shop and the items bought, items won in chests and gifts, keys,
+                      items unlocked so far); tools/plot_balance.py draws it.
   --data-dir DIR      Keep the save (coins, level, settings) in DIR instead of the
                       player's data folder ($XDG_DATA_HOME/thimble or ~/.local/share/thimble).
   --content DIR       Load the game's resource folders from DIR.

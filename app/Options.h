@@ -24,10 +24,11 @@ struct Options {
     bool stats = false;  // print frame-time figures on exit
     int width = 720;     // window size in screen points (--size WxH)
     int height = 1280;
-    std::string shotsDir;  // play one level in the window and keep a picture of each phase here
-    std::string garment;   // play this garment of "Clothes" instead of the level's own choice
-    std::string screen;    // in a window: open "shop" or "settings" from the menu at once
-    int levels = 0;        // headless: play this many levels in a row (0: one level, traced)
+    std::string shotsDir;     // play one level in the window and keep a picture of each phase here
+    std::string garment;      // play this garment of "Clothes" instead of the level's own choice
+    std::string screen;       // in a window: open "shop" or "settings" from the menu at once
+    int levels = 0;           // headless: play this many levels in a row (0: one level, traced)
+    std::string balanceFile;  // with levels: write one CSV row of the economy per level here
     engine::input::SafeInsets safeInsets;  // --safe-insets T,R,B,L: a notched phone's safe edges, in pixels
 };
 

@@ -1,9 +1,12 @@
 // thimble: the game's executable. Sets up the runtime and its services, then plays the level in a
 // window, or headless with the autoplay.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -176,14 +179,30 @@ int playLevels(engine::Runtime& rt, const app::Options& o, LevelSeries& series) 
 }
 
 int playHeadless(const app::Options& o) {
+    // Opened before anything plays: a path it cannot write is a bad flag, not a lost report.
+    std::ofstream balance;
+    if (!o.balanceFile.empty()) {
+        errno = 0;
+        balance.open(o.balanceFile, std::ios::out | std::ios::trunc);
+        if (!balance)
+            return fail("--balance " + o.balanceFile + ": cannot write it (" +
+                        (errno != 0 ? std::string(std::strerror(errno)) : std::string("cannot open")) + ")");
+    }
     engine::Runtime rt(seedOf(o));
     std::string error = setUp(rt, o);
     if (error.empty()) error = loadLevel(rt, o);
     if (!error.empty()) return fail(error);
     LevelTrace* trace = addAutoplay(rt, o, error);
     if (!trace) return fail(error);
-    if (LevelSeries* series = trace->gameObject().getComponent<LevelSeries>())
-        return playLevels(rt, o, *series);
+    if (LevelSeries* series = trace->gameObject().getComponent<LevelSeries>()) {
+        if (balance.is_open())
+            series->setBalanceWriter([&balance](const std::string& row) {
+                balance << row << '\n' << std::flush;
+            });
+        const int code = playLevels(rt, o, *series);
+        if (balance.is_open() && !balance) return fail("--balance " + o.balanceFile + ": writing it failed");
+        return code;
+    }
 
     const float dt = 1.0f / 60.0f;
     // A bound of more frames than a long counts (inf, 1e30 s) is no practical bound.

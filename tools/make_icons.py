@@ -235,6 +235,19 @@ IRON_LOOKS = {
     "iron_berry": (rgb("c06cc9"), rgb("7e3a8a"), None),
     "iron_steam": (rgb("f2f2f2"), rgb("9aa5b1"), "steam"),
     "iron_retro": (rgb("e55b4d"), rgb("8c2f27"), "stripe"),
+    # The shop's later irons: each a colour of its own, some with a mark on the body.
+    "iron_ocean": (rgb("2f7fb8"), rgb("1d4f75"), None),
+    "iron_rose": (rgb("f29bb2"), rgb("b35776"), "heart"),
+    "iron_forest": (rgb("4f9a5a"), rgb("2d6236"), None),
+    "iron_midnight": (rgb("3a3f73"), rgb("1f2247"), "star"),
+    "iron_peach": (rgb("ffb38a"), rgb("d07a4c"), None),
+    "iron_lilac": (rgb("b9a3e3"), rgb("7c66a8"), "dots"),
+    "iron_cocoa": (rgb("9a6a4f"), rgb("5e3b2a"), None),
+    "iron_lime": (rgb("b5d957"), rgb("7a9b2a"), "band"),
+    "iron_coral": (rgb("f77370"), rgb("c9504d"), "dots"),
+    "iron_denim": (rgb("5b86c9"), rgb("3f66a3"), "stripe"),
+    "iron_pearl": (rgb("f4efe6"), rgb("b7aa99"), "band"),
+    "iron_gold": (rgb("e8b53a"), rgb("a8761b"), "star"),
 }
 
 
@@ -246,6 +259,16 @@ def iron_icon(body_col, handle_col, extra):
               (circle(0.70, 0.60, 0.06), (1, 1, 1, 0.85)), (circle(0.70, 0.60, 0.03), handle_col)]
     if extra == "stripe":
         layers.insert(5, (intersect(body, rounded_rect(0.0, 0.52, 1.0, 0.57, 0.0)), rgb("f7f1e3")))
+    if extra == "band":
+        layers.insert(5, (intersect(body, rounded_rect(0.0, 0.64, 1.0, 1.0, 0.0)), (1, 1, 1, 0.55)))
+    if extra == "dots":
+        dots = union(*[circle(x, y, 0.028) for x, y in ((0.30, 0.66), (0.42, 0.56), (0.52, 0.67), (0.60, 0.53),
+                                                         (0.82, 0.52), (0.84, 0.67))])
+        layers.append((intersect(body, dots), (1, 1, 1, 0.8)))
+    if extra == "star":
+        layers.append((star_shape(0.09, 0.04, 0.47, 0.60), rgb("ffe08a")))
+    if extra == "heart":
+        layers.append((heart_shape(0.47, 0.60, 0.08), rgb("e55b7a")))
     if extra == "steam":
         puffs = union(circle(0.16, 0.52, 0.05), circle(0.22, 0.40, 0.06), circle(0.16, 0.27, 0.05),
                       circle(0.24, 0.16, 0.045))
@@ -273,9 +296,61 @@ def decoration_icons():
                   polygon((0.16, 0.60), (0.16, 0.28), (0.34, 0.50)),
                   polygon((0.34, 0.58), (0.50, 0.20), (0.66, 0.58)),
                   polygon((0.66, 0.50), (0.84, 0.28), (0.84, 0.60)))
+    out.update(more_decoration_icons())
     out["deco_crown"] = [(offset(crown, 0.025), INK), (crown, GOLD), (rounded_rect(0.16, 0.66, 0.84, 0.72, 0.0), GOLD_DARK),
                          (circle(0.16, 0.26, 0.05), CORAL), (circle(0.50, 0.18, 0.055), rgb("6fbff0")),
                          (circle(0.84, 0.26, 0.05), CORAL)]
+    return out
+
+
+def more_decoration_icons():
+    # The stickers the shop adds to the first five.
+    out = {}
+    moon = subtract(circle(0.50, 0.50, 0.38), circle(0.66, 0.40, 0.32))
+    out["deco_moon"] = [(offset(moon, 0.025), INK), (moon, rgb("ffe08a")), (circle(0.30, 0.56, 0.04), GOLD),
+                        (circle(0.40, 0.74, 0.03), GOLD)]
+    cloud = union(circle(0.34, 0.56, 0.16), circle(0.52, 0.44, 0.20), circle(0.70, 0.56, 0.15),
+                  rounded_rect(0.20, 0.52, 0.84, 0.72, 0.10))
+    out["deco_cloud"] = [(offset(cloud, 0.025), INK), (cloud, rgb("e9f4fc")), (circle(0.46, 0.40, 0.06), WHITE)]
+    holes = union(*[circle(0.5 + dx, 0.5 + dy, 0.045) for dx in (-0.08, 0.08) for dy in (-0.08, 0.08)])
+    out["deco_button"] = [(offset(circle(0.5, 0.5, 0.38), 0.025), INK), (circle(0.5, 0.5, 0.38), rgb("6fbff0")),
+                          (ring(0.5, 0.5, 0.29, 0.035), rgb("3a8cc4")), (holes, INK)]
+    stems = union(segment(0.36, 0.62, 0.52, 0.20, 0.025), segment(0.66, 0.62, 0.52, 0.20, 0.025))
+    cherry_leaf = leaf_shape(0.62, 0.20, 0.14, 1.9)
+    cherries = union(circle(0.34, 0.68, 0.17), circle(0.66, 0.68, 0.17))
+    out["deco_cherry"] = [(offset(union(stems, cherries, cherry_leaf), 0.025), INK), (stems, rgb("6b8f3a")),
+                          (cherry_leaf, GREEN), (cherries, rgb("d8343e")), (circle(0.29, 0.62, 0.04), (1, 1, 1, 0.6)),
+                          (circle(0.61, 0.62, 0.04), (1, 1, 1, 0.6))]
+    rays = union(*[segment(0.5 + 0.27 * math.cos(k * math.pi / 4), 0.5 + 0.27 * math.sin(k * math.pi / 4),
+                           0.5 + 0.40 * math.cos(k * math.pi / 4), 0.5 + 0.40 * math.sin(k * math.pi / 4), 0.05)
+                   for k in range(8)])
+    out["deco_sun"] = [(offset(union(rays, circle(0.5, 0.5, 0.24)), 0.025), INK), (rays, rgb("ffa33d")),
+                       (circle(0.5, 0.5, 0.24), GOLD), (circle(0.42, 0.44, 0.05), (1, 1, 1, 0.55))]
+    big_leaf = leaf_shape(0.5, 0.5, 0.44, 0.78)
+    vein = intersect(segment(0.24, 0.76, 0.76, 0.24, 0.018), big_leaf)
+    stalk = segment(0.16, 0.84, 0.30, 0.70, 0.025)
+    out["deco_leaf"] = [(offset(union(big_leaf, stalk), 0.025), INK), (big_leaf, GREEN), (vein, rgb("2f6b35")),
+                        (stalk, rgb("2f6b35"))]
+    bolt = union(polygon((0.56, 0.08), (0.24, 0.56), (0.50, 0.56)), polygon((0.50, 0.44), (0.76, 0.44), (0.44, 0.92)),
+                 polygon((0.38, 0.44), (0.62, 0.44), (0.56, 0.56), (0.32, 0.56)))
+    out["deco_bolt"] = [(offset(bolt, 0.025), INK), (bolt, GOLD)]
+    wings = union(circle(0.30, 0.36, 0.17), circle(0.70, 0.36, 0.17), circle(0.33, 0.66, 0.13),
+                  circle(0.67, 0.66, 0.13))
+    body = rounded_rect(0.46, 0.26, 0.54, 0.80, 0.04)
+    feelers = union(segment(0.48, 0.28, 0.40, 0.14, 0.015), segment(0.52, 0.28, 0.60, 0.14, 0.015))
+    out["deco_butterfly"] = [(offset(union(wings, body, feelers), 0.025), INK), (wings, rgb("c06cc9")),
+                             (circle(0.30, 0.36, 0.07), rgb("f2c9f5")), (circle(0.70, 0.36, 0.07), rgb("f2c9f5")),
+                             (body, INK), (feelers, INK)]
+    def arc(r):
+        return intersect(subtract(circle(0.5, 0.66, r), circle(0.5, 0.66, 0.10)), lambda x, y: y - 0.66)
+    arcs = [(0.40, "e3393f"), (0.33, "ffa33d"), (0.26, "ffcc4d"), (0.19, "5cc26b"), (0.14, "4aa3df")]
+    out["deco_rainbow"] = [(offset(arc(0.40), 0.025), INK)] + [(arc(r), rgb(c)) for r, c in arcs]
+    spool = union(rounded_rect(0.24, 0.14, 0.76, 0.26, 0.04), rounded_rect(0.24, 0.74, 0.76, 0.86, 0.04),
+                  rounded_rect(0.32, 0.24, 0.68, 0.76, 0.02))
+    thread = rounded_rect(0.32, 0.28, 0.68, 0.72, 0.02)
+    turns = intersect(thread, tiled(rounded_rect(0.0, 0.40, 1.0, 0.60, 0.0), 0.07))
+    out["deco_spool"] = [(offset(spool, 0.025), INK), (spool, WOOD), (thread, CORAL), (turns, rgb("c9504d")),
+                         (segment(0.68, 0.60, 0.84, 0.80, 0.015), CORAL)]
     return out
 
 

@@ -19,9 +19,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_icons import (INK, ROOT, WHITE, circle, decoration_icons, heart_shape, intersect, leaf_shape,  # noqa: E402
-                        offset, paint, rgb, ring, rounded_rect, segment, star_shape, subtract, tiled, union,
-                        write_png)
+from make_icons import (INK, ROOT, WHITE, circle, decoration_icons, flower_shape, heart_shape, intersect,  # noqa: E402
+                        leaf_shape, offset, paint, polygon, rgb, ring, rounded_rect, segment, star_shape, subtract,
+                        tiled, triangle, union, write_png)
 
 X, Y, Z = (1, 0, 0, 1), (0, 1, 0, 1), (0, 0, 1, 1)  # the trio's principal, light and dark colour
 CELL = 0.25  # four motifs across a texture
@@ -43,6 +43,17 @@ def band(period, lo, hi, along):
 
 def wave(x, y):
     return y + 0.018 * math.sin(2 * math.pi * x / 0.5)
+
+
+def zigzag(x, y):
+    # A triangle wave across: four teeth to a texture, so it tiles.
+    f = (x / CELL) % 1.0
+    return y + 0.05 * abs(2 * f - 1)
+
+
+DIAMOND = polygon((0.5, 0.08), (0.92, 0.5), (0.5, 0.92), (0.08, 0.5))
+PLUS = union(rounded_rect(0.38, 0.16, 0.62, 0.84, 0.06), rounded_rect(0.16, 0.38, 0.84, 0.62, 0.06))
+DROP = union(circle(0.5, 0.60, 0.22), triangle((0.5, 0.14), (0.31, 0.50), (0.69, 0.50)))
 
 
 # Each pattern: layers of (shape, channel), later on top; shapes in texture space, y down.
@@ -89,6 +100,48 @@ PATTERNS = {
                stagger=True), Z),
         (tiled(circle(0.5, 0.5, 0.06), CELL, ox=CELL / 2, oy=CELL / 2, stagger=True), Y),
     ],
+    "zigzag": lambda: [
+        (band(CELL, 0.00, 0.32, zigzag), X),
+        (band(CELL, 0.46, 0.56, zigzag), Y),
+        (band(CELL, 0.68, 0.78, zigzag), Z),
+    ],
+    "diamonds": lambda: [
+        (tiled(offset(DIAMOND, 0.03), CELL), Z),
+        (tiled(DIAMOND, CELL), X),
+        (tiled(offset(DIAMOND, -0.26), CELL), Y),
+        (tiled(circle(0.5, 0.5, 0.05), CELL, ox=CELL / 2, oy=CELL / 2), Y),
+    ],
+    "flowers": lambda: [
+        (tiled(offset(flower_shape(0.5, 0.5, 0.36), 0.035), CELL, stagger=True), Z),
+        (tiled(flower_shape(0.5, 0.5, 0.36), CELL, stagger=True), X),
+        (tiled(circle(0.5, 0.5, 0.12), CELL, stagger=True), Y),
+        (tiled(circle(0.5, 0.5, 0.05), CELL, ox=CELL / 2, oy=CELL / 2, stagger=True), X),
+    ],
+    "crosses": lambda: [
+        (tiled(offset(PLUS, 0.04), CELL, stagger=True), Z),
+        (tiled(PLUS, CELL, stagger=True), X),
+        (tiled(circle(0.5, 0.5, 0.07), CELL, stagger=True), Y),
+    ],
+    # Fish scales: staggered rows of round-bottomed scales, the dark showing between them.
+    "scales": lambda: [
+        (lambda x, y: -1.0, Z),
+        (tiled(circle(0.5, 0.3, 0.56), CELL / 2, stagger=True), X),
+        (tiled(intersect(ring(0.5, 0.3, 0.40, 0.07), lambda x, y: 0.3 - y), CELL / 2, stagger=True), Y),
+    ],
+    # Tartan: a light ground, wide bands of the principal colour one way, thin dark lines the other.
+    "plaid": lambda: [
+        (lambda x, y: -1.0, Y),
+        (band(CELL, 0.0, 0.34, lambda x, y: x), X),
+        (band(CELL, 0.0, 0.34, lambda x, y: y), X),
+        (band(CELL, 0.55, 0.62, lambda x, y: x), Z),
+        (band(CELL, 0.55, 0.62, lambda x, y: y), Z),
+        (band(CELL, 0.82, 0.85, lambda x, y: x + 0.0), Y),
+    ],
+    "drops": lambda: [
+        (tiled(offset(DROP, 0.035), CELL, stagger=True), Z),
+        (tiled(DROP, CELL, stagger=True), X),
+        (tiled(circle(0.43, 0.60, 0.06), CELL, stagger=True), Y),
+    ],
 }
 
 # The trio each icon is drawn in, and the fabric under it.
@@ -100,6 +153,13 @@ ICON_LOOKS = {
     "checks": (("e8736f", "fff1d6", "9c3b38"), "fdf6ea"),
     "waves": (("2f8f86", "bfe9e1", "17514c"), "eef8f6"),
     "leaves": (("5aa35c", "e2f2cf", "2f6b35"), "fbf7ec"),
+    "zigzag": (("f2913d", "ffe2c2", "9c4f17"), "fdf6ea"),
+    "diamonds": (("7e5bc7", "e4d9fa", "412c73"), "fdf6ea"),
+    "flowers": (("f77fa8", "ffe08a", "a8365e"), "eef8f6"),
+    "crosses": (("e3393f", "fdf6ea", "8c1a24"), "fdf6ea"),
+    "scales": (("2f8f86", "bfe9e1", "17514c"), "fdf6ea"),
+    "plaid": (("3f66a3", "f4efe6", "8c1a24"), "fdf6ea"),
+    "drops": (("4aa3df", "d6ecfb", "23507e"), "fdf6ea"),
 }
 
 

@@ -2,12 +2,49 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "content/autoplay/ShopVisit.h"
 #include "engine/core/Runtime.h"
+#include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/levelflow/LevelManager.h"
 
 namespace thimble {
+
+namespace {
+
+// The items a player can still come to own: not unlocked at start, and not coming soon.
+bool lockable(const ItemInfo* item) {
+    return item && !item->unlockedAtStart && !item->selectedAtStart && !ResourcesManager::IsComingSoon(item);
+}
+
+std::vector<std::string> unlockedIds() {
+    std::vector<std::string> ids;
+    for (const ItemInfo* item : ResourcesManager::items())
+        if (lockable(item) && item->unlocked()) ids.push_back(item->id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string joined(const std::vector<std::string>& ids) {
+    std::string out;
+    for (const std::string& id : ids) out += (out.empty() ? "" : ";") + id;
+    return out;
+}
+
+}  // namespace
 
 void LevelSeries::onEnable() {
     GameManager::OnInitPhase.add(this, &LevelSeries::OnInitPhase);
@@ -62,7 +99,10 @@ void LevelSeries::OnChangeCoins() {
     const int now = ResourcesManager::coins();
     // In longs: a balance near the ends of the int range has no int difference.
     if (now > balance_) earned_ += static_cast<long>(now) - balance_;
-    if (now < balance_) spent_ += static_cast<long>(balance_) - now;
+    if (now < balance_) {
+        spent_ += static_cast<long>(balance_) - now;
+        spentSinceRow_ += static_cast<long>(balance_) - now;
+    }
     balance_ = now;
 }
 
@@ -82,6 +122,43 @@ void LevelSeries::onUpdate() {
     lastLine_ = now;
     write_(LevelLine(number_, garment_, stars_, coinsBefore_, ResourcesManager::coins(),
                      ResourcesManager::keys()));
+    writeBalanceRow();
+}
+
+const char* LevelSeries::BalanceHeader() {
+    return "level,garment,stars,coins_before,coins_after,spent,bought,won,keys,unlocked,lockable";
+}
+
+void LevelSeries::setBalanceWriter(Writer writer) {
+    balanceWriter_ = std::move(writer);
+    spentSinceRow_ = 0;
+    unlockedAtRow_ = unlockedIds();
+    if (ShopVisit* visit = gameObject().getComponent<ShopVisit>()) visit->takeBought();
+    if (balanceWriter_) balanceWriter_(BalanceHeader());
+}
+
+void LevelSeries::writeBalanceRow() {
+    if (!balanceWriter_) return;
+    std::vector<std::string> now = unlockedIds();
+    std::vector<std::string> fresh;
+    std::set_difference(now.begin(), now.end(), unlockedAtRow_.begin(), unlockedAtRow_.end(),
+                        std::back_inserter(fresh));
+    // What the shop visit bought came with it; the rest of what is new came out of chests and gifts.
+    std::vector<std::string> bought;
+    if (ShopVisit* visit = gameObject().getComponent<ShopVisit>()) bought = visit->takeBought();
+    std::vector<std::string> won;
+    for (const std::string& id : fresh)
+        if (std::find(bought.begin(), bought.end(), id) == bought.end()) won.push_back(id);
+    int lockableCount = 0;
+    for (const ItemInfo* item : ResourcesManager::items())
+        if (lockable(item)) ++lockableCount;
+    balanceWriter_(std::to_string(number_) + "," + field(garment_) + "," + std::to_string(stars_) + "," +
+                   std::to_string(coinsBefore_) + "," + std::to_string(ResourcesManager::coins()) + "," +
+                   std::to_string(spentSinceRow_) + "," + field(joined(bought)) + "," + field(joined(won)) +
+                   "," + std::to_string(ResourcesManager::keys()) + "," + std::to_string(now.size()) + "," +
+                   std::to_string(lockableCount));
+    spentSinceRow_ = 0;
+    unlockedAtRow_ = std::move(now);
 }
 
 std::string LevelSeries::summary() const {

@@ -2,6 +2,7 @@
 // Follows levels played one after another (kept across scene loads with the autoplay) and writes
 // one line per level once the player has moved on from its end screen, and a summary at the end:
 //   level 3 done: garment Jeans, stars 3, coins 400 -> 600, keys 0
+// With a balance writer it also writes the economy of each level as a CSV row (see BalanceHeader).
 
 #include <chrono>
 #include <functional>
@@ -18,6 +19,15 @@ class LevelSeries : public engine::Component {
 public:
     using Writer = std::function<void(const std::string&)>;
     explicit LevelSeries(Writer writer) : write_(std::move(writer)) {}
+
+    /// The balance report's first line: its columns. coins_before is the balance as the level
+    /// begins, coins_after as it is left; spent and bought are the shop visit from the level's
+    /// menu, before Start (coins paid, item ids bought, split by ';'), won the items its chests
+    /// and gift gave; unlocked is how many of the lockable items (not unlocked at start, not coming
+    /// soon) are unlocked once the level is left, lockable their number.
+    static const char* BalanceHeader();
+    /// Writes BalanceHeader() at once and then a row for every level done.
+    void setBalanceWriter(Writer writer);
 
     /// Levels played and left (their line written).
     int levelsDone() const { return done_; }
@@ -47,6 +57,7 @@ private:
     void OnInitPhase(Phases phase);
     void OnEndGame();
     void OnChangeCoins();
+    void writeBalanceRow();
 
     Writer write_;
     engine::Ref<GameManager> level_;  // empties when the level's scene goes
@@ -67,6 +78,10 @@ private:
     int starsTotal_ = 0;
     std::chrono::steady_clock::time_point lastLine_ = std::chrono::steady_clock::now();
     std::vector<double> levelMilliseconds_;
+
+    Writer balanceWriter_;
+    long spentSinceRow_ = 0;
+    std::vector<std::string> unlockedAtRow_;  // the item ids unlocked at the last row, sorted
 };
 
 }  // namespace thimble

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CategoryInfo.h"
+#include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/TabInfo.h"
 #include "game/ui/MainPanel.h"
@@ -41,6 +42,12 @@ Target affordable() {
 }
 
 }  // namespace
+
+CategoryInfo* ShopVisit::RouletteToBuy() {
+    const Target t = affordable();
+    if (t.tab < 0) return nullptr;
+    return ResourcesManager::tabs()[static_cast<size_t>(t.tab)]->categories[static_cast<size_t>(t.category)];
+}
 
 bool ShopVisit::WorthAVisit() {
     return MainPanel::SomeRandomUnlockIsAffordable();
@@ -113,6 +120,10 @@ engine::Task ShopVisit::Visit() {
         if (ResourcesManager::currentCategory() != target.category) break;
 
         const CategoryInfo* category = ResourcesManager::GetCurrentCategory();
+        std::vector<const ItemInfo*> locked;
+        if (category)
+            for (const ItemInfo* item : category->items)
+                if (item && !item->unlocked()) locked.push_back(item);
         const int before = ResourcesManager::coins();
         if (!tap("ButtonRandomUnlock")) break;
         co_await engine::nextFrame();
@@ -128,6 +139,8 @@ engine::Task ShopVisit::Visit() {
         while (shop && shop->rouletteRunning()) co_await engine::nextFrame();
         ++itemsWon_;
         coinsSpent_ += paid;
+        for (const ItemInfo* item : locked)
+            if (item->unlocked()) bought_.push_back(item->id);
         say("spun \"" + (category ? category->categoryName : std::string()) + "\" for " +
             std::to_string(paid) + " coins, " + std::to_string(ResourcesManager::coins()) + " left");
         co_await engine::seconds(kLook);

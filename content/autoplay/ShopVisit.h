@@ -6,11 +6,15 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
 namespace thimble {
+
+class CategoryInfo;
 
 class ShopVisit : public engine::Component {
 public:
@@ -20,6 +24,10 @@ public:
     /// Whether a visit would buy anything: some category's roulette has an item left to win and
     /// the coins cover its price.
     static bool WorthAVisit();
+    /// The category the visit buys in next: the first, in tab order, whose roulette can still win
+    /// something and whose price the coins cover; nullptr when there is none. (The balance tests
+    /// spend by the same rule.)
+    static CategoryInfo* RouletteToBuy();
 
     /// Starts a visit; the main menu must be up. Nothing happens while a visit runs.
     void Begin();
@@ -28,6 +36,9 @@ public:
     /// What the last visit won, and paid.
     int itemsWon() const { return itemsWon_; }
     int coinsSpent() const { return coinsSpent_; }
+    /// The ids of the items the visits won since the last call, in the order they were won (the
+    /// balance report's "bought" column).
+    std::vector<std::string> takeBought() { return std::exchange(bought_, {}); }
 
 protected:
     void onDisable() override;
@@ -47,6 +58,7 @@ private:
     engine::Vec2 pressAt_{0.0f};
     int itemsWon_ = 0;
     int coinsSpent_ = 0;
+    std::vector<std::string> bought_;
 };
 
 }  // namespace thimble

@@ -36,7 +36,12 @@ const Band kBands[] = {{"Top", 0.16f, 0.90f}, {"Middle", -0.32f, 0.16f}, {"Botto
 constexpr float kSheet = -0.0312f;   // just over the garment's upper face (-0.03), under its stitches
 constexpr float kTile = 0.5f;        // garment units one repeat of a pattern texture covers
 constexpr float kFillSpeed = 0.55f;  // fill units a second: the "Perfect!" window lasts 0.36 s
-constexpr int kListSlots = 8;        // buttons in each list, more than either catalogue holds
+constexpr int kListSlots = 8;        // buttons in each list at the least
+
+/// Buttons for a list of `count` entries: one each, and never fewer than kListSlots.
+int listSlots(size_t count) {
+    return std::max(kListSlots, static_cast<int>(count));
+}
 
 /// The part of a polygon with from <= y <= to (each half-plane in turn, Sutherland-Hodgman).
 std::vector<Vec2> clipToBand(const std::vector<Vec2>& polygon, float from, float to) {
@@ -129,7 +134,9 @@ void onTap(ui::Button* button, Control* control) {
 void buildPatternList(Scene& s, GameObject* root, PatternsManager& station) {
     GameObject* view = nullptr;
     GameObject* content = scrollingList(s, "PatternList", root, &view);
-    for (int k = 0; k < kListSlots; ++k) {
+    // One button a pattern of the catalogue: a pattern past the last button could never be printed.
+    const int slots = listSlots(PatternInfo::patterns().size());
+    for (int k = 0; k < slots; ++k) {
         const std::string name = "PatternButton" + std::to_string(k);
         ui::Image* face = uiPanel(s, name, content, Layout::at(0, 0.5f, {0, 0}, {164, 164}), palette::white);
         GameObject* o = &face->gameObject();
@@ -150,7 +157,7 @@ void buildColorList(Scene& s, GameObject* root, PatternsManager& station) {
     GameObject* content = scrollingList(s, "PatternColorList", root, &view);
     auto trio = std::make_shared<Material>("UI/Trio");
     const std::vector<ColorTrio*>& trios = ColorTrio::colorTrios();
-    for (int k = 0; k < kListSlots; ++k) {
+    for (int k = 0, slots = listSlots(trios.size()); k < slots; ++k) {
         const std::string name = "PatternColor" + std::to_string(k);
         ui::Image* face = uiPanel(s, name, content, Layout::at(0, 0.5f, {0, 0}, {150, 186}), palette::white);
         GameObject* o = &face->gameObject();

@@ -44,8 +44,9 @@ constexpr int kColumns = 3;
 constexpr float kSlot = 184.0f;
 constexpr float kStepX = 212.0f;
 constexpr float kStepY = 198.0f;
-// The locked look: the item's own picture as a dark silhouette.
-const Color kLockedTint{0.16f, 0.12f, 0.11f, 0.42f};
+// The locked look: the item's own picture, faded towards the slot's cream, so it still reads as
+// the item it is (with the lock badge over its corner).
+const Color kLockedTint{0.80f, 0.76f, 0.74f, 0.55f};
 
 /// A rect that stretches with its parent, kept `left`, `right`, `top` and `bottom` units inside it.
 Layout inset(float left, float right, float top, float bottom) {
@@ -80,7 +81,7 @@ Counts countsOfCatalogue() {
 ItemElement* buildSlot(Scene& s, GameObject* page, const std::string& name, int i) {
     const float x = kStepX * static_cast<float>(i % kColumns - 1);
     const float y = -kSlot / 2 - 8 - kStepY * static_cast<float>(i / kColumns);
-    // A warm face that the roulette's white-and-grey tints turn from cream to a soft taupe.
+    // A warm cream face; the roulette lights it sunny as it passes.
     ui::Image* back = uiImage(s, name, page, Layout::at(0.5f, 1.0f, {x, y}, {kSlot, kSlot}),
                               ItemElement::kRestColor, kSlotFace);
     back->type = ui::Image::Type::Sliced;
@@ -211,6 +212,16 @@ UnlockModeHeader* buildHeader(Scene& s, GameObject* o) {
     outline(*header->rewardAmountLabel, palette::ink);
     header->buttonVideoReward = bonus;
     header->unlockRandomVideoReward = random;
+
+    // A category with everything won says so where its buy button stood, rather than leave the
+    // foot of the screen blank.
+    GameObject* owned = uiObject(s, "HeaderSoldOut", band, Layout::fill());
+    ui::Image* tick = uiImage(s, "SoldOutTick", owned, Layout::at(0.5f, 0.5f, {0, 44}, {84, 84}),
+                              palette::green, sprites::circle);
+    uiImage(s, "SoldOutTickMark", &tick->gameObject(), inset(14, 14, 14, 14), palette::white, sprites::tick);
+    uiText(s, "SoldOutText", owned, Layout::at(0.5f, 0.5f, {0, -40}, {640, 60}), "All of these are yours", 38,
+           palette::ink, ui::FontStyle::Normal);
+    header->soldOut = owned;
 
     // Chests: where these items come from, and the keys that open chests.
     GameObject* chest = uiObject(s, "HeaderChest", band, Layout::fill());

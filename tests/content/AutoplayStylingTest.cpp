@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/LevelTrace.h"
 #include "content/scenes/GarmentByName.h"
@@ -15,9 +19,14 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/render.h"
 #include "game/economy/ColorTrio.h"
+#include "game/economy/DecorationInfo.h"
+#include "game/economy/ItemInfo.h"
+#include "game/economy/ResourcesManager.h"
+#include "game/economy/TabInfo.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/Playbook.h"
+#include "game/stations/patterns/PatternInfo.h"
 #include "game/stations/patterns/PatternSprite.h"
 #include "game/stations/patterns/ProjectOnMesh.h"
 #include "game/ui/PanelsManager.h"
@@ -80,6 +89,47 @@ TEST_F(AutoplayStylingTest, PrintsEveryLayerCleanlyAndPlacesResizesAndThrowsAway
     EXPECT_EQ(count(lines, "decoration matched"), 1u);
     EXPECT_EQ(count(lines, "onto Trash"), 1u);
     EXPECT_EQ(count(lines, "slid DecorationSize"), 1u);
+}
+
+TEST_F(AutoplayStylingTest, TheShopsLaterPatternsPrintAndItsLaterStickersStick) {
+    // Only later items owned: whatever the autoplay picks from the lists is one of them.
+    const std::vector<std::string> patterns = {"pattern_zigzag", "pattern_plaid", "pattern_drops"};
+    const std::vector<std::string> stickers = {"deco_moon", "deco_rainbow", "deco_spool"};
+    auto owned = [](const std::vector<std::string>& ids, const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    for (ItemInfo* item : ResourcesManager::items()) {
+        if (item->tab->id == "patterns") item->setUnlocked(owned(patterns, item->id));
+        if (item->tab->id == "decorations") item->setUnlocked(owned(stickers, item->id));
+    }
+    loadLevel("Clothes/02_Dress");
+    ASSERT_FALSE(HasFatalFailure());
+    const Playbook* playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
+    engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
+    trace = autoplay->addComponent<LevelTrace>([this](const std::string& l) { lines.push_back(l); });
+    autoplay->addComponent<GesturePlayer>(playbook, [this](const std::string& l) { lines.push_back(l); });
+    GameManager* gm = GameManager::instance();
+    for (int frame = 0; frame < 60 * 600 && gm->currentPhase != Phases::End; ++frame) rt.step(1.0f / 60.0f);
+    ASSERT_EQ(gm->currentPhase, Phases::End);
+
+    std::vector<std::string> images;
+    for (const PatternInfo* p : PatternInfo::patterns())
+        if (p->itemInfo && owned(patterns, p->itemInfo->id)) images.push_back(p->image);
+    const std::vector<PatternSprite*> layers = rt.scenes().findObjectsOfType<PatternSprite>();
+    ASSERT_EQ(layers.size(), 3u);
+    for (const PatternSprite* layer : layers) EXPECT_TRUE(owned(images, layer->texture)) << layer->texture;
+    EXPECT_EQ(count(lines, "\"Perfect!\""), 3u);
+
+    std::vector<std::string> names;
+    for (const DecorationInfo* d : DecorationInfo::decorations())
+        if (d->itemInfo && owned(stickers, d->itemInfo->id)) names.push_back("Decoration_" + d->decoName);
+    const std::vector<ProjectOnMesh*> placed = rt.scenes().findObjectsOfType<ProjectOnMesh>();
+    ASSERT_EQ(placed.size(), 2u);
+    for (const ProjectOnMesh* d : placed) {
+        EXPECT_TRUE(d->placed());
+        EXPECT_TRUE(owned(names, d->gameObject().name)) << d->gameObject().name;
+    }
+    EXPECT_TRUE(PanelsManager::instance()->orderManager->decorationCorrect);
 }
 
 }  // namespace

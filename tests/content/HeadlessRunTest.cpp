@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/RunGame.h"
 
@@ -100,6 +101,54 @@ TEST(HeadlessRun, LevelsInARowGoOnFromTheSaveOfTheRunBefore) {
     std::filesystem::remove_all(data);
 }
 
+TEST(HeadlessRun, TheBalanceReportHasARowALevelThatAddsUp) {
+    const std::string data = tempDir("balance");
+    const std::string file = data + "-balance.csv";
+    const Result r = run("--headless --levels 6 --seed 4 --data-dir " + data + " --balance " + file);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "level,garment,stars,coins_before,coins_after,spent,bought,won,keys,unlocked,lockable");
+    auto split = [](const std::string& text, char by) {
+        std::vector<std::string> out(1);
+        for (char c : text) {
+            if (c == by)
+                out.emplace_back();
+            else
+                out.back().push_back(c);
+        }
+        return out;
+    };
+    auto count = [&](const std::string& ids) {
+        return ids.empty() ? 0 : static_cast<int>(split(ids, ';').size());
+    };
+    int rows = 0, coinsAfter = 0, unlocked = 0;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> f = split(line, ',');
+        ASSERT_EQ(f.size(), 11u) << line;
+        ++rows;
+        EXPECT_EQ(f[0], std::to_string(rows)) << line;
+        EXPECT_EQ(f[2], "3") << line;
+        // A level starts with the coins the one before left; its menu's shop visit spends them, and
+        // the level pays at least that much less than it ends with.
+        EXPECT_EQ(std::stoi(f[3]), coinsAfter) << line;
+        EXPECT_GE(std::stoi(f[4]), std::stoi(f[3]) - std::stoi(f[5]) + 200) << line;
+        // Every item unlocked since the row before was bought or won, and named once.
+        EXPECT_EQ(std::stoi(f[9]), unlocked + count(f[6]) + count(f[7])) << line;
+        EXPECT_NE(r.output.find("level " + f[0] + " done: garment " + f[1] + ", stars 3, coins " + f[3] +
+                                " -> " + f[4] + ", keys " + f[8]),
+                  std::string::npos)
+            << line;
+        coinsAfter = std::stoi(f[4]);
+        unlocked = std::stoi(f[9]);
+        EXPECT_GT(std::stoi(f[10]), unlocked) << "six levels do not empty the shop";
+    }
+    EXPECT_EQ(rows, 6);
+    std::filesystem::remove_all(data);
+    std::filesystem::remove(file);
+}
+
 TEST(HeadlessRun, LevelsInARowRepeatUnderTheSameSeed) {
     // The chests, the gift and the shop's roulette draw from the seeded generator too, so two runs
     // from a fresh save print the same lines; only the wall time (on stderr) may differ.
@@ -126,6 +175,10 @@ TEST(HeadlessRun, BadFlagsAndMissingContentExitWithAMessage) {
         {"--data-dir", "--data-dir needs a folder"},
         {"--headless --levels 0", "--levels needs a whole number from 1"},
         {"--levels 3", "--levels goes with --headless"},
+        {"--headless --levels 2 --balance", "option --balance needs a file name for the CSV"},
+        {"--headless --balance b.csv", "--balance FILE goes with --headless --levels N"},
+        {"--headless --levels 2 --balance /nonexistent/thimble/b.csv",
+         "--balance /nonexistent/thimble/b.csv: cannot write it (No such file or directory)"},
         {"--headless --content /nonexistent/thimble", "does not exist"},
         {"--headless --content " THIMBLE_CONTENT_DIR "/Setup/SetupInfo.json",
          "SetupInfo.json is not a folder"},

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/autoplay/ShopVisit.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/assets.h"
@@ -45,13 +49,23 @@ protected:
 };
 
 TEST_F(ShopVisitTest, SpendsTheCoinsOnRoulettesAndReturnsToTheMenu) {
-    ResourcesManager::setCoins(1000);
+    ResourcesManager::setCoins(5000);  // three spins of the cheapest roulette, at least
     const int before = unlockedItems();
     EXPECT_TRUE(ShopVisit::WorthAVisit());
     ShopVisit* visit = start();
     EXPECT_GE(visit->itemsWon(), 3);
-    EXPECT_EQ(ResourcesManager::coins(), 1000 - visit->coinsSpent());
+    EXPECT_EQ(ResourcesManager::coins(), 5000 - visit->coinsSpent());
     EXPECT_EQ(unlockedItems(), before + visit->itemsWon());
+    // The balance report names what was bought: each item won, once, and then nothing more.
+    const std::vector<std::string> bought = visit->takeBought();
+    EXPECT_EQ(static_cast<int>(bought.size()), visit->itemsWon());
+    for (const std::string& id : bought) {
+        const auto& items = ResourcesManager::items();
+        const auto it =
+            std::find_if(items.begin(), items.end(), [&](const ItemInfo* i) { return i->id == id; });
+        EXPECT_TRUE(it != items.end() && (*it)->unlocked()) << id;
+    }
+    EXPECT_TRUE(visit->takeBought().empty());
     EXPECT_FALSE(ShopVisit::WorthAVisit());  // it stopped only when nothing more was affordable
     EXPECT_NE(rt.scenes().findObject("MainPanel"), nullptr);
     EXPECT_EQ(rt.scenes().findObject("ItemsPanel"), nullptr);

@@ -146,6 +146,24 @@ TEST_F(StationsTest, TheIronStaysOnTheScreenWhereverTheFingerGoesAndWearsTheSkin
 namespace thimble::testing {
 namespace {
 
+TEST_F(StationsTest, TheShopsLastIronSkinIsWornTooOnceItIsWonAndSelected) {
+    // A skin whose material did not reach the iron would leave it in the classic colours.
+    for (ItemInfo* item : ResourcesManager::items())
+        if (item->id == "iron_gold") {
+            item->setUnlocked(true);
+            item->SelectItem();
+        }
+    load("Clothes/00_Shirt");
+    reach(Phases::Ironing);
+    const IronInfo* gold = nullptr;
+    for (const IronInfo* iron : IronInfo::irons())
+        if (iron->itemInfo && iron->itemInfo->id == "iron_gold") gold = iron;
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(gold->material, nullptr);
+    EXPECT_EQ(object("IronModel")->getComponent<engine::MeshRenderer>()->sharedMaterials().at(2),
+              gold->material);
+}
+
 TEST_F(StationsTest, AnIronLetGoOverAButtonStopsBuzzingAndTheIronGoesWithItsPhase) {
     load("Clothes/00_Shirt");
     ResourcesManager::setup()->setVibration(true);

@@ -69,7 +69,8 @@ void ItemElement::draw() {
     if (hideIcon) hideIcon->sprite = i->icon;
     show(icon.get(), unlocked || video);
     show(hideIcon.get(), !unlocked && !video);
-    show(lockIcon.get(), video && !unlocked);
+    // Every locked item wears the lock, so a faded icon reads as "not yours yet", not as missing.
+    show(lockIcon.get(), !unlocked);
     show(buttonAd.get(), video && !unlocked);
     // The progress belongs to video items; elsewhere it would only read 0/0.
     show(amount.get(), video);

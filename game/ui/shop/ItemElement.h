@@ -1,7 +1,7 @@
 #pragma once
-// One slot of a shop page: the item's icon (or its locked look), the lock and video badge and
-// progress of a video item, and the frame of the selected item. Pressing it selects an unlocked
-// item or counts a watched video for a locked video item.
+// One slot of a shop page: the item's icon (or its locked look: the same icon faded, with a lock
+// badge), the video badge and progress of a video item, and the frame of the selected item. Pressing it
+// selects an unlocked item or counts a watched video for a locked video item.
 
 #include <string>
 
@@ -17,10 +17,10 @@ class ItemInfo;
 
 class ItemElement : public engine::Component {
 public:
-    /// A flashed slot's background, and the one it settles to.
-    static constexpr engine::Color kFocusColor{1.0f, 1.0f, 1.0f, 220.0f / 255.0f};
-    static constexpr engine::Color kRestColor{123.0f / 255.0f, 123.0f / 255.0f, 123.0f / 255.0f,
-                                              220.0f / 255.0f};
+    /// A flashed slot's background (the roulette passing over it: a sunny glow), and the one it
+    /// settles to (the slot's own cream face, untinted, so that icons on it keep their colours).
+    static constexpr engine::Color kFocusColor{1.0f, 0.84f, 0.42f, 1.0f};
+    static constexpr engine::Color kRestColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     /// The item's position within its category.
     int index = 0;

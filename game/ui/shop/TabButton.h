@@ -1,6 +1,7 @@
 #pragma once
-// One tab of the shop: its title, tinted white while it is the current tab and grey otherwise;
-// pressing it makes it the current tab.
+// One tab of the shop: its title, at full strength while it is the current tab and faded into the
+// screen otherwise (a grey tint would make the others look heavier than the current one); pressing
+// it makes it the current tab.
 
 #include "engine/core/core.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,7 @@ namespace thimble {
 class TabButton : public engine::Component {
 public:
     static constexpr engine::Color kActive{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr engine::Color kInactive{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f};
+    static constexpr engine::Color kInactive{1.0f, 1.0f, 1.0f, 0.42f};
 
     /// The tab it stands for.
     int index = 0;

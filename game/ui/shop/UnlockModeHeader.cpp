@@ -64,6 +64,7 @@ void UnlockModeHeader::Setup() {
     // even once everything is won; video categories show their hint while something is locked.
     show(unlockChest.get(), open && mode == Mode::unlockChest);
     show(unlockVideoReward.get(), open && mode == Mode::unlockVideoReward && someLocked(*c));
+    show(soldOut.get(), open && mode != Mode::unlockChest && !someLocked(*c));
     if (!c) return;
     if (mode == Mode::unlockChest) SetKeysAmount(ResourcesManager::keys());
     if (mode == Mode::unlockRandomVideoReward) {

@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::GameObject> unlockChest;
     /// Video categories with something still locked.
     engine::Ref<engine::GameObject> unlockVideoReward;
+    /// Random-unlock and video categories with nothing left to win: a note that all is won.
+    engine::Ref<engine::GameObject> soldOut;
     engine::Ref<engine::ui::Text> priceRandomUnlockLabel;
     /// "+" and the category's rewardAmount.
     engine::Ref<engine::ui::Text> rewardAmountLabel;

@@ -155,7 +155,8 @@ TEST_F(ShopTest, PagesAndSlotsDrawEachUnlockMode) {
     EXPECT_FALSE(shown(locked->icon.get()));
     EXPECT_TRUE(shown(locked->hideIcon.get()));
     EXPECT_EQ(locked->hideIcon->sprite, "Sprites/Items/c");
-    EXPECT_FALSE(shown(locked->lockIcon.get()));
+    EXPECT_TRUE(shown(locked->lockIcon.get())) << "a locked item wears the lock, whatever unlocks it";
+    EXPECT_FALSE(shown(locked->buttonAd.get()));
     // Pages have a slot for every item of the longest category (ten, in rows of three): twelve.
     EXPECT_EQ(page(0)->items.size(), 12u);
     EXPECT_FALSE(shown(slot(0, 6)));
@@ -328,8 +329,9 @@ TEST_F(ShopTest, ARouletteWithNothingLeftChargesNothingAndTheOfferGoes) {
     }
     EXPECT_EQ(ResourcesManager::coins(), 600);
     for (const char* id : {"c", "d", "e", "f"}) EXPECT_TRUE(item(id)->unlocked()) << id;
-    // The header was redrawn when the last spin landed: no offer left.
+    // The header was redrawn when the last spin landed: no offer left, and a note in its place.
     EXPECT_FALSE(shown(header->unlockRandomVideoReward.get()));
+    EXPECT_TRUE(shown(header->soldOut.get()));
     header->ActionRandomUnlock();
     EXPECT_EQ(ResourcesManager::coins(), 600);
     EXPECT_FALSE(shop->rouletteRunning());
@@ -341,6 +343,7 @@ TEST_F(ShopTest, TheHeaderFollowsTheCategorysUnlockMode) {
     EXPECT_TRUE(shown(header->unlockRandomVideoReward.get()));
     EXPECT_FALSE(shown(header->unlockChest.get()));
     EXPECT_FALSE(shown(header->unlockVideoReward.get()));
+    EXPECT_FALSE(shown(header->soldOut.get()));
     EXPECT_EQ(header->priceRandomUnlockLabel->text, "100");
     EXPECT_EQ(header->rewardAmountLabel->text, "+25");
     header->buttonVideoReward->OnClickEvent().raise();  // the bonus video, granted at once
@@ -353,6 +356,7 @@ TEST_F(ShopTest, TheHeaderFollowsTheCategorysUnlockMode) {
     EXPECT_FALSE(shown(header->unlockRandomVideoReward.get()));
     EXPECT_FALSE(shown(header->unlockVideoReward.get()));
     EXPECT_FALSE(shown(header->unlockChest.get()));
+    EXPECT_FALSE(shown(header->soldOut.get()));
 
     ResourcesManager::setCurrentTab(1);  // keeps category 2: "Five"
     EXPECT_EQ(shop->indexTitle->text, "Five");
