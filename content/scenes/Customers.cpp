@@ -47,8 +47,8 @@ struct Band {
 // A smooth lathe through `points` (bottom to top) coloured in bands. Each band's edge is a pair of
 // rings a hair apart, so the colour changes there at once rather than blending over a whole row of
 // the shape (a blend that read as a smear), while the light runs on smoothly across it.
-Mesh bandedLathe(const std::vector<Vec2>& points, const std::vector<Band>& bands, int segments = 36) {
-    std::vector<Vec2> profile = MeshBuilder::smoothProfile(points, 4);
+Mesh bandedLathe(const std::vector<Vec2>& points, const std::vector<Band>& bands, int segments = 32) {
+    std::vector<Vec2> profile = MeshBuilder::smoothProfile(points, 3);
     constexpr float kSeam = 0.0015f;
     for (const Band& b : bands)
         for (size_t k = 0; k + 1 < profile.size(); ++k) {
@@ -71,10 +71,10 @@ Mesh bandedLathe(const std::vector<Vec2>& points, const std::vector<Band>& bands
 
 // A ring around y (a hood's edge, a scarf, a hair tie): a circle of radius `tube` swept round at
 // `radius` from the axis.
-Mesh ring(float radius, float tube, int segments = 32) {
+Mesh ring(float radius, float tube, int segments = 28) {
     std::vector<Vec2> circle;
-    for (int i = 0; i <= 16; ++i) {
-        const float a = -0.5f * kPi + 2.0f * kPi * static_cast<float>(i) / 16.0f;
+    for (int i = 0; i <= 12; ++i) {
+        const float a = -0.5f * kPi + 2.0f * kPi * static_cast<float>(i) / 12.0f;
         circle.push_back({radius + tube * std::cos(a), tube * std::sin(a)});
     }
     return MeshBuilder::lathe(circle, segments);
@@ -120,7 +120,7 @@ float frontOf(const std::vector<Vec2>& points, float x, float y) {
 Mesh bodyPatch(const std::vector<Vec2>& points, float yFrom, float yTo, float aroundFrom, float aroundTo,
                float lift) {
     const std::vector<Vec2> smoothed = MeshBuilder::smoothProfile(points, 4);
-    constexpr int kRows = 14, kCols = 14;
+    constexpr int kRows = 10, kCols = 10;
     std::vector<Vec3> v;
     std::vector<uint32_t> tris;
     for (int i = 0; i <= kRows; ++i) {
@@ -294,7 +294,7 @@ std::shared_ptr<Mesh> body(int look) {
             break;
         case 7:  // the bow tie, and the waistcoat's buttons
             for (float s : {-1.0f, 1.0f})
-                addPart(m, MeshBuilder::sphere(0.075f, 14, 10), {0.86f, 0.22f, 0.25f, 1},
+                addPart(m, MeshBuilder::sphere(0.075f, 10, 6), {0.86f, 0.22f, 0.25f, 1},
                         at({0.07f * s, 0.56f, frontOf(l.profile, 0.07f, 0.56f) - 0.03f}, {1.2f, 0.75f, 0.55f},
                            {0, 0, 12.0f * s}));
             addPart(m, MeshBuilder::sphere(0.04f, 12, 8), {0.74f, 0.16f, 0.2f, 1},
@@ -321,7 +321,7 @@ std::shared_ptr<Mesh> sleeve(int look) {
     const std::vector<Vec2> points = {{0.07f, hem + 0.02f}, {open, hem},    {open, hem}, {0.14f, hem * 0.45f},
                                       {0.155f, 0.0f},       {0.11f, 0.11f}, {0, 0.155f}};
     Mesh m("CustomerSleeve" + std::to_string(look));
-    m.append(bandedLathe(points, l.sleeve, 28));
+    m.append(bandedLathe(points, l.sleeve, 20));
     return std::make_shared<Mesh>(std::move(m));
 }
 
@@ -385,38 +385,38 @@ std::shared_ptr<Mesh> head(int look) {
     const std::vector<HeadLook> looks = headLooks();
     const HeadLook& l = looks[static_cast<size_t>(look) % looks.size()];
     Mesh m("CustomerHead" + std::to_string(look));
-    addPart(m, MeshBuilder::sphere(kHeadRadius, 32, 20), l.skin);
+    addPart(m, MeshBuilder::sphere(kHeadRadius, 24, 16), l.skin);
     // Ears, a button nose and rosy cheeks, in the skin's own tones.
     for (float s : {-1.0f, 1.0f})
-        addPart(m, MeshBuilder::sphere(0.075f, 14, 10), l.skin,
+        addPart(m, MeshBuilder::sphere(0.075f, 10, 6), l.skin,
                 at({0.335f * s, -0.01f, 0.02f}, {0.55f, 1, 0.9f}));
-    addPart(m, MeshBuilder::sphere(0.05f, 14, 10), mix(l.skin, {0.93f, 0.55f, 0.45f, 1}, 0.12f),
+    addPart(m, MeshBuilder::sphere(0.05f, 10, 8), mix(l.skin, {0.93f, 0.55f, 0.45f, 1}, 0.12f),
             onFace(0, -0.08f, -0.012f, {1.1f, 0.9f, 0.8f}));
     for (float s : {-1.0f, 1.0f})
-        addPart(m, MeshBuilder::sphere(0.065f, 16, 8), mix(l.skin, {1.0f, 0.48f, 0.50f, 1}, 0.42f),
+        addPart(m, MeshBuilder::sphere(0.065f, 12, 6), mix(l.skin, {1.0f, 0.48f, 0.50f, 1}, 0.42f),
                 onFace(0.55f * s, -0.2f, -0.006f, {1.0f, 0.62f, 0.22f}));
     // Eyes with a catch of light, and brows in the hair's colour.
     for (float s : {-1.0f, 1.0f}) {
-        addPart(m, MeshBuilder::sphere(0.046f, 14, 10), kInk,
+        addPart(m, MeshBuilder::sphere(0.046f, 12, 8), kInk,
                 onFace(0.34f * s, 0.1f, -0.008f, {1, 1.2f, 0.5f}));
-        addPart(m, MeshBuilder::sphere(0.015f, 8, 6), kWhite,
+        addPart(m, MeshBuilder::sphere(0.015f, 6, 4), kWhite,
                 onFace(0.34f * s + 0.05f, 0.16f, 0.012f, {1, 1, 0.5f}));
-        addPart(m, MeshBuilder::roundedBox({0.1f, 0.024f, 0.03f}, 0.011f, 2), mix(l.hair, kInk, 0.3f),
+        addPart(m, MeshBuilder::roundedBox({0.1f, 0.024f, 0.03f}, 0.011f, 1), mix(l.hair, kInk, 0.3f),
                 onFace(0.35f * s, 0.39f, -0.004f, Vec3(1.0f), -10.0f * s));
     }
     // The hair: a cap a little larger than the head, with one clean edge that turns in under it.
     const auto cap = [&](const Hairline& line) {
-        addPart(m, MeshBuilder::sphereCap(kHairRadius, line, 56, 12, 0.04f), l.hair);
+        addPart(m, MeshBuilder::sphereCap(kHairRadius, line, 48, 8, 0.04f), l.hair);
     };
     const Color tie{0.98f, 0.42f, 0.52f, 1};
     cap(l.hairline);
     switch (look) {
         case 1:  // a high bun with a band
-            addPart(m, MeshBuilder::sphere(0.17f, 20, 14), l.hair, at({0, 0.43f, 0.06f}));
-            addPart(m, ring(0.115f, 0.03f, 24), tie, at({0, 0.33f, 0.05f}, Vec3(1.0f), {8, 0, 0}));
+            addPart(m, MeshBuilder::sphere(0.17f, 16, 10), l.hair, at({0, 0.43f, 0.06f}));
+            addPart(m, ring(0.115f, 0.03f, 16), tie, at({0, 0.33f, 0.05f}, Vec3(1.0f), {8, 0, 0}));
             break;
         case 2:  // long hair falling behind the shoulders
-            addPart(m, MeshBuilder::sphere(0.4f, 28, 18), l.hair,
+            addPart(m, MeshBuilder::sphere(0.4f, 20, 12), l.hair,
                     at({0, -0.22f, 0.24f}, {1.02f, 1.15f, 0.62f}));
             break;
         case 3:  // curls round the crown
@@ -425,28 +425,28 @@ std::shared_ptr<Mesh> head(int look) {
                 const float down = std::max(l.hairline(around) - 0.42f, 0.3f);
                 const Vec3 d(std::sin(down) * std::cos(around), std::cos(down),
                              std::sin(down) * std::sin(around));
-                addPart(m, MeshBuilder::sphere(0.11f, 16, 10), l.hair, at(d * kHairRadius));
+                addPart(m, MeshBuilder::sphere(0.11f, 10, 7), l.hair, at(d * kHairRadius));
             }
             for (int i = 0; i < 4; ++i) {
                 const float around = 2.0f * kPi * static_cast<float>(i) / 4.0f + 0.8f;
                 const Vec3 d(std::sin(0.35f) * std::cos(around), std::cos(0.35f),
                              std::sin(0.35f) * std::sin(around));
-                addPart(m, MeshBuilder::sphere(0.11f, 16, 10), l.hair, at(d * kHairRadius));
+                addPart(m, MeshBuilder::sphere(0.11f, 10, 7), l.hair, at(d * kHairRadius));
             }
             break;
         case 4:  // two tails tied at the sides
             for (float s : {-1.0f, 1.0f}) {
-                addPart(m, MeshBuilder::sphere(0.145f, 18, 12), l.hair,
+                addPart(m, MeshBuilder::sphere(0.145f, 14, 10), l.hair,
                         at({0.48f * s, 0.1f, 0.1f}, {0.85f, 1.15f, 0.9f}, {0, 0, -14.0f * s}));
-                addPart(m, MeshBuilder::sphere(0.045f, 12, 8), tie, at({0.37f * s, 0.15f, 0.08f}));
+                addPart(m, MeshBuilder::sphere(0.045f, 8, 6), tie, at({0.37f * s, 0.15f, 0.08f}));
             }
             break;
         case 6:  // a quiff over the brow
-            addPart(m, MeshBuilder::sphere(0.17f, 20, 14), l.hair,
+            addPart(m, MeshBuilder::sphere(0.17f, 16, 10), l.hair,
                     at({0.04f, 0.36f, -0.1f}, {1.3f, 0.72f, 1.1f}, {-18, 0, 8}));
             break;
         case 7:  // a round puff of curls
-            addPart(m, MeshBuilder::sphere(0.3f, 28, 18), l.hair,
+            addPart(m, MeshBuilder::sphere(0.3f, 22, 14), l.hair,
                     at({0, 0.3f, 0.12f}, {1.25f, 0.95f, 1.05f}));
             break;
         default:
@@ -465,10 +465,10 @@ std::shared_ptr<Mesh> arm(int look) {
         MeshBuilder::lathe(
             MeshBuilder::smoothProfile(
                 {{0, -0.72f}, {0.075f, -0.68f}, {0.088f, -0.4f}, {0.098f, -0.1f}, {0.06f, 0.02f}, {0, 0.03f}},
-                4),
-            24),
+                3),
+            16),
         l.skin);
-    addPart(m, MeshBuilder::sphere(0.115f, 20, 14), l.skin, at({0, -0.78f, 0}, {0.95f, 1, 0.8f}));
+    addPart(m, MeshBuilder::sphere(0.115f, 14, 10), l.skin, at({0, -0.78f, 0}, {0.95f, 1, 0.8f}));
     return std::make_shared<Mesh>(std::move(m));
 }
 
