@@ -86,8 +86,8 @@ const Color kInk{0.22f, 0.15f, 0.14f, 1};
 // ---- bodies ------------------------------------------------------------------------------------
 
 // A body is turned round the y axis from the hem of its clothes (y -1.4) to the neck (0.75), a
-// little flatter front to back than across. The arms hang from shoulder joints at (±0.56, 0.38),
-// and each sleeve is the body's too: it comes with the body (a `Look`'s sleeve).
+// little flatter front to back than across. The arms hang from shoulder joints at (±0.56, 0.38);
+// their sleeves belong to the clothes, so each body look says how its sleeves are made.
 constexpr float kBodyDepth = 0.86f;
 const Vec3 kShoulder{0.56f, 0.38f, 0.0f};
 
