@@ -20,7 +20,7 @@ struct Customers {
 };
 
 /// How many bodies and heads the wardrobe holds (more than customers stand in the shop).
-inline constexpr int kCustomerLooks = 5;
+inline constexpr int kCustomerLooks = 8;
 
 Customers buildCustomers(engine::Scene& scene);
 

@@ -234,6 +234,103 @@ Mesh MeshBuilder::lathe(const std::vector<Vec2>& profile, int segments) {
     return b.finish("Lathe");
 }
 
+namespace {
+
+/// One span of a centripetal Catmull-Rom curve: from p1 (t = 0) to p2 (t = 1).
+Vec2 catmullRom(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float t) {
+    const auto knot = [](const Vec2& a, const Vec2& b) {
+        return std::max(std::sqrt(glm::length(b - a)), 1e-4f);
+    };
+    const float t0 = 0.0f, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
+    const float u = t1 + (t2 - t1) * t;
+    const Vec2 a1 = p0 * ((t1 - u) / (t1 - t0)) + p1 * ((u - t0) / (t1 - t0));
+    const Vec2 a2 = p1 * ((t2 - u) / (t2 - t1)) + p2 * ((u - t1) / (t2 - t1));
+    const Vec2 a3 = p2 * ((t3 - u) / (t3 - t2)) + p3 * ((u - t2) / (t3 - t2));
+    const Vec2 b1 = a1 * ((t2 - u) / (t2 - t0)) + a2 * ((u - t0) / (t2 - t0));
+    const Vec2 b2 = a2 * ((t3 - u) / (t3 - t1)) + a3 * ((u - t1) / (t3 - t1));
+    return b1 * ((t2 - u) / (t2 - t1)) + b2 * ((u - t1) / (t2 - t1));
+}
+
+/// The point the curve would come from before the end `e` whose neighbour is `q`: across the axis
+/// for an end on it (so the curve meets the axis square), straight on for any other end.
+Vec2 beyond(const Vec2& e, const Vec2& q) {
+    if (std::abs(e.x) < 1e-6f) return {-q.x, q.y};
+    return e * 2.0f - q;
+}
+
+}  // namespace
+
+std::vector<Vec2> MeshBuilder::smoothProfile(const std::vector<Vec2>& points, int steps) {
+    steps = std::max(1, steps);
+    std::vector<Vec2> out;
+    // Runs between repeated points are rounded on their own, and meet in the repeated point.
+    size_t start = 0;
+    while (start < points.size()) {
+        size_t end = start;
+        while (end + 1 < points.size() && points[end + 1] != points[end]) ++end;
+        out.push_back(points[start]);  // after the first run, the repeat that makes the hard edge
+        for (size_t k = start; k < end; ++k) {
+            const Vec2& p1 = points[k];
+            const Vec2& p2 = points[k + 1];
+            const Vec2 p0 = k > start ? points[k - 1] : beyond(p1, p2);
+            const Vec2 p3 = k + 1 < end ? points[k + 2] : beyond(p2, p1);
+            for (int s = 1; s < steps; ++s)
+                out.push_back(catmullRom(p0, p1, p2, p3, static_cast<float>(s) / static_cast<float>(steps)));
+            out.push_back(p2);  // exactly through each point
+        }
+        start = end + 1;
+        while (start + 1 < points.size() && points[start + 1] == points[start]) ++start;
+    }
+    return out;
+}
+
+Mesh MeshBuilder::sphereCap(float radius, const std::function<float(float)>& reach, int longitude,
+                            int latitude, float lip) {
+    longitude = std::max(3, longitude);
+    latitude = std::max(1, latitude);
+    Builder b;
+    const auto cols = static_cast<uint32_t>(longitude + 1);
+    std::vector<float> edge(cols);
+    for (uint32_t j = 0; j < cols; ++j) {
+        const float phi = 2.0f * kPi * static_cast<float>(j % static_cast<uint32_t>(longitude)) /
+                          static_cast<float>(longitude);
+        edge[j] = std::clamp(reach ? reach(phi) : kPi * 0.5f, 1e-3f, kPi);
+    }
+    const auto direction = [&](uint32_t j, float theta) {
+        const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(longitude);
+        return Vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+    };
+    const bool withLip = lip > 0.0f;
+    const float rows = static_cast<float>(latitude + (withLip ? 1 : 0));
+    for (int i = 0; i <= latitude; ++i)
+        for (uint32_t j = 0; j < cols; ++j) {
+            const Vec3 d = direction(j, edge[j] * static_cast<float>(i) / static_cast<float>(latitude));
+            b.add(d * radius, d,
+                  {static_cast<float>(j) / static_cast<float>(longitude), static_cast<float>(i) / rows});
+        }
+    for (uint32_t i = 0; i < static_cast<uint32_t>(latitude); ++i)
+        for (uint32_t j = 0; j + 1 < cols; ++j) {
+            const uint32_t a = i * cols + j;
+            b.quad(a, a + 1, a + 1 + cols, a + cols);
+        }
+    if (withLip) {
+        // The edge turned in: a band facing on down the sphere, from the edge to `lip` inside it.
+        const float inner = std::max(radius - lip, 0.0f);
+        const auto base = static_cast<uint32_t>(b.v.size());
+        for (int ring = 0; ring < 2; ++ring)
+            for (uint32_t j = 0; j < cols; ++j) {
+                const Vec3 d = direction(j, edge[j]);
+                const Vec3 down = direction(j, edge[j] + 0.5f * kPi);
+                b.add(d * (ring == 0 ? radius : inner), down,
+                      {static_cast<float>(j) / static_cast<float>(longitude),
+                       (rows - 1.0f + static_cast<float>(ring)) / rows});
+            }
+        for (uint32_t j = 0; j + 1 < cols; ++j)
+            b.quad(base + j, base + j + 1, base + j + 1 + cols, base + j + cols);
+    }
+    return b.finish("SphereCap");
+}
+
 std::vector<uint32_t> MeshBuilder::triangulate(const std::vector<Vec2>& polygon) {
     std::vector<uint32_t> out;
     if (polygon.size() < 3) return out;

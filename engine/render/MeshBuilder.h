@@ -3,6 +3,7 @@
 // coordinates, is centred on its origin unless said otherwise, and has clockwise front faces
 // (left-handed), so the window backend's back-face culling shows its outside. Sizes in world units.
 
+#include <functional>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -25,6 +26,19 @@ public:
     /// around y in `segments` steps; a point at x = 0 closes the shape there. u runs around, v along
     /// the profile (by length).
     static Mesh lathe(const std::vector<Vec2>& profile, int segments = 32);
+    /// A lathe profile rounded through `points`: a curve through every one of them (centripetal
+    /// Catmull-Rom, which neither overshoots nor loops between uneven points) in `steps` pieces
+    /// between each two. An end on the y axis leaves it at right angles, so that the lathe closes
+    /// there in a dome rather than a point; a repeated point stays a hard edge.
+    static std::vector<Vec2> smoothProfile(const std::vector<Vec2>& points, int steps = 4);
+    /// The top of a sphere, centred on its origin, down to an edge that may dip and rise around it:
+    /// `reach(angle)` gives, for an angle around y (radians from +x towards +z), how far the cap
+    /// reaches from its top, as an angle (0 to pi). The edge is one clean line of `longitude`
+    /// pieces, `latitude` rows down to it; with `lip` it turns in by that much towards the centre,
+    /// so that a cap laid over a slightly smaller sphere shows its thickness rather than a gap.
+    /// Smooth normals; u runs around, v down.
+    static Mesh sphereCap(float radius, const std::function<float(float)>& reach, int longitude = 48,
+                          int latitude = 12, float lip = 0.0f);
     /// A flat shape: the closed `outline` (x-y, either winding, no self-crossings) made `depth` thick
     /// along z, front cap at -depth/2 (towards a camera looking along +z). `bevel` rounds the cap edges
     /// in `bevelSegments` steps (0 for square edges; clamped to under half the depth).

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <string>
@@ -108,6 +110,27 @@ INSTANTIATE_TEST_SUITE_P(
               },
               {1.2f, 1, 1.2f},
               true},
+        Shape{
+            "lathedSmoothProfile",
+            [] {
+                return MeshBuilder::lathe(MeshBuilder::smoothProfile({{0, 0}, {0.5f, 0.5f}, {0, 1}}, 6), 24);
+            },
+            {1, 1, 1},
+            true},
+        Shape{"sphereCapHalf",
+              [] {
+                  return MeshBuilder::sphereCap(
+                      0.5f, [](float) { return 1.5707964f; }, 32, 8);
+              },
+              {1, 0.5f, 1},
+              false},
+        Shape{"sphereCapWithLip",
+              [] {
+                  return MeshBuilder::sphereCap(
+                      0.5f, [](float) { return 2.0f; }, 40, 10, 0.1f);
+              },
+              {1, 0.5f - 0.5f * std::cos(2.0f), 1},
+              false},
         Shape{"extrudeSquare",
               [] {
                   return MeshBuilder::extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 0.5f);
@@ -160,6 +183,65 @@ TEST(MeshBuilderTest, TriangulatesAConcaveOutlineIntoItsArea) {
         EXPECT_NEAR(area, 3.0f, 1e-4f);
     }
     EXPECT_TRUE(MeshBuilder::triangulate({{0, 0}, {1, 0}}).empty());
+}
+
+TEST(MeshBuilderTest, ASmoothProfileRunsThroughItsPointsAndRoundsALatheClosedAtTheAxis) {
+    const std::vector<Vec2> points = {{0, -1}, {0.9f, -0.6f}, {1.0f, 0.2f}, {0.5f, 0.9f}, {0, 1}};
+    const std::vector<Vec2> p = MeshBuilder::smoothProfile(points, 5);
+    ASSERT_EQ(p.size(), (points.size() - 1) * 5 + 1);
+    for (size_t k = 0; k < points.size(); ++k) EXPECT_EQ(p[k * 5], points[k]) << "through point " << k;
+    // Centripetal: between two points the curve stays near them (no loop, no overshoot).
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const Vec2 a = points[i / 5], b = points[std::min(i / 5 + 1, points.size() - 1)];
+        EXPECT_LT(glm::length(p[i] - (a + b) * 0.5f), glm::length(b - a) * 0.75f) << i;
+    }
+    // Both ends leave the axis square to it, so the lathe closes in a dome, not a point.
+    for (const auto& [end, next] : {std::pair{p[0], p[1]}, std::pair{p.back(), p[p.size() - 2]}}) {
+        const Vec2 d = glm::normalize(next - end);
+        EXPECT_GT(std::abs(d.x), 0.97f) << "leaves the axis at " << end.y;
+    }
+    // Half a circle given by five points comes out round, and its lathe shades like a sphere.
+    const float c = std::sqrt(0.5f);
+    const std::vector<Vec2> dome = MeshBuilder::smoothProfile({{0, -1}, {c, -c}, {1, 0}, {c, c}, {0, 1}}, 8);
+    for (const Vec2& q : dome) EXPECT_NEAR(glm::length(q), 1.0f, 0.02f) << q.x << ", " << q.y;
+    const Mesh m = MeshBuilder::lathe(dome, 32);
+    for (size_t i = 0; i < m.vertexCount(); ++i)
+        EXPECT_GT(glm::dot(m.normals()[i], glm::normalize(m.vertices()[i])), 0.99f) << "vertex " << i;
+    // A repeated point stays a hard edge: it comes through twice.
+    const std::vector<Vec2> edged =
+        MeshBuilder::smoothProfile({{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1.5f}}, 4);
+    EXPECT_EQ(std::count(edged.begin(), edged.end(), Vec2(1, 0)), 2);
+    EXPECT_EQ(edged.size(), (1u + 4u) + (1u + 4u + 4u));
+}
+
+TEST(MeshBuilderTest, ASphereCapLiesOnItsSphereDownToAnEdgeThatFollowsItsReach) {
+    const float radius = 0.4f, lip = 0.05f;
+    const auto reach = [](float a) { return 1.0f + 0.6f * std::sin(a) * std::sin(a); };
+    const Mesh m = MeshBuilder::sphereCap(radius, reach, 48, 10, lip);
+    int onSphere = 0, inside = 0;
+    for (size_t i = 0; i < m.vertexCount(); ++i) {
+        const Vec3 p = m.vertices()[i];
+        const float r = glm::length(p);
+        const float around = std::atan2(p.z, p.x), down = std::acos(std::clamp(p.y / r, -1.0f, 1.0f));
+        EXPECT_LE(down, reach(around) + 1e-3f) << "vertex " << i << " lies below the edge";
+        if (std::abs(r - radius) < 1e-4f) {
+            ++onSphere;
+        } else {
+            // The lip: just inside the edge, facing on down the sphere.
+            EXPECT_NEAR(r, radius - lip, 1e-4f) << "vertex " << i;
+            EXPECT_NEAR(down, reach(around), 2e-3f) << "vertex " << i;
+            ++inside;
+        }
+        EXPECT_GT(glm::dot(m.normals()[i], p / r), -1e-3f) << "vertex " << i << " faces in";
+    }
+    EXPECT_EQ(inside, 49);
+    EXPECT_EQ(onSphere, 11 * 49 + 49);
+    // The edge row is one clean line: every vertex of it exactly at the reach of its angle.
+    for (int j = 0; j <= 48; ++j) {
+        const Vec3 p = m.vertices()[static_cast<size_t>(10 * 49 + j)];
+        const float around = 2.0f * 3.14159265f * static_cast<float>(j) / 48.0f;
+        EXPECT_NEAR(std::acos(p.y / radius), reach(around), 1e-4f) << j;
+    }
 }
 
 TEST(MeshTest, BlendShapesMixByWeightOnTheHundredScale) {
