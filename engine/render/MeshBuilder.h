@@ -25,6 +25,10 @@ public:
     /// around y in `segments` steps; a point at x = 0 closes the shape there. u runs around, v along
     /// the profile (by length).
     static Mesh lathe(const std::vector<Vec2>& profile, int segments = 32);
+    /// A round tube of `radius` along the polyline `path` (a cord, a thread), in `segments` steps
+    /// around, with flat ends (optional). Its cross-section turns with the path without twisting;
+    /// u runs around, v along the path (by length).
+    static Mesh tube(const std::vector<Vec3>& path, float radius, int segments = 8, bool caps = true);
     /// A flat shape: the closed `outline` (x-y, either winding, no self-crossings) made `depth` thick
     /// along z, front cap at -depth/2 (towards a camera looking along +z). `bevel` rounds the cap edges
     /// in `bevelSegments` steps (0 for square edges; clamped to under half the depth).
