@@ -104,10 +104,11 @@ float grains(vec2 p) {
 // Dust: soft smudges of uneven shape and strength (warped noise), with grit gathered where they are.
 float dust(vec2 p) {
     vec2 warp = vec2(fbm(p * 1.7 + vec2(3.1, 1.3)), fbm(p * 1.7 - vec2(7.4, 2.9)));
-    float n = fbm(p * 2.6 + warp * 1.4);
-    float smudge = smoothstep(0.42, 0.76, n);
+    // Stretched about its middle: the octaves' sum keeps close to it, and dust lies in patches.
+    float n = 0.5 + (fbm(p * 2.6 + warp * 1.4) - 0.5) * 1.9;
+    float smudge = smoothstep(0.45, 0.82, n);
     float grit = grains(p * 26.0 + warp * 4.0) * smoothstep(0.3, 0.65, n);
-    return clamp(smudge * 0.85 + grit * 0.65, 0.0, 1.0);
+    return clamp(smudge * 0.9 + grit * 0.75, 0.0, 1.0);
 }
 
 // A paint mask's red at a point of it; outside it, white.
