@@ -11,7 +11,7 @@ content/resources:
   Sprites/Stains/blot_0 .. blot_2      stains: white with a darker rim, tinted by the garment's
                                        stain colour
   Sprites/Stains/sponge_mark           the sponge's mark in the paint mask
-  Textures/sponge                      the sponge's pores
+  Textures/sponge                      the sponge's pores (a multiplier of its yellow: warm shadows)
 
 Run it again after changing a drawing: python3 tools/make_textures.py (names given as arguments
 redraw only the drawings whose names contain one of them). Only the standard library is used.
@@ -260,19 +260,43 @@ def sponge_mark(u, v):
 
 
 def sponge_pores(seed=7):
+    """Foam: many small round pores of mixed sizes, each a warm shadow with a lit lip on its far side,
+    over a faintly mottled face. A multiplier of the sponge's yellow, so the shadows stay amber."""
     rnd = random.Random(seed)
-    pores = [(rnd.random(), rnd.random(), rnd.uniform(0.02, 0.055)) for _ in range(70)]
+    pores = [(rnd.random(), rnd.random(), rnd.uniform(0.005, 0.011)) for _ in range(1400)]
+    pores += [(rnd.random(), rnd.random(), rnd.uniform(0.012, 0.02)) for _ in range(90)]
+    cells = {}
+    grid = 32
+    for px, py, pr in pores:
+        for gx in range(grid):
+            for gy in range(grid):
+                # Each cell lists the pores that may reach it (wrapped, so the tile repeats).
+                cx, cy = (gx + 0.5) / grid, (gy + 0.5) / grid
+                dx = min(abs(cx - px), 1 - abs(cx - px))
+                dy = min(abs(cy - py), 1 - abs(cy - py))
+                if math.hypot(dx, dy) < pr * 1.5 + 0.75 / grid:
+                    cells.setdefault((gx, gy), []).append((px, py, pr))
+    mottle = [(rnd.random(), rnd.random(), rnd.uniform(0.08, 0.2)) for _ in range(10)]
+    shadow = (0.86, 0.6, 0.42)
 
     def at(u, v):
-        value = 1.0
-        for px, py, pr in pores:
-            # Wrapped, so the tile repeats without a seam.
-            dx = min(abs(u - px), 1 - abs(u - px))
-            dy = min(abs(v - py), 1 - abs(v - py))
-            d = math.hypot(dx, dy)
-            if d < pr:
-                value = min(value, 0.55 + 0.45 * (d / pr) ** 2)
-        return value
+        base = 0.93 - 0.04 * sum(math.exp(-((u - mx) ** 2 + (v - my) ** 2) / (mr * mr)) for mx, my, mr in mottle)
+        hole = 0.0
+        lip = 0.0
+        for px, py, pr in cells.get((min(int(u * grid), grid - 1), min(int(v * grid), grid - 1)), ()):
+            dx = u - px
+            dx -= round(dx)
+            dy = v - py
+            dy -= round(dy)
+            d = math.hypot(dx, dy) / pr
+            hole = max(hole, 1.0 - smoothstep(0.55, 1.0, d))
+            # The lip catches the light on the side away from the light (the hole's far wall).
+            if 0.8 < d < 1.45:
+                facing = max(0.0, (dx * 0.5 - dy * 0.87) / (d * pr))
+                lip = max(lip, facing * (1.0 - abs(d - 1.1) / 0.35))
+        k = hole * (0.65 + 0.35 * (1.0 - hole))
+        light = min(1.0, base + 0.07 * lip)
+        return tuple(light * (1.0 - k) + light * s * k * 0.9 for s in shadow)
     return at
 
 
@@ -287,7 +311,7 @@ def drawings():
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),
         "Sprites/Stains/sponge_mark": (64, lambda: rgba_picture(64, sponge_mark)),
-        "Textures/sponge": (64, lambda: grey(64, sponge_pores())),
+        "Textures/sponge": (256, lambda: rgb_picture(256, sponge_pores())),
     }
 
 

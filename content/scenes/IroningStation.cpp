@@ -9,6 +9,7 @@
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StationFraming.h"
 #include "content/scenes/StationLayers.h"
+#include "content/scenes/ToolMeshes.h"
 #include "engine/physics/physics.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -72,25 +73,6 @@ std::vector<Vec2> boardOutline(float halfWidth, float bottom, float top) {
     pts.push_back({-halfWidth, bottom});
     pts.push_back({halfWidth, bottom});
     return pts;
-}
-
-/// The iron modelled nose up (+y), its sole in the plane z = 0 and its back towards +z, in three
-/// material slots: the sole plate, the handle and trim, and the shell that takes the skin.
-Mesh ironMesh() {
-    const std::vector<Vec2> sole = ironSoleOutline();
-    std::vector<Vec2> shell;
-    for (const Vec2& p : sole) shell.push_back(p * 0.93f + Vec2(0.0f, -0.02f));
-    auto at = [](const Vec3& p) { return glm::translate(Mat4(1.0f), p); };
-    Mesh mesh("Iron");
-    mesh.append(MeshBuilder::extrude(sole, 0.06f, 0.015f), at({0, 0, 0.03f}), true);
-    Mesh trim = MeshBuilder::roundedBox({0.16f, 0.66f, 0.12f}, 0.05f);
-    trim.append(MeshBuilder::roundedBox({0.13f, 0.12f, 0.22f}, 0.05f), at({0, 0.26f, -0.12f}));
-    trim.append(MeshBuilder::roundedBox({0.13f, 0.12f, 0.22f}, 0.05f), at({0, -0.26f, -0.12f}));
-    trim.append(MeshBuilder::cylinder(0.09f, 0.05f, 24),
-                at({0, 0.57f, -0.21f}) * glm::mat4_cast(euler(90.0f, 0.0f, 0.0f)));
-    mesh.append(trim, at({0, -0.12f, 0.54f}), true);
-    mesh.append(MeshBuilder::extrude(shell, 0.28f, 0.11f), at({0, 0, 0.2f}), true);
-    return mesh;
 }
 
 }  // namespace
@@ -169,10 +151,13 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
     lookPoint->transform().setPosition({0.0f, 0.0f, -12.0f});
     GameObject* model = s.createObject("IronModel", iron);
     auto* renderer = model->addComponent<MeshRenderer>();
-    renderer->setSharedMesh(share(ironMesh()));
+    renderer->setSharedMesh(share(ironMesh(ironSoleOutline())));
     renderer->setSharedMaterials({lit(kSole), lit(kHandle), lit(kShell)});
     model->addComponent<Iron>()->point = lookPoint;
     model->addComponent<IronSkinSetter>();
+    lyingDown(prop(s, "IronCord", model, share(ironCordMesh(ironSoleOutline())), kHandle, Vec3(0.0f))
+                  ->getComponent<MeshRenderer>()
+                  ->material());
     GameObject* footprint = s.createObject("IronFootprint", model);
     auto* sole = footprint->addComponent<MeshRenderer>();
     sole->setSharedMesh(share(MeshBuilder::extrude(ironSoleOutline(), 0.01f)));

@@ -5,6 +5,7 @@
 
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
+#include "content/scenes/ToolMeshes.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
@@ -124,8 +125,9 @@ StationDescription buildSewingStation(const StationSite& site) {
     registerStitch();
     StationDescription out;
     auto seamMaterial = std::make_shared<Material>("seam");
-    const auto needleMesh = std::make_shared<Mesh>(MeshBuilder::cylinder(0.022f, 0.9f, 12));
-    const auto eyeMesh = std::make_shared<Mesh>(MeshBuilder::sphere(0.05f, 14, 8));
+    const Quat tilt = euler(0, 0, -25);
+    const auto shaftMesh = share(needleMesh(0.9f));
+    const auto threadMesh = share(needleThreadMesh(0.9f, glm::inverse(tilt) * Vec3(0, 1, 0)));
     uint32_t seed = 1;
     for (const Seam& seam : kSeams) {
         const std::string phase = PhasesName(seam.pass);
@@ -158,11 +160,11 @@ StationDescription buildSewingStation(const StationSite& site) {
 
         // The needle stands over the spawn point, tilted, its tip just above the cloth.
         GameObject* needle = s.createObject("Needle_" + phase, spawn);
-        const Quat tilt = euler(0, 0, -25);
         needle->transform().setRotation(tilt);
         needle->transform().setPosition(spawn->transform().position() + tilt * Vec3(0, 0.47f, 0));
-        prop(s, "NeedleShaft", needle, needleMesh, Color{0.82f, 0.84f, 0.88f, 1}, {0, 0, 0});
-        prop(s, "NeedleEye", needle, eyeMesh, palette::coral, {0, 0.46f, 0});
+        prop(s, "NeedleShaft", needle, shaftMesh, Color{0.82f, 0.84f, 0.88f, 1}, {0, 0, 0});
+        // Threaded, in the garment's thread colour: the shader takes the colour the level publishes.
+        createProp(s, {.name = "NeedleThread", .parent = needle, .mesh = threadMesh, .shader = "thread"});
 
         GameObject* station = s.createObject("Sewing_" + phase);
         auto* sewing = station->addComponent<SewingController>();

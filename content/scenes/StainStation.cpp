@@ -7,6 +7,7 @@
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StationLayers.h"
+#include "content/scenes/ToolMeshes.h"
 #include "engine/physics/physics.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -173,12 +174,11 @@ StainStation buildStainStation(const StationSite& site) {
     auto* scrubbing = sponge->addComponent<SpongeDrag>();
     // A soft brush as the sponge goes over the cloth; held still it is quiet.
     dragSound(*sponge, "Audio/scrub", 0.12f, scrubbing->OnInitDrag, scrubbing->OnEndDrag);
-    GameObject* body =
-        prop(s, "SpongeBody", sponge, share(MeshBuilder::roundedBox({0.9f, 0.27f, 0.62f}, 0.1f)), kSponge,
-             {0.0f, 0.05f, 0.0f});
+    GameObject* body = prop(s, "SpongeBody", sponge, share(spongeFoamMesh({0.9f, 0.27f, 0.62f})), kSponge,
+                            {0.0f, 0.05f, 0.0f});
     body->getComponent<MeshRenderer>()->material().setMainTexture({"Textures/sponge", nullptr});
-    prop(s, "SpongeScrub", sponge, share(MeshBuilder::roundedBox({0.86f, 0.08f, 0.58f}, 0.03f)), kScrub,
-         {0.0f, -0.12f, 0.0f});
+    prop(s, "SpongeScrub", sponge, share(MeshBuilder::roundedBox({0.9f, 0.09f, 0.62f}, 0.035f)), kScrub,
+         {0.0f, -0.125f, 0.0f});
     // Its mark in the mask, under the block where the view shows it.
     GameObject* markObject = s.createObject("SpongeMark", sponge);
     markObject->transform().setLocalRotation(euler(90.0f, 0.0f, 0.0f));

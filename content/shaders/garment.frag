@@ -71,11 +71,44 @@ float noise(vec2 p) {
     return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
 }
 
-// Soft blotches of dust, a few across the garment.
+// A few octaves of the noise, each turned and shifted against the last, so that no lattice lines up.
+float fbm(vec2 p) {
+    const mat2 kTurn = mat2(0.8, -0.6, 0.6, 0.8);
+    float sum = 0.0;
+    float amp = 0.5;
+    for (int i = 0; i < 4; ++i) {
+        sum += amp * noise(p);
+        p = kTurn * p * 2.03 + vec2(17.1, 5.3);
+        amp *= 0.5;
+    }
+    return sum / 0.9375;
+}
+
+// Grains of grit: about one cell in three holds a round grain, at a random place in it and of a
+// random size, with a soft edge; the neighbours are looked at too, so a grain may cross its cell.
+float grains(vec2 p) {
+    vec2 cell = floor(p);
+    float best = 0.0;
+    for (int j = -1; j <= 1; ++j) {
+        for (int i = -1; i <= 1; ++i) {
+            vec2 c = cell + vec2(float(i), float(j));
+            if (hash(c) > 0.35) continue;
+            vec2 at = c + vec2(hash(c + 3.7), hash(c + 9.1));
+            float radius = mix(0.15, 0.45, hash(c + 5.3));
+            best = max(best, 1.0 - smoothstep(0.35, 1.0, length(p - at) / radius));
+        }
+    }
+    return best;
+}
+
+// Dust: soft smudges of uneven shape and strength (warped noise), with grit gathered where they are.
 float dust(vec2 p) {
-    float n = noise(p * 5.0);
-    float speck = step(0.93, hash(floor(p * 40.0)));
-    return clamp(smoothstep(0.45, 0.8, n) * 0.8 + speck * 0.5, 0.0, 1.0);
+    vec2 warp = vec2(fbm(p * 1.7 + vec2(3.1, 1.3)), fbm(p * 1.7 - vec2(7.4, 2.9)));
+    // Stretched about its middle: the octaves' sum keeps close to it, and dust lies in patches.
+    float n = 0.5 + (fbm(p * 2.6 + warp * 1.4) - 0.5) * 1.9;
+    float smudge = smoothstep(0.45, 0.82, n);
+    float grit = grains(p * 26.0 + warp * 4.0) * smoothstep(0.3, 0.65, n);
+    return clamp(smudge * 0.9 + grit * 0.75, 0.0, 1.0);
 }
 
 // A paint mask's red at a point of it; outside it, white.
@@ -105,17 +138,19 @@ void main() {
     vec3 detail = mix(vec3(1.0), texture(_DetailTex, v_outline).rgb, _DetailOn);
     albedo.rgb *= detail.r * mix(1.0, detail.g, 0.8);
 
-    // Stains, with a darker rim where the mask turns white.
+    // Stains, with a darker rim where the mask turns white. The mask keeps them hard-edged at its
+    // own pixels: looked up through a little noise and softened with the neighbours there, a stain's
+    // edge is ragged and soaked into the cloth rather than cut out in steps.
     if (_StainMaskOn > 0.5) {
-        float stain = 1.0 - maskRed(_StainMask, v_stainMask);
+        const float kTexel = 2.0 / 512.0;
+        vec2 at = v_stainMask + (vec2(noise(v_local * 40.0), noise(v_local * 40.0 + 11.3)) - 0.5) * kTexel;
+        float here = 1.0 - maskRed(_StainMask, at);
+        float around = maskRed(_StainMask, at + vec2(kTexel, 0.0)) + maskRed(_StainMask, at - vec2(kTexel, 0.0)) +
+                       maskRed(_StainMask, at + vec2(0.0, kTexel)) + maskRed(_StainMask, at - vec2(0.0, kTexel));
+        float stain = (here * 2.0 + 4.0 - around) / 6.0;
         if (stain > 0.0) {
-            const float kTexel = 2.0 / 512.0;
-            float around = maskRed(_StainMask, v_stainMask + vec2(kTexel, 0.0)) +
-                           maskRed(_StainMask, v_stainMask - vec2(kTexel, 0.0)) +
-                           maskRed(_StainMask, v_stainMask + vec2(0.0, kTexel)) +
-                           maskRed(_StainMask, v_stainMask - vec2(0.0, kTexel));
-            float rim = clamp(stain - (1.0 - around * 0.25), 0.0, 1.0);
-            float mottle = 0.8 + 0.4 * noise(v_local * 18.0);
+            float rim = clamp(here - (1.0 - around * 0.25), 0.0, 1.0);
+            float mottle = 0.75 + 0.5 * fbm(v_local * 12.0);
             vec3 dirt = _StainsColor.rgb * mottle * (1.0 - 0.35 * rim);
             albedo.rgb = mix(albedo.rgb, dirt, stain * 0.88);
         }
@@ -125,10 +160,14 @@ void main() {
     float washedTo = _Cleanliness / 0.9;
     if (_Dusty > 0.5 && v_height >= washedTo) albedo.rgb = mix(albedo.rgb, _DustColor.rgb, dust(v_local) * 0.55);
 
-    // Below the wet line the cloth is darker and a little glossy until it has dried.
+    // Below the wet line the cloth is a darker shade of its own colour until it has dried, a touch
+    // richer as wet cloth is (the same hue: it moves away from its own grey), with a faint sheen. A
+    // strong white sheen over the darkened colour would read as a muddier colour, not a wet one.
     float wetTo = _WetHeight / 0.9;
     float wet = (1.0 - clamp(_Dryness, 0.0, 1.0)) * (1.0 - smoothstep(wetTo - 0.02, wetTo + 0.02, v_height));
     albedo.rgb *= 1.0 - 0.38 * wet;
+    float grey = dot(albedo.rgb, vec3(0.299, 0.587, 0.114));
+    albedo.rgb = max(mix(vec3(grey), albedo.rgb, 1.0 + 0.2 * wet), vec3(0.0));
 
     // Creases light up on the side facing the light and darken on the other, until pressed flat.
     float creased = _Creased;
@@ -143,6 +182,6 @@ void main() {
     gloss *= gloss;
     gloss *= gloss;  // a cheap gloss^8
     float shade = mix(1.0, detail.b, 0.9) * (1.0 + 0.7 * crease);
-    vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.50) * shade + vec3(gloss * (0.06 + 0.22 * wet));
+    vec3 lit = albedo.rgb * (ambient * 0.62 + kKeyColor * key * 0.50) * shade + vec3(gloss * (0.06 + 0.06 * wet));
     fragColor = vec4(lit, albedo.a);
 }

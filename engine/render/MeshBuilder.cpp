@@ -364,6 +364,65 @@ std::vector<uint32_t> MeshBuilder::triangulate(const std::vector<Vec2>& polygon)
     return out;
 }
 
+Mesh MeshBuilder::tube(const std::vector<Vec3>& path, float radius, int segments, bool caps) {
+    segments = std::max(3, segments);
+    Builder b;
+    std::vector<Vec3> pts;
+    for (const Vec3& p : path)
+        if (pts.empty() || glm::length(p - pts.back()) > 1e-6f) pts.push_back(p);
+    if (pts.size() < 2) return b.finish("Tube");
+    const size_t n = pts.size();
+    std::vector<float> length(n, 0.0f);
+    for (size_t k = 1; k < n; ++k) length[k] = length[k - 1] + glm::length(pts[k] - pts[k - 1]);
+    const float total = length.back();
+    // The ring at each point faces along the mean of its two segments; its sideways axis is carried
+    // from ring to ring (parallel transport), so the tube does not twist where the path turns.
+    auto tangentAt = [&](size_t k) {
+        const Vec3 in = k > 0 ? glm::normalize(pts[k] - pts[k - 1]) : Vec3(0.0f);
+        const Vec3 out = k + 1 < n ? glm::normalize(pts[k + 1] - pts[k]) : Vec3(0.0f);
+        const Vec3 t = in + out;
+        return glm::dot(t, t) > 1e-10f ? glm::normalize(t) : (k + 1 < n ? out : in);
+    };
+    Vec3 tangent = tangentAt(0);
+    Vec3 side = glm::cross(tangent, std::abs(tangent.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0));
+    side = glm::normalize(side);
+    const auto cols = static_cast<uint32_t>(segments + 1);
+    std::vector<Vec3> sides(n), tangents(n);
+    for (size_t k = 0; k < n; ++k) {
+        const Vec3 t = tangentAt(k);
+        side = glm::normalize(side - t * glm::dot(side, t));
+        tangents[k] = t;
+        sides[k] = side;
+        const Vec3 up = glm::cross(t, side);
+        for (int j = 0; j <= segments; ++j) {
+            const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
+            const Vec3 nrm = side * std::cos(phi) + up * std::sin(phi);
+            b.add(pts[k] + nrm * radius, nrm,
+                  {static_cast<float>(j) / static_cast<float>(segments),
+                   total > 0.0f ? length[k] / total : 0.0f});
+        }
+    }
+    for (uint32_t k = 0; k + 1 < n; ++k)
+        for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
+            const uint32_t a = k * cols + j;
+            b.quad(a, a + 1, a + 1 + cols, a + cols);
+        }
+    if (caps)
+        for (const size_t k : {size_t{0}, n - 1}) {
+            const Vec3 nrm = k == 0 ? -tangents[k] : tangents[k];
+            const Vec3 up = glm::cross(tangents[k], sides[k]);
+            const uint32_t centre = b.add(pts[k], nrm, {0.5f, 0.5f});
+            for (int j = 0; j <= segments; ++j) {
+                const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
+                const float c = std::cos(phi), s = std::sin(phi);
+                b.add(pts[k] + (sides[k] * c + up * s) * radius, nrm, {0.5f + 0.5f * c, 0.5f + 0.5f * s});
+            }
+            for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j)
+                b.tri(centre, centre + 1 + j, centre + 2 + j);
+        }
+    return b.finish("Tube");
+}
+
 Mesh MeshBuilder::extrude(const std::vector<Vec2>& outlineIn, float depth, float bevel, int bevelSegments) {
     Builder b;
     std::vector<Vec2> outline;

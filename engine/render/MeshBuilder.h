@@ -39,6 +39,10 @@ public:
     /// Smooth normals; u runs around, v down.
     static Mesh sphereCap(float radius, const std::function<float(float)>& reach, int longitude = 48,
                           int latitude = 12, float lip = 0.0f);
+    /// A round tube of `radius` along the polyline `path` (a cord, a thread), in `segments` steps
+    /// around, with flat ends (optional). Its cross-section turns with the path without twisting;
+    /// u runs around, v along the path (by length).
+    static Mesh tube(const std::vector<Vec3>& path, float radius, int segments = 8, bool caps = true);
     /// A flat shape: the closed `outline` (x-y, either winding, no self-crossings) made `depth` thick
     /// along z, front cap at -depth/2 (towards a camera looking along +z). `bevel` rounds the cap edges
     /// in `bevelSegments` steps (0 for square edges; clamped to under half the depth).

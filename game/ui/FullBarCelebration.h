@@ -19,7 +19,7 @@ public:
     /// Fill that counts as full (the star's own threshold).
     static constexpr float kFullAt = 0.99f;
     static constexpr float kBurstSeconds = 0.7f;
-    /// Canvas units a burst star travels.
+    /// Canvas units the farthest burst star travels (each goes its own share of it).
     static constexpr float kBurstReach = 120.0f;
 
     /// What swells: the bar with its back (authored).
@@ -48,8 +48,18 @@ private:
     /// Where each burst star rests, taken before it first flies.
     void captureRest();
 
+    /// One burst star's way out, drawn when the burst starts.
+    struct Flight {
+        float angle = 0.0f;  // radians, from the bar's end
+        float reach = 0.0f;  // canvas units
+        float size = 1.0f;
+        float spin = 0.0f;   // degrees over the flight
+        float delay = 0.0f;  // share of the burst before it sets off
+    };
+
     ScalePunch pulse_{0.14f, 0.08f, 0.32f};
     std::vector<engine::Vec2> burstRest_;
+    std::vector<Flight> flights_;
     float burstLeft_ = 0.0f;
     bool celebrated_ = false;
     int celebrations_ = 0;

@@ -131,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
               },
               {1, 0.5f - 0.5f * std::cos(2.0f), 1},
               false},
+        Shape{"tube",
+              [] {
+                  return MeshBuilder::tube({{0, -1, 0}, {0, 0, 0}, {0, 1, 0}}, 0.5f, 16);
+              },
+              {1, 2, 1},
+              true},
         Shape{"extrudeSquare",
               [] {
                   return MeshBuilder::extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 0.5f);
@@ -150,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"plane", [] { return MeshBuilder::plane(2, 3, 4); }, {2, 0, 3}, false},
         Shape{"quad", [] { return MeshBuilder::quad(2, 1); }, {2, 1, 0}, false}),
     [](const ::testing::TestParamInfo<Shape>& i) { return i.param.name; });
+
+TEST(MeshBuilderTest, ATubeKeepsItsRadiusRoundABentPath) {
+    // A thread's curve: every point of the tube's skin is its radius from the path, wherever it turns.
+    const std::vector<Vec3> path{
+        {0, 0, 0}, {0.3f, 0.1f, 0}, {0.5f, 0.4f, 0.2f}, {0.4f, 0.8f, 0.5f}, {0, 1, 0.6f}};
+    const float radius = 0.03f;
+    const Mesh m = MeshBuilder::tube(path, radius, 10, false);
+    ASSERT_EQ(m.vertexCount(), path.size() * 11);
+    auto distanceToPath = [&](const Vec3& p) {
+        float best = 1e9f;
+        for (size_t k = 0; k + 1 < path.size(); ++k) {
+            const Vec3 ab = path[k + 1] - path[k];
+            const float t = std::clamp(glm::dot(p - path[k], ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            best = std::min(best, glm::length(p - (path[k] + ab * t)));
+        }
+        return best;
+    };
+    for (size_t i = 0; i < m.vertexCount(); ++i) {
+        const Vec3 ring = path[i / 11];
+        EXPECT_NEAR(glm::length(m.vertices()[i] - ring), radius, 1e-4f) << "vertex " << i;
+        // Its normal points straight out from the path.
+        EXPECT_NEAR(glm::dot(m.normals()[i], glm::normalize(m.vertices()[i] - ring)), 1.0f, 1e-3f);
+        EXPECT_LE(distanceToPath(m.vertices()[i]), radius + 1e-4f);
+    }
+    EXPECT_EQ(MeshBuilder::tube({{0, 0, 0}}, radius).triangleCount(), 0u) << "one point makes no tube";
+}
 
 TEST(MeshBuilderTest, FlatShapesFaceTheirStatedSide) {
     // A camera looking along +z sees the quad's and the extrusion's front; the plane faces up.

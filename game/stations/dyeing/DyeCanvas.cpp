@@ -23,12 +23,15 @@ void DyeCanvas::onLateUpdate() {
     // the same every frame, and stays once the station is off.
     if (cam && cloth)
         g.setMatrix("_DyeMatrix", cam->worldToTextureMatrix() * cloth->transform().localToWorldMatrix());
-    if (water) {
-        const engine::Color dye = g.getColor("_CurrentColor", waterColor);
-        engine::Color tint = waterColor * 0.45f + dye * 0.55f;
-        tint.a = waterColor.a + 0.15f;
-        water->material().setColor(tint);
-    }
+    if (water) water->material().setColor(waterTint(waterColor, g.getColor("_CurrentColor", waterColor)));
+}
+
+engine::Color DyeCanvas::waterTint(const engine::Color& water, const engine::Color& dye) {
+    // The dye's own colour a shade deeper, as a bath of it looks, and never mixed with the clear
+    // water's blue: the wet garment seen through it is the dye darkened, not another colour.
+    engine::Color tint = dye * kBathShade;
+    tint.a = water.a + 0.15f;
+    return tint;
 }
 
 }  // namespace thimble

@@ -20,13 +20,19 @@ public:
     /// The garment the camera paints (its mesh's coordinates are the map's).
     engine::Ref<engine::GameObject> cloth;
     engine::Ref<engine::Camera> cam;
-    /// The water, tinted with "_CurrentColor" over its own colour.
+    /// The water, tinted "_CurrentColor" (its own colour when there is none) and a little more opaque.
     engine::Ref<engine::MeshRenderer> water;
     engine::Color waterColor;
     /// How much of the painted colour shows over the garment's own.
     float amount = 1.0f;
 
     engine::RenderTexture* texture() const { return texture_.get(); }
+
+    /// The tank's water while `dye` is painted: the dye's colour a shade deeper (its hue kept), as
+    /// see-through as the clear `water` and a little less.
+    static engine::Color waterTint(const engine::Color& water, const engine::Color& dye);
+    /// How much of the dye's brightness its bath keeps.
+    static constexpr float kBathShade = 0.75f;
 
 protected:
     void onCreate() override;

@@ -2,13 +2,16 @@
 // then keeps what its layers paint; "_CurrentColor" starts as a random trio's colour, and the colour
 // buttons credit the order and set it.
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/render/render.h"
 #include "game/economy/ColorTrio.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/stations/dyeing/CameraMovementDye.h"
 #include "game/stations/dyeing/ColorButton.h"
+#include "game/stations/dyeing/DyeCanvas.h"
 #include "game/stations/dyeing/DyeDips.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -215,6 +218,45 @@ TEST_F(DyeWishTest, TheColourOfTheLastDipWhenTheDyeingEndsIsWhatTheOrderHears) {
         EXPECT_EQ(manager->currentStars, c.star ? 2 : 1);
         EXPECT_EQ(checked(), c.star) << "the reminder's check mark follows the wish";
     }
+}
+
+struct Hsv {
+    float hue = 0.0f;  // degrees
+    float saturation = 0.0f;
+    float value = 0.0f;
+};
+
+/// A colour as a colour picker gives it.
+Hsv hsv(const engine::Color& c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), range = hi - lo;
+    if (range <= 1e-6f) return {0.0f, 0.0f, hi};
+    float h = hi == c.r   ? (c.g - c.b) / range
+              : hi == c.g ? 2.0f + (c.b - c.r) / range
+                          : 4.0f + (c.r - c.g) / range;
+    h *= 60.0f;
+    if (h < 0.0f) h += 360.0f;
+    return {h, range / hi, hi};
+}
+
+TEST(DyeWaterTest, TheTankTakesTheDyesOwnHueWhateverTheClearWatersColour) {
+    // Seen through a tank tinted half-way to its clear blue, a red garment showed as maroon; the
+    // water in the dye's own hue keeps a dipped garment the chosen colour, only darker.
+    const engine::Color clear{0.45f, 0.72f, 0.92f, 0.32f};
+    const engine::Color dyes[] = {
+        {0.89f, 0.23f, 0.25f, 1}, {0.97f, 0.55f, 0.2f, 1}, {0.98f, 0.82f, 0.25f, 1}, {0.4f, 0.82f, 0.62f, 1},
+        {0.18f, 0.42f, 0.78f, 1}, {0.62f, 0.5f, 0.86f, 1}, {0.12f, 0.2f, 0.42f, 1}};
+    for (const engine::Color& dye : dyes) {
+        const engine::Color tint = DyeCanvas::waterTint(clear, dye);
+        const Hsv want = hsv(dye), got = hsv(tint);
+        SCOPED_TRACE(std::to_string(dye.r) + ", " + std::to_string(dye.g) + ", " + std::to_string(dye.b));
+        EXPECT_NEAR(got.hue, want.hue, 1.0f);
+        EXPECT_NEAR(got.saturation, want.saturation, 0.02f) << "as vivid as the dye, not washed out";
+        EXPECT_LT(got.value, want.value) << "a shade deeper than the dye";
+        EXPECT_GT(got.value, want.value * 0.6f);
+        EXPECT_NEAR(tint.a, clear.a + 0.15f, 1e-6f) << "as see-through as the clear water, a little less";
+    }
+    // A grey dye makes grey water, not blue.
+    EXPECT_EQ(hsv(DyeCanvas::waterTint(clear, {0.3f, 0.3f, 0.3f, 1})).saturation, 0.0f);
 }
 
 }  // namespace

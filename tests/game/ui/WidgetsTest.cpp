@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/ui/CoinsSetter.h"
 #include "game/ui/FingerAnim.h"
+#include "game/ui/FullBarCelebration.h"
 #include "game/ui/IconSetters.h"
 #include "game/ui/KeysSetter.h"
 #include "game/ui/Rotate.h"
@@ -139,6 +142,67 @@ TEST_F(WidgetsTest, ASpinTurnsOnlyAboutYAtOneHundredDegreesASecond) {
     EXPECT_LT(spin->angle.y, 360.0f);
     EXPECT_NEAR(spin->angle.y, std::fmod(120.0f + 5000.0f, 360.0f), 0.05f);
     EXPECT_LT(engine::angle(spin->transform().localRotation(), engine::euler(10.0f, 80.0f, 30.0f)), 0.05f);
+}
+
+TEST_F(WidgetsTest, AFullBarsStarsScatterEachTheirOwnWayAndNeverInARingOrGrid) {
+    FullBarCelebration* bar = nullptr;
+    std::vector<engine::ui::Image*> stars;
+    load([&](engine::Scene& s) {
+        engine::GameObject* canvas = s.createObject("Canvas");
+        canvas->addComponent<engine::ui::Canvas>();
+        engine::GameObject* group = s.createObject("Bar", canvas);
+        bar = group->addComponent<FullBarCelebration>();
+        bar->bar = group;
+        for (int k = 0; k < 8; ++k) {
+            engine::GameObject* o = s.createObject("Star" + std::to_string(k), group);
+            engine::ui::RectTransform::of(*o).anchoredPosition = {300.0f, 40.0f};
+            stars.push_back(o->addComponent<engine::ui::Image>());
+            o->setActive(false);
+            bar->burst.emplace_back(stars.back());
+        }
+    });
+    const std::mt19937 before = engine::random().generator();
+    // Half-way out: where each star is from its start.
+    auto flown = [&] {
+        bar->Celebrate();
+        frames(21, 1.0f / 60.0f);
+        std::vector<engine::Vec2> out;
+        for (engine::ui::Image* star : stars) {
+            EXPECT_TRUE(star->gameObject().activeSelf());
+            out.push_back(engine::ui::RectTransform::of(star->gameObject()).anchoredPosition -
+                          engine::Vec2(300.0f, 40.0f));
+        }
+        frames(60, 1.0f / 60.0f);
+        for (engine::ui::Image* star : stars)
+            EXPECT_FALSE(star->gameObject().activeSelf()) << "gone at the end";
+        return out;
+    };
+    const std::vector<engine::Vec2> first = flown();
+    std::vector<float> reach, angles;
+    for (const engine::Vec2& d : first) {
+        reach.push_back(glm::length(d));
+        angles.push_back(std::atan2(d.y, d.x) * 57.29578f);
+    }
+    EXPECT_GT(*std::min_element(reach.begin(), reach.end()), 1.0f) << "every star is on its way out";
+    EXPECT_GT(*std::max_element(reach.begin(), reach.end()) - *std::min_element(reach.begin(), reach.end()),
+              0.15f * FullBarCelebration::kBurstReach)
+        << "not all at one distance (a ring)";
+    // Round the bar's end, but not at even steps.
+    std::sort(angles.begin(), angles.end());
+    std::vector<float> gaps;
+    for (size_t i = 0; i < angles.size(); ++i)
+        gaps.push_back(i + 1 < angles.size() ? angles[i + 1] - angles[i]
+                                             : angles.front() + 360.0f - angles[i]);
+    EXPECT_LT(*std::max_element(gaps.begin(), gaps.end()), 120.0f) << "they fly all round";
+    EXPECT_GT(*std::max_element(gaps.begin(), gaps.end()) - *std::min_element(gaps.begin(), gaps.end()),
+              12.0f)
+        << "not at even steps";
+    // The next burst goes other ways, and none of it came from the game's random sequence.
+    const std::vector<engine::Vec2> second = flown();
+    int same = 0;
+    for (size_t i = 0; i < first.size(); ++i) same += glm::length(first[i] - second[i]) < 2.0f;
+    EXPECT_LT(same, 2);
+    EXPECT_TRUE(engine::random().generator() == before);
 }
 
 }  // namespace
