@@ -26,7 +26,6 @@ using namespace engine;
 namespace {
 
 constexpr float kGarmentScale = 2.8f;
-constexpr Vec2 kOutlineMin{-0.88f, -0.80f}, kOutlineMax{0.88f, 0.86f};
 constexpr float kGarmentThickness = 0.03f;  // in the garment's own units
 // The garment's front is this far behind the plane the iron moves in.
 constexpr float kGarmentBehind = 0.03f;
@@ -130,10 +129,12 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
          kBoardCover, {0.0f, 0.0f, 0.2f});
 
     // The garment's double, front towards the camera, its middle on the world's y = 0.
-    const float bboxMiddle = (kOutlineMin.y + kOutlineMax.y) * 0.5f;
+    const GarmentShape& shape = *site.shape;
+    const Vec4 bounds = shape.bounds();
+    const float bboxMiddle = (bounds.y + bounds.w) * 0.5f;
     const float halfThick = kGarmentThickness * 0.5f * kGarmentScale;
     GameObject* garment =
-        prop(s, "IronGarment", root, share(MeshBuilder::extrude(shirtOutline(), kGarmentThickness, 0.012f)),
+        prop(s, "IronGarment", root, share(MeshBuilder::extrude(shape.outline, kGarmentThickness, 0.012f)),
              palette::sky, {0.0f, -bboxMiddle * kGarmentScale, kGarmentBehind + halfThick}, Vec3(0.0f),
              Vec3(kGarmentScale));
     garment->layer = layers::kIronGarment;
@@ -141,7 +142,7 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
 
     // The ironing mask's camera on the player's side; its volume is the garment's outline and
     // depth 10 ± 0.5 about the plane the iron moves in.
-    PaintMaskRigDef maskDef = PaintMaskRigDef::ironing(root, garment);
+    PaintMaskRigDef maskDef = PaintMaskRigDef::ironing(root, garment, shape);
     maskDef.position = {0.0f, 0.0f, -kViewDistance};
     maskDef.garmentScale = kGarmentScale;
     maskDef.depth = kViewDistance;
