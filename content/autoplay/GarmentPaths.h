@@ -16,7 +16,8 @@ class GarmentShape;
 /// x-y plane): the finger goes from the tool to the first row's end, along each row across the
 /// outline and back to where it began. The rows lie `rowSpacing` apart in the world, in the plane
 /// through `tool` parallel to the garment's face; the strokes after the first shift them a quarter
-/// row up, then down, so that what one stroke left between its rows the next ones take. Offsets from `from`, as a playbook's path.
+/// row up, then down, so that what one stroke left between its rows the next ones take. Offsets from `from`,
+/// as a playbook's path.
 std::vector<engine::Vec3> sweepStroke(const engine::GameObject& garment, const GarmentShape& shape,
                                       const engine::Vec3& tool, const engine::Vec3& from, float rowSpacing,
                                       int stroke);

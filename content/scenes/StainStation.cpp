@@ -138,6 +138,7 @@ StainStation buildStainStation(const StationSite& site) {
     auto* spots = stains->addComponent<StainSpots>();
     spots->outline = shape.outline;
     spots->area = shape.stainArea;
+    spots->margin = shape.stainMargin;
     spots->sprites = {"Sprites/Stains/blot_0", "Sprites/Stains/blot_1", "Sprites/Stains/blot_2"};
     spots->z = -kGarmentThickness * 0.5f - 0.006f;
     for (int i = 0; i < 4; ++i) {

@@ -55,14 +55,16 @@ bool GarmentShape::contains(engine::Vec2 p) const {
     bool inside = false;
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
         const engine::Vec2 a = outline[i], b = outline[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
 
 float GarmentShape::area() const {
     float twice = 0.0f;
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) twice += cross(outline[j], outline[i]);
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        twice += cross(outline[j], outline[i]);
     return std::fabs(twice) * 0.5f;
 }
 
@@ -103,7 +105,8 @@ void GarmentShape::read(engine::assets::Reader& r) {
         r.fail("outline", "a polygon of at least 3 points", std::to_string(outline.size()));
     for (size_t i = 0; i < outline.size(); ++i) {
         const engine::Vec2 p = outline[i];
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > kFarthest ||
+            std::fabs(p.y) > kFarthest)
             r.fail("outline", "points with both numbers from -5 to 5",
                    "point " + std::to_string(i) + " at " + pointText(p));
     }
@@ -127,9 +130,11 @@ void GarmentShape::read(engine::assets::Reader& r) {
         const auto sewing = std::find_if(std::begin(kSewingPasses), std::end(kSewingPasses),
                                          [&](Phases p) { return PhasesName(p) == pass; });
         if (sewing == std::end(kSewingPasses))
-            s.fail("pass", "a sewing pass, \"Sewing_1\" to \"Sewing_6\"", "\"" + engine::assets::shortText(pass) + "\"");
+            s.fail("pass", "a sewing pass, \"Sewing_1\" to \"Sewing_6\"",
+                   "\"" + engine::assets::shortText(pass) + "\"");
         entry.pass = *sewing;
-        if (this->seam(entry.pass)) s.fail("pass", "each sewing pass at most once", "a second \"" + pass + "\"");
+        if (this->seam(entry.pass))
+            s.fail("pass", "each sewing pass at most once", "a second \"" + pass + "\"");
         s.required("from", entry.from);
         s.required("to", entry.to);
         if (!contains(entry.from)) s.fail("from", "a point inside the outline", pointText(entry.from));
@@ -168,6 +173,8 @@ void GarmentShape::read(engine::assets::Reader& r) {
             r.fail("stainArea", "left, bottom, right and top of a box inside the outline's bounds");
         stainArea = {box[0], box[1], box[2], box[3]};
     }
+    r.optional("stainMargin", stainMargin);
+    r.range("stainMargin", stainMargin, 0.0, 0.5, "a distance in from the edge");
     fillDefaults(printGiven, stainAreaGiven);
 }
 

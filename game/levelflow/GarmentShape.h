@@ -37,6 +37,9 @@ public:
     float printBottom = 0.0f;
     /// Where a stain's middle may be tried: left, bottom, right, top (inside the outline's bounds).
     engine::Vec4 stainArea{0.0f};
+    /// How far in from the outline's edge a stain stays (besides a third of its own size): less
+    /// on a garment of narrow parts, such as trouser legs, so that stains land on them too.
+    float stainMargin = 0.16f;
 
     /// Left, bottom, right and top of the outline.
     engine::Vec4 bounds() const;

@@ -48,7 +48,9 @@ TEST_F(GarmentShapeTest, EachFaultOfAShapeIsNamedWithItsFileAndField) {
          [](json& j) { j["outline"] = json::parse("[[0, 0], [1, 0]]"); },
          {"'outline'", "at least 3 points", "2"}},
         {"a point far off",
-         [](json& j) { j["outline"][2] = {9.0, 0.8}; },
+         [](json& j) {
+             j["outline"][2] = {9.0, 0.8};
+         },
          {"'outline'", "from -5 to 5", "point 2"}},
         {"sides that cross",
          [](json& j) { j["outline"] = json::parse("[[-0.5, -0.8], [0.5, 0.8], [0.5, -0.8], [-0.5, 0.8]]"); },
@@ -66,10 +68,14 @@ TEST_F(GarmentShapeTest, EachFaultOfAShapeIsNamedWithItsFileAndField) {
          [](json& j) { j["seams"].push_back(j["seams"][0]); },
          {"seams[1].pass", "at most once"}},
         {"a seam ending off the garment",
-         [](json& j) { j["seams"][0]["to"] = {0.0, 1.2}; },
+         [](json& j) {
+             j["seams"][0]["to"] = {0.0, 1.2};
+         },
          {"seams[0].to", "inside the outline", "[0, 1.2]"}},
         {"a seam starting off the garment",
-         [](json& j) { j["seams"][0]["from"] = {-0.7, 0.0}; },
+         [](json& j) {
+             j["seams"][0]["from"] = {-0.7, 0.0};
+         },
          {"seams[0].from", "inside the outline"}},
         {"a seam across a notch, its ends on the garment",
          [](json& j) {
@@ -83,13 +89,22 @@ TEST_F(GarmentShapeTest, EachFaultOfAShapeIsNamedWithItsFileAndField) {
         {"a seam without its end", [](json& j) { j["seams"][0].erase("to"); }, {"seams[0].to"}},
         {"no detail picture", [](json& j) { j.erase("detailTexture"); }, {"'detailTexture'"}},
         {"print layers upside down",
-         [](json& j) { j["printLayers"] = {-0.2, 0.3}; },
+         [](json& j) {
+             j["printLayers"] = {-0.2, 0.3};
+         },
          {"'printLayers'", "the upper first"}},
         {"print layers above the garment",
-         [](json& j) { j["printLayers"] = {1.5, 0.0}; },
+         [](json& j) {
+             j["printLayers"] = {1.5, 0.0};
+         },
          {"'printLayers'", "inside the outline"}},
+        {"a stain margin wider than any garment",
+         [](json& j) { j["stainMargin"] = 2.0; },
+         {"'stainMargin'", "from 0 to 0.5"}},
         {"a stain area off the garment's bounds",
-         [](json& j) { j["stainArea"] = {-0.4, -0.7, 0.9, 0.7}; },
+         [](json& j) {
+             j["stainArea"] = {-0.4, -0.7, 0.9, 0.7};
+         },
          {"'stainArea'"}},
     };
     for (const Case& c : cases) {
@@ -168,6 +183,7 @@ TEST_F(GarmentShapeTest, TheShippedShapesLoadAndTheShirtsIsTheShapeOfAGarmentWit
     EXPECT_EQ(shirt->printTop, builtIn.printTop);
     EXPECT_EQ(shirt->printBottom, builtIn.printBottom);
     EXPECT_EQ(shirt->stainArea, builtIn.stainArea);
+    EXPECT_EQ(shirt->stainMargin, builtIn.stainMargin);
 }
 
 }  // namespace
