@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/autoplay/GarmentPaths.h"
 #include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/GarmentShape.h"
 #include "tests/game/levelflow/LevelflowFixture.h"
@@ -157,7 +158,7 @@ TEST_F(GarmentShapeTest, AGarmentWearsTheShapeItNamesAndWithoutOneTheTShirt) {
     }
 }
 
-TEST_F(GarmentShapeTest, TheShippedShapesLoadAndTheShirtsIsTheShapeOfAGarmentWithoutOne) {
+TEST_F(GarmentShapeTest, TheShippedShapesLoadWithRoomForStickersAndTheShirtsIsTheShapeOfAGarmentWithoutOne) {
     useContent({});
     runtime.addService<engine::assets::AssetDatabase>(
         std::make_unique<engine::assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
@@ -167,6 +168,21 @@ TEST_F(GarmentShapeTest, TheShippedShapesLoadAndTheShirtsIsTheShapeOfAGarmentWit
         ASSERT_NE(shape, nullptr);
         // Every pass has its seam, so any garment of the shape may list any of them.
         for (const Phases pass : kSewingPasses) EXPECT_NE(shape->seam(pass), nullptr) << PhasesName(pass);
+    }
+    // The autoplay's stickers go well inside each outline, apart: on a trouser leg or the skirt,
+    // never in the gap between the legs.
+    for (const char* name : {"Shapes/Shirt", "Shapes/Jeans", "Shapes/Dress"}) {
+        SCOPED_TRACE(name);
+        const auto* shape = engine::assets::database().load<GarmentShape>(name);
+        std::vector<engine::Vec2> spots;
+        for (int k = 0; k < 3; ++k) spots.push_back(stickerSpot(*shape, k));
+        for (const engine::Vec2& p : spots) {
+            for (const engine::Vec2 d : {engine::Vec2(0.1f, 0), engine::Vec2(-0.1f, 0), engine::Vec2(0, 0.1f),
+                                         engine::Vec2(0, -0.1f)})
+                EXPECT_TRUE(shape->contains(p + d)) << p.x << ", " << p.y;
+        }
+        EXPECT_GT(glm::length(spots[0] - spots[1]), 0.3f);
+        EXPECT_GT(glm::length(spots[2] - spots[1]), 0.2f);
     }
     const auto* shirt = engine::assets::database().load<GarmentShape>("Shapes/Shirt");
     const GarmentShape& builtIn = GarmentShape::tShirt();
