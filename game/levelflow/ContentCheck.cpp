@@ -73,8 +73,8 @@ std::string ContentProblem() {
         return std::string("the phases did not load: ") + e.what();
     }
 
-    // A garment that does not load (its shape among its fields) would be left out of the level's
-    // choice without a word at start; it is shipped broken, so it is refused with its reason.
+    // A garment that does not load (a fault of its shape among them) would only be left out of the
+    // choice, with a line in the log; it was shipped broken, so it is refused with its reason.
     std::vector<std::string> garmentFiles;
     try {
         garmentFiles = engine::assets::database().assetPaths("Clothes");
