@@ -4,10 +4,11 @@ content/resources:
 
   Textures/Fabric/plain, twill, knit   weave tiles (grey, 0.5 is the cloth's own shade), repeated
                                        across a garment by its fabric material
-  Textures/Garments/shirt_detail       for the garment outline of content/scenes/ShopSet.cpp,
-                                       mapped over its bounds: r seams and hems (1 where there are
-                                       none), g stitches (1 where there are none), b soft shading
-  Textures/Garments/shirt_creases      the same mapping: creases lit from the upper left (0.5 flat)
+  Textures/Garments/<g>_detail         for each garment shape's outline (Shapes/<G>.json: shirt,
+                                       jeans, dress), mapped over its bounds: r seams and hems (1
+                                       where there are none), g stitches (1 where there are none),
+                                       b soft shading
+  Textures/Garments/<g>_creases        the same mapping: creases lit from the upper left (0.5 flat)
   Sprites/Stains/blot_0 .. blot_2      stains: white with a darker rim, tinted by the garment's
                                        stain colour
   Sprites/Stains/sponge_mark           the sponge's mark in the paint mask
@@ -16,6 +17,7 @@ content/resources:
 Run it again after changing a drawing: python3 tools/make_textures.py (names given as arguments
 redraw only the drawings whose names contain one of them). Only the standard library is used.
 """
+import json
 import math
 import os
 import random
@@ -25,10 +27,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_icons import write_png  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources")
-
-# The garment outline of ShopSet.cpp (shirtOutline), x right and y up, hem at -0.80.
-SHIRT = [(-0.45, -0.80), (0.45, -0.80), (0.45, 0.32), (0.64, 0.16), (0.88, 0.46), (0.52, 0.84), (0.19, 0.86),
-         (0.0, 0.70), (-0.19, 0.86), (-0.52, 0.84), (-0.88, 0.46), (-0.64, 0.16), (-0.45, 0.32)]
 
 
 def smoothstep(a, b, x):
@@ -108,13 +106,32 @@ def knit(u, v):
     return 0.12 + 0.8 * best
 
 
-# ---- the outline's maps ----
-LO = (min(p[0] for p in SHIRT), min(p[1] for p in SHIRT))
-HI = (max(p[0] for p in SHIRT), max(p[1] for p in SHIRT))
+# ---- the outlines' maps ----
+def load_outline(name):
+    """The outline of Shapes/<name>.json, the one the game builds the garment from."""
+    with open(os.path.join(ROOT, "Shapes", name + ".json")) as f:
+        return [tuple(p) for p in json.load(f)["outline"]]
 
 
-def outline_point(u, v):
-    return LO[0] + u * (HI[0] - LO[0]), LO[1] + v * (HI[1] - LO[1])
+class Look:
+    """What one garment's detail and crease maps show, in its outline's units:
+    hems (double-stitched folds), seams (a line with one row of stitches beside it), a ribbed band
+    along a polyline (a neckline), soft folds (dark spots), darker lines (pleats) and creases."""
+
+    def __init__(self, outline, hems=(), seams=(), rib=None, folds=(), pleats=(), creases=(), dots=()):
+        self.outline = outline
+        self.hems = list(hems)
+        self.seams = list(seams)
+        self.rib = rib
+        self.folds = list(folds)  # (x, y, sx2, sy2, depth)
+        self.pleats = list(pleats)  # (a, b, width, depth)
+        self.creases = list(creases)  # (a, b, width, height)
+        self.dots = list(dots)  # (x, y, radius): buttons and rivets
+        self.lo = (min(p[0] for p in outline), min(p[1] for p in outline))
+        self.hi = (max(p[0] for p in outline), max(p[1] for p in outline))
+
+    def point(self, u, v):
+        return self.lo[0] + u * (self.hi[0] - self.lo[0]), self.lo[1] + v * (self.hi[1] - self.lo[1])
 
 
 def inset_line(a, b, inside_towards, amount):
@@ -129,45 +146,50 @@ def inset_line(a, b, inside_towards, amount):
     return (ax + nx * amount, ay + ny * amount), (bx + nx * amount, by + ny * amount)
 
 
-# Seams: hems a little in from the hem and the sleeve ends, the neck's rib, the sleeves' seams.
-HEMS = [inset_line((-0.45, -0.80), (0.45, -0.80), (0, 0), 0.06),
-        inset_line((0.64, 0.16), (0.88, 0.46), (0, 0), 0.07),
-        inset_line((-0.64, 0.16), (-0.88, 0.46), (0, 0), 0.07)]
-NECK = [(-0.19, 0.86), (0.0, 0.70), (0.19, 0.86)]
-SLEEVE_SEAMS = [((0.45, 0.32), (0.515, 0.845)), ((-0.45, 0.32), (-0.515, 0.845))]
+def polyline_dist(pts, x, y):
+    return min(seg_dist(x, y, *pts[i], *pts[i + 1])[0] for i in range(len(pts) - 1))
 
 
-def detail(u, v):
-    x, y = outline_point(u, v)
-    inside = -poly_sdf(SHIRT, x, y)  # distance in from the edge
-    seam = 1.0
-    stitch = 1.0
-    for a, b in HEMS:
-        d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
-        seam = min(seam, 0.55 + 0.45 * smoothstep(0.004, 0.012, d))
-        # Two rows of dashes either side of the fold.
-        for off in (-0.018, 0.018):
-            dd = abs(d - abs(off)) if d > 0.004 else 1.0
-            length = math.hypot(b[0] - a[0], b[1] - a[1])
-            dash = (t * length / 0.03) % 1.0 < 0.6
-            if dash:
-                stitch = min(stitch, 0.35 + 0.65 * smoothstep(0.002, 0.006, dd))
-    # The neck's rib: a band along the neckline with fine vertical ribs.
-    dn = min(seg_dist(x, y, *NECK[0], *NECK[1])[0], seg_dist(x, y, *NECK[1], *NECK[2])[0])
-    if dn < 0.06 and inside >= 0:
-        rib = 0.82 + 0.18 * abs(math.sin(x * 160.0))
-        seam = min(seam, rib)
-        seam = min(seam, 0.55 + 0.45 * smoothstep(0.052, 0.06, 0.06 - abs(dn - 0.06)))
-    for a, b in SLEEVE_SEAMS:
-        d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
-        seam = min(seam, 0.6 + 0.4 * smoothstep(0.003, 0.01, d))
-        if (t * 40.0) % 1.0 < 0.6:
-            stitch = min(stitch, 0.4 + 0.6 * smoothstep(0.002, 0.005, abs(d - 0.016)))
-    # Soft shading: the cloth rounds off towards its edges, and folds a little under the arms.
-    shade = 0.78 + 0.22 * smoothstep(0.0, 0.14, inside)
-    for ax in (-0.45, 0.45):
-        shade -= 0.06 * math.exp(-((x - ax) ** 2 / 0.004 + (y - 0.28) ** 2 / 0.02))
-    return seam, stitch, shade
+def detail_of(look):
+    def detail(u, v):
+        x, y = look.point(u, v)
+        inside = -poly_sdf(look.outline, x, y)  # distance in from the edge
+        seam = 1.0
+        stitch = 1.0
+        for a, b in look.hems:
+            d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+            seam = min(seam, 0.55 + 0.45 * smoothstep(0.004, 0.012, d))
+            # Two rows of dashes either side of the fold.
+            for off in (-0.018, 0.018):
+                dd = abs(d - abs(off)) if d > 0.004 else 1.0
+                length = math.hypot(b[0] - a[0], b[1] - a[1])
+                dash = (t * length / 0.03) % 1.0 < 0.6
+                if dash:
+                    stitch = min(stitch, 0.35 + 0.65 * smoothstep(0.002, 0.006, dd))
+        # A rib: a band along the line with fine vertical ribs.
+        if look.rib:
+            dn = polyline_dist(look.rib, x, y)
+            if dn < 0.06 and inside >= 0:
+                rib = 0.82 + 0.18 * abs(math.sin(x * 160.0))
+                seam = min(seam, rib)
+                seam = min(seam, 0.55 + 0.45 * smoothstep(0.052, 0.06, 0.06 - abs(dn - 0.06)))
+        for a, b in look.seams:
+            d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+            seam = min(seam, 0.6 + 0.4 * smoothstep(0.003, 0.01, d))
+            if (t * 40.0) % 1.0 < 0.6:
+                stitch = min(stitch, 0.4 + 0.6 * smoothstep(0.002, 0.005, abs(d - 0.016)))
+        for cx, cy, r in look.dots:
+            d = math.hypot(x - cx, y - cy)
+            seam = min(seam, 0.5 + 0.5 * smoothstep(r - 0.006, r, d))
+        # Soft shading: the cloth rounds off towards its edges, and folds a little where it gathers.
+        shade = 0.78 + 0.22 * smoothstep(0.0, 0.14, inside)
+        for fx, fy, sx2, sy2, depth in look.folds:
+            shade -= depth * math.exp(-((x - fx) ** 2 / sx2 + (y - fy) ** 2 / sy2))
+        for a, b, w, depth in look.pleats:
+            d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+            shade -= depth * math.sin(math.pi * t) ** 0.5 * math.exp(-(d / w) ** 2)
+        return seam, stitch, shade
+    return detail
 
 
 def rgb_picture(size, value_at):
@@ -181,36 +203,104 @@ def rgb_picture(size, value_at):
     return px
 
 
-# Creases: ridges along segments (outline units), each (a, b, width, height).
-CREASES = [
-    ((-0.40, 0.26), (-0.08, -0.10), 0.030, 1.0), ((0.40, 0.26), (0.10, -0.12), 0.030, 1.0),
-    ((-0.36, 0.10), (-0.14, -0.32), 0.025, 0.7), ((0.34, 0.06), (0.18, -0.36), 0.025, 0.7),
-    ((-0.38, -0.52), (0.30, -0.46), 0.022, 0.8), ((-0.20, -0.64), (0.36, -0.68), 0.020, 0.6),
-    ((-0.30, 0.50), (0.05, 0.42), 0.020, 0.5), ((0.08, 0.20), (0.30, 0.48), 0.020, 0.6),
-    ((0.56, 0.30), (0.80, 0.48), 0.018, 0.7), ((-0.56, 0.30), (-0.80, 0.48), 0.018, 0.7),
-    ((0.60, 0.50), (0.70, 0.62), 0.016, 0.5), ((-0.62, 0.52), (-0.74, 0.64), 0.016, 0.5),
-    ((-0.05, -0.20), (0.22, -0.05), 0.018, 0.5),
-]
 TO_LIGHT = (-0.5, 0.87)
 
 
-def crease_height(x, y):
-    h = 0.0
-    for a, b, w, k in CREASES:
-        d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
-        taper = math.sin(math.pi * t) ** 0.5
-        h += k * taper * math.exp(-(d / w) ** 2)
-    return h
+def creases_of(look):
+    def crease_height(x, y):
+        h = 0.0
+        for a, b, w, k in look.creases:
+            d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+            taper = math.sin(math.pi * t) ** 0.5
+            h += k * taper * math.exp(-(d / w) ** 2)
+        return h
+
+    def creases(u, v):
+        x, y = look.point(u, v)
+        e = 0.004
+        gx = (crease_height(x + e, y) - crease_height(x - e, y)) / (2 * e)
+        gy = (crease_height(x, y + e) - crease_height(x, y - e)) / (2 * e)
+        # A ridge is lit on its side facing the light and dark on the other; its crest is a little bright.
+        lit = -(gx * TO_LIGHT[0] + gy * TO_LIGHT[1]) * 0.012
+        return 0.5 + max(-0.45, min(0.45, lit))
+    return creases
 
 
-def creases(u, v):
-    x, y = outline_point(u, v)
-    e = 0.004
-    gx = (crease_height(x + e, y) - crease_height(x - e, y)) / (2 * e)
-    gy = (crease_height(x, y + e) - crease_height(x, y - e)) / (2 * e)
-    # A ridge is lit on its side facing the light and dark on the other; its crest is a little bright.
-    lit = -(gx * TO_LIGHT[0] + gy * TO_LIGHT[1]) * 0.012
-    return 0.5 + max(-0.45, min(0.45, lit))
+def shirt_look():
+    # Hems a little in from the hem and the sleeve ends, the neck's rib, the sleeves' seams.
+    return Look(
+        load_outline("Shirt"),
+        hems=[inset_line((-0.45, -0.80), (0.45, -0.80), (0, 0), 0.06),
+              inset_line((0.64, 0.16), (0.88, 0.46), (0, 0), 0.07),
+              inset_line((-0.64, 0.16), (-0.88, 0.46), (0, 0), 0.07)],
+        rib=[(-0.19, 0.86), (0.0, 0.70), (0.19, 0.86)],
+        seams=[((0.45, 0.32), (0.515, 0.845)), ((-0.45, 0.32), (-0.515, 0.845))],
+        folds=[(-0.45, 0.28, 0.004, 0.02, 0.06), (0.45, 0.28, 0.004, 0.02, 0.06)],
+        creases=[
+            ((-0.40, 0.26), (-0.08, -0.10), 0.030, 1.0), ((0.40, 0.26), (0.10, -0.12), 0.030, 1.0),
+            ((-0.36, 0.10), (-0.14, -0.32), 0.025, 0.7), ((0.34, 0.06), (0.18, -0.36), 0.025, 0.7),
+            ((-0.38, -0.52), (0.30, -0.46), 0.022, 0.8), ((-0.20, -0.64), (0.36, -0.68), 0.020, 0.6),
+            ((-0.30, 0.50), (0.05, 0.42), 0.020, 0.5), ((0.08, 0.20), (0.30, 0.48), 0.020, 0.6),
+            ((0.56, 0.30), (0.80, 0.48), 0.018, 0.7), ((-0.56, 0.30), (-0.80, 0.48), 0.018, 0.7),
+            ((0.60, 0.50), (0.70, 0.62), 0.016, 0.5), ((-0.62, 0.52), (-0.74, 0.64), 0.016, 0.5),
+            ((-0.05, -0.20), (0.22, -0.05), 0.018, 0.5),
+        ])
+
+
+def jeans_look():
+    # The waistband's lower fold, the legs' hems, the fly, the front pockets and the outer side seams.
+    out = load_outline("Jeans")
+    return Look(
+        out,
+        hems=[((-0.47, 0.76), (0.47, 0.76)),
+              inset_line((-0.46, -0.92), (-0.13, -0.92), (-0.3, 0), 0.06),
+              inset_line((0.13, -0.92), (0.46, -0.92), (0.3, 0), 0.06)],
+        seams=[((0.0, 0.76), (0.0, 0.16)),                     # the fly's fold
+               ((0.11, 0.76), (0.11, 0.38)), ((0.11, 0.38), (0.0, 0.28)),  # its J of stitches
+               ((0.20, 0.76), (0.47, 0.52)), ((-0.20, 0.76), (-0.47, 0.52)),  # pocket mouths
+               ((0.494, 0.46), (0.438, -0.86)), ((-0.494, 0.46), (-0.438, -0.86)),  # outer seams
+               ((0.095, -0.86), (0.035, 0.04)), ((-0.095, -0.86), (-0.035, 0.04))],  # inseams
+        dots=[(0.0, 0.81, 0.03), (0.44, 0.55, 0.012), (-0.44, 0.55, 0.012)],
+        folds=[(0.0, 0.12, 0.006, 0.03, 0.10),
+               (0.29, -0.30, 0.02, 0.004, 0.05), (-0.29, -0.30, 0.02, 0.004, 0.05)],
+        pleats=[((0.12, 0.30), (0.34, 0.20), 0.02, 0.06), ((-0.12, 0.30), (-0.34, 0.20), 0.02, 0.06),
+                ((0.14, 0.22), (0.30, 0.12), 0.018, 0.05), ((-0.14, 0.22), (-0.30, 0.12), 0.018, 0.05)],
+        creases=[
+            ((0.10, 0.30), (0.40, 0.18), 0.025, 0.9), ((-0.10, 0.30), (-0.40, 0.18), 0.025, 0.9),
+            ((0.14, -0.28), (0.44, -0.34), 0.022, 0.8), ((-0.14, -0.28), (-0.44, -0.34), 0.022, 0.8),
+            ((0.16, -0.40), (0.42, -0.44), 0.020, 0.6), ((-0.16, -0.40), (-0.42, -0.44), 0.020, 0.6),
+            ((0.22, -0.62), (0.36, -0.86), 0.020, 0.6), ((-0.20, -0.60), (-0.38, -0.84), 0.020, 0.6),
+            ((-0.30, 0.62), (0.24, 0.56), 0.020, 0.5), ((0.30, 0.00), (0.24, -0.20), 0.018, 0.5),
+        ])
+
+
+def dress_look():
+    # The skirt's hem, the sleeves' hems, the waist seam, the armholes and the neckline's band;
+    # the skirt falls in soft pleats from the waist.
+    out = load_outline("Dress")
+    pleats = []
+    for k in (-3, -2, -1, 1, 2, 3):
+        x = k * 0.085
+        pleats.append(((x, 0.04), (x * 2.55, -0.74), 0.03, 0.07))
+    return Look(
+        out,
+        hems=[inset_line((-0.80, -0.80), (0.80, -0.80), (0, 0), 0.06),
+              inset_line((0.54, 0.58), (0.46, 0.78), (0, 0.6), 0.05),
+              inset_line((-0.54, 0.58), (-0.46, 0.78), (0, 0.6), 0.05)],
+        rib=[(-0.13, 0.86), (-0.07, 0.70), (0.0, 0.64), (0.07, 0.70), (0.13, 0.86)],
+        seams=[((-0.30, 0.08), (0.30, 0.08)),
+               ((0.37, 0.50), (0.25, 0.845)), ((-0.37, 0.50), (-0.25, 0.845)),
+               ((0.18, 0.08), (0.20, 0.46)), ((-0.18, 0.08), (-0.20, 0.46))],  # the bodice's darts
+        folds=[(-0.36, 0.46, 0.004, 0.02, 0.06), (0.36, 0.46, 0.004, 0.02, 0.06),
+               (0.0, 0.10, 0.05, 0.002, 0.05)],
+        pleats=pleats,
+        creases=[
+            ((-0.30, 0.40), (-0.06, 0.22), 0.022, 0.7), ((0.30, 0.40), (0.06, 0.22), 0.022, 0.7),
+            ((-0.40, -0.10), (-0.10, -0.50), 0.028, 1.0), ((0.42, -0.12), (0.14, -0.52), 0.028, 1.0),
+            ((-0.62, -0.58), (0.40, -0.52), 0.024, 0.8), ((-0.30, -0.70), (0.50, -0.70), 0.020, 0.6),
+            ((-0.16, -0.06), (0.20, -0.24), 0.020, 0.5), ((0.40, 0.62), (0.48, 0.72), 0.016, 0.5),
+            ((-0.40, 0.62), (-0.48, 0.72), 0.016, 0.5),
+        ])
 
 
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
@@ -305,8 +395,12 @@ def drawings():
         "Textures/Fabric/plain": (64, lambda: grey(64, plain)),
         "Textures/Fabric/twill": (64, lambda: grey(64, twill)),
         "Textures/Fabric/knit": (64, lambda: grey(64, knit)),
-        "Textures/Garments/shirt_detail": (256, lambda: rgb_picture(256, detail)),
-        "Textures/Garments/shirt_creases": (256, lambda: grey(256, creases)),
+        "Textures/Garments/shirt_detail": (256, lambda: rgb_picture(256, detail_of(shirt_look()))),
+        "Textures/Garments/shirt_creases": (256, lambda: grey(256, creases_of(shirt_look()))),
+        "Textures/Garments/jeans_detail": (256, lambda: rgb_picture(256, detail_of(jeans_look()))),
+        "Textures/Garments/jeans_creases": (256, lambda: grey(256, creases_of(jeans_look()))),
+        "Textures/Garments/dress_detail": (256, lambda: rgb_picture(256, detail_of(dress_look()))),
+        "Textures/Garments/dress_creases": (256, lambda: grey(256, creases_of(dress_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),

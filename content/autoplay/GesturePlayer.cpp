@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/autoplay/GarmentPaths.h"
 #include "content/autoplay/ShopVisit.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/ColorTrio.h"
 #include "game/levelflow/CameraMovement.h"
+#include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
 #include "game/levelflow/OrderManager.h"
@@ -154,10 +156,11 @@ bool GesturePlayer::drag(const PlaybookStep& step) {
         strokeTime_ += dt;
         draggedFor_ += dt;
         // Evenly in time over the path's legs, from the press point to the last point.
-        const float f = std::min(strokeTime_ / step.seconds, 1.0f) * static_cast<float>(step.path.size());
-        const size_t leg = std::min(static_cast<size_t>(f), step.path.size() - 1);
-        const engine::Vec3 a = leg == 0 ? engine::Vec3(0.0f) : step.path[leg - 1];
-        const engine::Vec3 b = step.path[leg];
+        const std::vector<engine::Vec3>& path = strokePath_;
+        const float f = std::min(strokeTime_ / step.seconds, 1.0f) * static_cast<float>(path.size());
+        const size_t leg = std::min(static_cast<size_t>(f), path.size() - 1);
+        const engine::Vec3 a = leg == 0 ? engine::Vec3(0.0f) : path[leg - 1];
+        const engine::Vec3 b = path[leg];
         const engine::Vec2 at = screenOf(strokeFrom_ + a + (b - a) * (f - static_cast<float>(leg)));
         if (engine::input::Input* in = input()) in->move(at);
         pressAt_ = at;
@@ -181,6 +184,16 @@ bool GesturePlayer::drag(const PlaybookStep& step) {
     auto* collider = target ? target->getComponent<engine::Collider>() : nullptr;
     if (!collider || !collider->isActiveAndEnabled()) return false;
     strokeFrom_ = collider->bounds().center();
+    strokePath_ = step.path;
+    if (!step.over.empty()) {
+        // Rows over the garment double's outline, as the level's garment is shaped.
+        const engine::GameObject* over = engine::scenes().findObject(step.over);
+        const ClothingArticle* garment = gm->currentClothingArticle;
+        if (!over || !garment) return false;
+        strokePath_ = sweepStroke(*over, garment->shapeOrDefault(), target->transform().position(),
+                                  strokeFrom_, step.rowSpacing, strokes_);
+    }
+    if (strokePath_.empty()) strokePath_ = {engine::Vec3(0.0f)};
     strokeTime_ = 0.0f;
     press(screenOf(strokeFrom_));
     return false;

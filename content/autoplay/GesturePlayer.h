@@ -55,6 +55,7 @@ private:
     float heldFor_ = 0.0f;
     // The drag in progress: where its strokes start, and how far the current one has come.
     engine::Vec3 strokeFrom_{0.0f};
+    std::vector<engine::Vec3> strokePath_;  // the current stroke's points, from the step or the garment
     float strokeTime_ = 0.0f;
     float draggedFor_ = 0.0f;
     int strokes_ = 0;

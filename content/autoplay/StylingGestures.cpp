@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/autoplay/GarmentPaths.h"
 #include "content/autoplay/GesturePlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/ui.h"
 #include "game/economy/ColorTrio.h"
 #include "game/economy/DecorationInfo.h"
+#include "game/levelflow/ClothingArticle.h"
+#include "game/levelflow/GameManager.h"
 #include "game/levelflow/OrderManager.h"
 #include "game/levelflow/TextDisplay.h"
 #include "game/stations/decorating/DecorationManager.h"
@@ -283,9 +286,17 @@ bool StylingGestures::dragDecoration(const PlaybookStep& step) {
         if (!grip || !target) return false;
         const engine::Vec3 s = cam->worldToScreenPoint(grip->bounds().center());
         from_ = {s.x, s.y};
+        const GameManager* gm = GameManager::instance();
+        const ClothingArticle* garment = gm ? gm->currentClothingArticle : nullptr;
         if (const auto* spot = target->getComponent<engine::Collider>()) {
-            const engine::Vec3 at =
+            engine::Vec3 at =
                 spot->bounds().center() + (step.path.empty() ? engine::Vec3(0.0f) : step.path[0]);
+            if (step.spot >= 0 && garment) {
+                // The garment's own roomiest spot, on its upper face (its local -z side).
+                const engine::Vec2 p = stickerSpot(garment->shapeOrDefault(), step.spot);
+                at = engine::Vec3(target->transform().localToWorldMatrix() *
+                                  engine::Vec4(p.x, p.y, -0.03f, 1.0f));
+            }
             const engine::Vec3 d = cam->worldToScreenPoint(at);
             to_ = {d.x, d.y};
         } else {

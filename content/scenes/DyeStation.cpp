@@ -32,7 +32,6 @@ struct DyePaint {
     Color color;
 };
 
-constexpr float kGarmentScale = 3.25f;  // the hanging garment's, see WashStation
 constexpr float kCameraBack = 6.0f;
 
 GameObject* buildButtons(Scene& s, GameObject* canvas) {
@@ -93,8 +92,10 @@ StationDescription buildDyeStation(const StationSite& site, const WashStation& w
 
     // The camera looks at the hanging garment from the front, square, its whole height in view.
     GameObject* eye = s.createObject("DyeCamera", root);
-    eye->transform().setPosition(cloth->transform().position() +
-                                 Vec3(0.0f, 0.03f * kGarmentScale, -kCameraBack));
+    const Vec4 bounds = site.shape->bounds();
+    eye->transform().setPosition(
+        cloth->transform().position() +
+        Vec3(0.0f, (bounds.y + bounds.w) * 0.5f * cloth->transform().localScale().y, -kCameraBack));
     auto* cam = eye->addComponent<Camera>();
     cam->setOrthographic(true);
     cam->setOrthographicSize(3.0f);

@@ -27,7 +27,6 @@ using namespace engine;
 namespace {
 
 constexpr float kGarmentScale = 2.8f;
-constexpr Vec2 kOutlineMin{-0.88f, -0.80f}, kOutlineMax{0.88f, 0.86f};
 constexpr float kGarmentThickness = 0.03f;  // in the garment's own units
 // The garment's front is this far behind the plane the iron moves in.
 constexpr float kGarmentBehind = 0.03f;
@@ -35,8 +34,23 @@ constexpr float kViewDistance = 10.0f;
 // The iron's middle stays this share of the screen from its middle to the edge (the drag box), so
 // that all of the iron stays on the screen; it still reaches the sleeves' ends.
 constexpr float kLimitPercent = 0.88f;
-// It rests beside the garment's body, below the sleeve, where the finger finds it.
+// It rests beside the garment's body, below the sleeve, where the finger finds it; beside a garment
+// wider there (a skirt) it stands as far off its edge as off the T-shirt's.
 const Vec3 kIronRest{2.05f, -1.05f, 0.0f};
+constexpr float kIronHalfHeight = 0.75f;  // of its sole, nose to heel, and a little
+constexpr float kIronClear = 0.5f;        // from its middle to the garment's edge
+
+/// How far right the outline reaches between heights lo and hi.
+float rightmostBetween(const std::vector<Vec2>& outline, float lo, float hi) {
+    float right = -1e9f;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (a.y >= lo && a.y <= hi) right = std::max(right, a.x);
+        for (const float y : {lo, hi})
+            if ((a.y > y) != (b.y > y)) right = std::max(right, a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+    }
+    return right;
+}
 
 const Color kBoardCover{0.80f, 0.89f, 0.96f, 1.0f};
 const Color kBoardEdge{0.97f, 0.98f, 1.0f, 1.0f};
@@ -112,10 +126,12 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
          kBoardCover, {0.0f, 0.0f, 0.2f});
 
     // The garment's double, front towards the camera, its middle on the world's y = 0.
-    const float bboxMiddle = (kOutlineMin.y + kOutlineMax.y) * 0.5f;
+    const GarmentShape& shape = *site.shape;
+    const Vec4 bounds = shape.bounds();
+    const float bboxMiddle = (bounds.y + bounds.w) * 0.5f;
     const float halfThick = kGarmentThickness * 0.5f * kGarmentScale;
     GameObject* garment =
-        prop(s, "IronGarment", root, share(MeshBuilder::extrude(shirtOutline(), kGarmentThickness, 0.012f)),
+        prop(s, "IronGarment", root, share(MeshBuilder::extrude(shape.outline, kGarmentThickness, 0.012f)),
              palette::sky, {0.0f, -bboxMiddle * kGarmentScale, kGarmentBehind + halfThick}, Vec3(0.0f),
              Vec3(kGarmentScale));
     garment->layer = layers::kIronGarment;
@@ -123,7 +139,7 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
 
     // The ironing mask's camera on the player's side; its volume is the garment's outline and
     // depth 10 ± 0.5 about the plane the iron moves in.
-    PaintMaskRigDef maskDef = PaintMaskRigDef::ironing(root, garment);
+    PaintMaskRigDef maskDef = PaintMaskRigDef::ironing(root, garment, shape);
     maskDef.position = {0.0f, 0.0f, -kViewDistance};
     maskDef.garmentScale = kGarmentScale;
     maskDef.depth = kViewDistance;
@@ -137,7 +153,26 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
     // The iron: what the finger drags (and what buzzes), its model turning to face a point in front
     // of the board, and the footprint that presses the mask.
     GameObject* iron = s.createObject("Iron", root);
-    iron->transform().setPosition(kIronRest);
+    // Beside a garment wider there (a skirt) it rests higher or lower, where it clears the edge, and
+    // only when no height does, further out (the view then widens to keep it in the drag box).
+    auto besideGarmentAt = [&](float y) {
+        const float local = y / kGarmentScale + bboxMiddle;
+        return rightmostBetween(shape.outline, local - kIronHalfHeight / kGarmentScale,
+                                local + kIronHalfHeight / kGarmentScale) *
+                   kGarmentScale +
+               kIronClear;
+    };
+    Vec3 rest = kIronRest;
+    bool clear = besideGarmentAt(rest.y) <= rest.x;
+    for (int k = 1; k <= 8 && !clear; ++k)
+        for (const float y :
+             {kIronRest.y + 0.3f * static_cast<float>(k), kIronRest.y - 0.3f * static_cast<float>(k)})
+            if (!clear && besideGarmentAt(y) <= kIronRest.x) {
+                rest.y = y;
+                clear = true;
+            }
+    if (!clear) rest.x = besideGarmentAt(rest.y);
+    iron->transform().setPosition(rest);
     iron->addComponent<BoxCollider>(Vec3(0.0f, 0.05f, -0.3f), Vec3(1.05f, 1.5f, 0.7f));
     auto* move = iron->addComponent<MoveTargetObject>();
     move->phase = "Ironing";
@@ -183,6 +218,8 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
         auto in = [](float v, float by) { return std::copysign(std::max(std::fabs(v) - by, 0.0f), v); };
         view.besidePoints.push_back({in(c.x, soleHalf.x) / share, in(c.y, soleHalf.y) / share, c.z});
     }
+    // The iron's rest inside the drag box too, so that taking it up does not pull it in.
+    if (!clear) view.besidePoints.push_back({rest.x / share, rest.y / share, rest.z});
     out.views.push_back(std::move(view));
     // The seams sewn on the counter stay in sight, half as thick as the counter's.
     addStitchesDouble(*garment, *site.garment, 0.015f);

@@ -26,6 +26,7 @@
 #include "game/levelflow/AutoInput.h"
 #include "game/levelflow/CameraMovement.h"
 #include "game/levelflow/ClothDisplay.h"
+#include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/CustomersReturn.h"
 #include "game/levelflow/DontDestroy.h"
 #include "game/levelflow/GameManager.h"
@@ -243,10 +244,16 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     if (options.garment) gm->currentClothingArticle = options.garment;
     scene.createObject("LevelSettlement")->addComponent<LevelSettlement>();
 
-    scene.createObject("ClothDisplay")->addComponent<ClothDisplay>();
+    auto* display = scene.createObject("ClothDisplay")->addComponent<ClothDisplay>();
+    // The clothes display's choice, made now rather than in its creation step: every station builds
+    // its garment in the chosen garment's shape. No creation step has run yet, so the level's
+    // random numbers are drawn in the same order as when the display chose for itself.
+    if (!gm->currentClothingArticle) gm->currentClothingArticle = display->SelectRandomUnlockedArticle();
+    const GarmentShape& shape =
+        gm->currentClothingArticle ? gm->currentClothingArticle->shapeOrDefault() : GarmentShape::tShirt();
     registerDecorationTemplates();
 
-    const ShopSet set = buildShopSet(scene);
+    const ShopSet set = buildShopSet(scene, shape);
     if (GameObject* window = scene.findObject("Window")) window->addComponent<SkyView>();
     // The customers and the sewing stand about the counter, which stands under the shop's root.
     const Customers customers = buildCustomers(scene);
@@ -257,7 +264,7 @@ void buildLevelScene(Scene& scene, const LevelOptions& options) {
     // stations with controls on the screen are built once the interface is, after the others.
     // Built in this order, the objects are made in the order the game has always made them, which
     // is the order their effects draw their random numbers in.
-    StationSite site{scene, set.garment, nullptr};
+    StationSite site{scene, set.garment, nullptr, &shape};
     WashStation wash;
     StainStation stain;
     const struct {

@@ -1,8 +1,11 @@
 #include "content/scenes/PaintMaskRig.h"
 
+#include <algorithm>
+
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShopSet.h"
 #include "content/scenes/StationLayers.h"
+#include "game/levelflow/GarmentShape.h"
 #include "game/stations/common/GarmentLook.h"
 #include "game/stations/ironing/CameraProjIroning.h"
 #include "game/stations/ironing/CheckIronCompleted.h"
@@ -18,12 +21,14 @@ using namespace engine;
 namespace {
 
 PaintMaskRigDef preset(PaintMaskRigDef::Work work, const char* name, const char* phase, int garmentLayer,
-                       int markLayer, const char* user, GameObject* root, GameObject* garment) {
+                       int markLayer, const char* user, GameObject* root, GameObject* garment,
+                       const GarmentShape& shape) {
     PaintMaskRigDef def;
     def.work = work;
     def.name = name;
     def.root = root;
     def.garment = garment;
+    def.shape = &shape;
     def.phase = phase;
     def.garmentLayer = garmentLayer;
     def.markLayer = markLayer;
@@ -33,14 +38,14 @@ PaintMaskRigDef preset(PaintMaskRigDef::Work work, const char* name, const char*
 
 }  // namespace
 
-PaintMaskRigDef PaintMaskRigDef::stains(GameObject* root, GameObject* garment) {
+PaintMaskRigDef PaintMaskRigDef::stains(GameObject* root, GameObject* garment, const GarmentShape& shape) {
     return preset(Work::Stains, "Stain", "StainRemoval", layers::kStainGarment, layers::kSpongeMark,
-                  "the stain station", root, garment);
+                  "the stain station", root, garment, shape);
 }
 
-PaintMaskRigDef PaintMaskRigDef::ironing(GameObject* root, GameObject* garment) {
+PaintMaskRigDef PaintMaskRigDef::ironing(GameObject* root, GameObject* garment, const GarmentShape& shape) {
     return preset(Work::Ironing, "Iron", "Ironing", layers::kIronGarment, layers::kIronMark,
-                  "the ironing station", root, garment);
+                  "the ironing station", root, garment, shape);
 }
 
 PaintMaskRig createPaintMaskRig(Scene& s, const PaintMaskRigDef& def) {
@@ -63,10 +68,12 @@ PaintMaskRig createPaintMaskRig(Scene& s, const PaintMaskRigDef& def) {
     rig.camera = cam;
 
     // The markers only carry the volume's numbers: sideways in x, up in z (negated), depth in y.
-    const float bboxMiddle = (def.outlineMin.y + def.outlineMax.y) * 0.5f;
-    const float halfWidth = def.outlineMax.x * def.garmentScale + def.margin;
-    const float upper = def.middle + (def.outlineMax.y - bboxMiddle) * def.garmentScale + def.margin;
-    const float lower = def.middle + (def.outlineMin.y - bboxMiddle) * def.garmentScale - def.margin;
+    // The volume is centred on the camera's axis across: as wide each way as the outline's wider side.
+    const Vec4 bounds = def.shape->bounds();
+    const float bboxMiddle = (bounds.y + bounds.w) * 0.5f;
+    const float halfWidth = std::max(bounds.z, -bounds.x) * def.garmentScale + def.margin;
+    const float upper = def.middle + (bounds.w - bboxMiddle) * def.garmentScale + def.margin;
+    const float lower = def.middle + (bounds.y - bboxMiddle) * def.garmentScale - def.margin;
     GameObject* topLeft = s.createObject(def.name + "MarkerTopLeft", def.root);
     topLeft->transform().setPosition({halfWidth, def.depth, -upper});
     GameObject* bottomRight = s.createObject(def.name + "MarkerBottomRight", def.root);
@@ -91,7 +98,7 @@ PaintMaskRig createPaintMaskRig(Scene& s, const PaintMaskRigDef& def) {
     rig.swap = swap;
 
     // The garment shows the mask: the stains left, or the creases left until it is ironed.
-    rig.look = addShirtLook(*def.garment);
+    rig.look = addGarmentLook(*def.garment, *def.shape);
     rig.look->creasedUntilIroned = true;
     (stains ? rig.look->stainMask : rig.look->ironMask) = cam;
     return rig;

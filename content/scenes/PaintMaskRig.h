@@ -15,6 +15,7 @@
 
 namespace thimble {
 class GarmentLook;
+class GarmentShape;
 class PaintMask;
 class ReplaceShader;
 }  // namespace thimble
@@ -29,8 +30,9 @@ struct PaintMaskRigDef {
     /// The objects are named after it: "<name>Projection", "<name>MarkerTopLeft", ...
     std::string name;
     engine::GameObject* root = nullptr;
-    /// The garment the mask is painted on: a mesh of shirtOutline(); it gets the garment look.
+    /// The garment the mask is painted on: a mesh of `shape`'s outline; it gets the garment look.
     engine::GameObject* garment = nullptr;
+    const GarmentShape* shape = nullptr;
     /// The phase during which the mask is drawn and measured.
     std::string phase;
     /// The layer the garment is drawn into the mask with, and the one of the tool's footprint.
@@ -39,11 +41,9 @@ struct PaintMaskRigDef {
     /// The projection camera's pose; it looks along its own +z onto the garment.
     engine::Vec3 position{0.0f};
     engine::Vec3 eulerDegrees{0.0f};
-    /// The volume, in the camera's frame: the garment's outline at its scale, its middle `middle`
+    /// The volume, in the camera's frame: the shape's outline at its scale, its middle `middle`
     /// up from the camera's axis, widened by `margin` all round; `depth` is how far the middle of
     /// the near and far planes lies in front of the camera.
-    engine::Vec2 outlineMin{-0.88f, -0.80f};
-    engine::Vec2 outlineMax{0.88f, 0.86f};
     float garmentScale = 1.0f;
     float middle = 0.0f;
     float margin = 0.04f;
@@ -53,9 +53,11 @@ struct PaintMaskRigDef {
 
     /// The stain station's work on `garment` under `root`: the sponge's mark whitens the stains
     /// during StainRemoval. The pose and the volume are the station's to set.
-    static PaintMaskRigDef stains(engine::GameObject* root, engine::GameObject* garment);
+    static PaintMaskRigDef stains(engine::GameObject* root, engine::GameObject* garment,
+                                  const GarmentShape& shape);
     /// The ironing station's: the iron's footprint presses the creases during Ironing.
-    static PaintMaskRigDef ironing(engine::GameObject* root, engine::GameObject* garment);
+    static PaintMaskRigDef ironing(engine::GameObject* root, engine::GameObject* garment,
+                                   const GarmentShape& shape);
 };
 
 struct PaintMaskRig {

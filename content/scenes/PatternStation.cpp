@@ -25,13 +25,33 @@ using namespace engine;
 
 namespace {
 
-// The layers, in the order they are printed, as bands of the garment's outline (its own x-y plane,
-// hem at y -0.80, collar at 0.86; see shirtOutline). The top one holds the shoulders and sleeves.
+// The layers, in the order they are printed, as bands of the garment's outline (its own x-y plane)
+// split where its shape says; on the T-shirt the top one holds the shoulders and sleeves.
 struct Band {
     const char* name;
     float from, to;
 };
-const Band kBands[] = {{"Top", 0.16f, 0.90f}, {"Middle", -0.32f, 0.16f}, {"Bottom", -0.82f, -0.32f}};
+
+std::vector<Band> bandsOf(const GarmentShape& shape) {
+    const Vec4 bounds = shape.bounds();
+    return {{"Top", shape.printTop, bounds.w + 0.04f},
+            {"Middle", shape.printBottom, shape.printTop},
+            {"Bottom", bounds.y - 0.02f, shape.printBottom}};
+}
+
+/// Where a line across at height y first meets the outline from the left.
+float leftEdgeAt(const std::vector<Vec2>& outline, float y) {
+    float left = 0.0f;
+    bool met = false;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if ((a.y > y) == (b.y > y)) continue;
+        const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        left = met ? std::min(left, x) : x;
+        met = true;
+    }
+    return left;
+}
 
 constexpr float kSheet = -0.0312f;   // just over the garment's upper face (-0.03), under its stitches
 constexpr float kTile = 0.5f;        // garment units one repeat of a pattern texture covers
@@ -61,8 +81,8 @@ std::vector<Vec2> clipToBand(const std::vector<Vec2>& polygon, float from, float
 
 /// A flat sheet over one band of the garment: facing up off its upper face (-z), the pattern
 /// repeating every kTile, and in the vertex colour's red how far across the band a point lies.
-std::shared_ptr<Mesh> layerMesh(const Band& band) {
-    const std::vector<Vec2> outline = clipToBand(shirtOutline(), band.from, band.to);
+std::shared_ptr<Mesh> layerMesh(const std::vector<Vec2>& garmentOutline, const Band& band) {
+    const std::vector<Vec2> outline = clipToBand(garmentOutline, band.from, band.to);
     float xMin = 1e9f, xMax = -1e9f;
     for (const Vec2& p : outline) {
         xMin = std::min(xMin, p.x);
@@ -231,11 +251,12 @@ StationDescription buildPatternStation(const StationSite& site) {
     GameObject* layers = s.createObject("PrintLayers", garment);
     layers->setActive(false);
     std::vector<PatternSprite*> sprites;
-    for (const Band& band : kBands) {
+    const std::vector<Band> bands = bandsOf(*site.shape);
+    for (const Band& band : bands) {
         GameObject* o = s.createObject(std::string("PrintLayer_") + band.name, layers);
         o->layer = kPrintLayer;
         auto* r = o->addComponent<MeshRenderer>();
-        r->setSharedMesh(layerMesh(band));
+        r->setSharedMesh(layerMesh(site.shape->outline, band));
         r->setSharedMaterial(print);
         auto* layer = o->addComponent<PatternSprite>();
         layer->mr = r;
@@ -245,13 +266,19 @@ StationDescription buildPatternStation(const StationSite& site) {
     auto* shown = s.createObject("PrintLayersShown")->addComponent<ActiveManager>();
     shown->phaseActiveObjects.push_back({"Patterns", {layers}, ActiveManager::Rule::From});
 
-    // The pointers, one a layer: on the chest pointing up to the shoulders for the top one (above the
-    // collar the prompt would hide it), left of the body for the others.
+    // The pointers, one a layer: a little above its foot pointing up for the top one (above the
+    // collar the prompt would hide it), left of the garment at its middle for the others.
     const auto arrow = arrowMesh();
-    const struct {
+    struct Pointer {
         Vec2 at;
         float turn;
-    } pointers[] = {{{0.0f, 0.30f}, 90.0f}, {{-0.66f, -0.08f}, 0.0f}, {{-0.66f, -0.57f}, 0.0f}};
+    };
+    const Vec4 bounds = site.shape->bounds();
+    std::vector<Pointer> pointers = {{{(bounds.x + bounds.z) * 0.5f, bands[0].from + 0.14f}, 90.0f}};
+    for (size_t i = 1; i < bands.size(); ++i) {
+        const float y = (bands[i].from + bands[i].to) * 0.5f;
+        pointers.push_back({{leftEdgeAt(site.shape->outline, y) - 0.21f, y}, 0.0f});
+    }
 
     GameObject* root = uiObject(s, "PatternStation", canvas, Layout::fill());
     keepToSafeArea(root);  // its lists and buttons sit at the screen's edges
@@ -259,7 +286,7 @@ StationDescription buildPatternStation(const StationSite& site) {
     station->patternFillSpeed = kFillSpeed;
     for (size_t i = 0; i < sprites.size(); ++i) {
         station->patternSprites.emplace_back(sprites[i]);
-        GameObject* p = prop(s, std::string("PatternArrow_") + kBands[i].name, garment, arrow, palette::coral,
+        GameObject* p = prop(s, std::string("PatternArrow_") + bands[i].name, garment, arrow, palette::coral,
                              {pointers[i].at.x, pointers[i].at.y, -0.07f}, {0, 0, pointers[i].turn});
         p->setActive(false);
         station->patternArrows.emplace_back(p);

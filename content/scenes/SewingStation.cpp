@@ -20,23 +20,6 @@ using namespace engine;
 
 namespace {
 
-// Where each pass's seam runs on the garment, in its own x-y plane (see shirtOutline).
-struct Seam {
-    Phases prompt;  // the phase of the pass's prompt, before it
-    Phases pass;
-    Vec2 from;
-    Vec2 to;
-};
-
-const Seam kSeams[] = {
-    {Phases::IntroSewing_1, Phases::Sewing_1, {0.36f, -0.62f}, {0.36f, 0.12f}},    // right side
-    {Phases::IntroSewing_2, Phases::Sewing_2, {-0.36f, -0.62f}, {-0.36f, 0.12f}},  // left side
-    {Phases::IntroSewing_3, Phases::Sewing_3, {0.50f, 0.58f}, {0.73f, 0.36f}},     // right sleeve
-    {Phases::IntroSewing_4, Phases::Sewing_4, {-0.50f, 0.58f}, {-0.73f, 0.36f}},   // left sleeve
-    {Phases::IntroSewing_5, Phases::Sewing_5, {-0.32f, -0.64f}, {0.12f, -0.64f}},  // hem
-    {Phases::IntroSewing_6, Phases::Sewing_6, {-0.30f, 0.38f}, {0.06f, 0.38f}},    // chest
-};
-
 // Tuned to a pass of four seconds' hold: the tear's two stages take 20 / blendSpeed seconds, and a
 // stitch comes every stitchesDistance / (0.45 × blendSpeed) seconds, about twelve along a seam.
 constexpr float kBlendSpeed = 5.0f;
@@ -129,7 +112,13 @@ StationDescription buildSewingStation(const StationSite& site) {
     const auto shaftMesh = share(needleMesh(0.9f));
     const auto threadMesh = share(needleThreadMesh(0.9f, glm::inverse(tilt) * Vec3(0, 1, 0)));
     uint32_t seed = 1;
-    for (const Seam& seam : kSeams) {
+    // Each pass's seam runs where the garment's shape says, in its own x-y plane; a pass the shape
+    // has no seam for is no pass of this garment.
+    for (const Phases each : kSewingPasses) {
+        const GarmentSeam* found = site.shape->seam(each);
+        if (!found) continue;
+        const GarmentSeam& seam = *found;
+        const Phases promptPhase = static_cast<Phases>(static_cast<int>(each) - 1);  // IntroSewing_n
         const std::string phase = PhasesName(seam.pass);
         const Vec2 dir = glm::normalize(seam.to - seam.from);
         const float length = glm::length(seam.to - seam.from);
@@ -187,7 +176,7 @@ StationDescription buildSewingStation(const StationSite& site) {
         station->setActive(false);
         // The prompt stays up until the first stitch, under the top row.
         StationView prompt;
-        prompt.phase = seam.prompt;
+        prompt.phase = promptPhase;
         prompt.position = kShopOrigin + kPromptPosition;
         prompt.lookAt = kShopOrigin + kPromptLookAt;
         prompt.framedAlone = {garment};

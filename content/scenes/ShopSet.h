@@ -11,6 +11,7 @@
 
 namespace thimble {
 class GarmentLook;
+class GarmentShape;
 }  // namespace thimble
 
 namespace thimble::content {
@@ -26,13 +27,11 @@ struct ShopSet {
     // Tools and marks, switched on with their phases.
 };
 
-ShopSet buildShopSet(engine::Scene& scene);
+/// The shop, with the level's garment made in `shape`.
+ShopSet buildShopSet(engine::Scene& scene, const GarmentShape& shape);
 
-/// The garment's outline seen from the front, about 1.7 units from hem (y -0.80) to collar (0.86).
-std::vector<engine::Vec2> shirtOutline();
-
-/// Gives an object whose mesh is shirtOutline() the garment look, with the outline's seams, hems,
-/// shading and creases (tools/make_textures.py draws them for this outline).
-GarmentLook* addShirtLook(engine::GameObject& garment);
+/// Gives an object whose mesh is `shape`'s outline the garment look, with the outline's seams,
+/// hems, shading and creases (tools/make_textures.py draws them for each outline).
+GarmentLook* addGarmentLook(engine::GameObject& garment, const GarmentShape& shape);
 
 }  // namespace thimble::content

@@ -36,7 +36,6 @@ constexpr float kGarmentScale = 2.4f;
 // The garment lies a quarter unit up the slope from the fixed point, so that the sponge can rest at
 // the fixed point beside it (clear of its body and sleeve) and be picked up without a jump.
 constexpr float kGarmentUpSlope = 0.25f;
-constexpr Vec2 kOutlineMin{-0.88f, -0.80f}, kOutlineMax{0.88f, 0.86f};
 // Below the sponge's slope by the sponge's half height and a little, so it never sinks into the cloth.
 constexpr float kGarmentBelow = 0.19f;
 constexpr float kGarmentThickness = 0.03f;  // in the garment's own units
@@ -126,9 +125,11 @@ StainStation buildStainStation(const StationSite& site) {
                                  Vec3(-kTiltDegrees, 20.0f, 0.0f)));
 
     // The garment's double, its collar up the slope.
-    const float bboxMiddle = (kOutlineMin.y + kOutlineMax.y) * 0.5f;
+    const GarmentShape& shape = *site.shape;
+    const Vec4 bounds = shape.bounds();
+    const float bboxMiddle = (bounds.y + bounds.w) * 0.5f;
     GameObject* garment =
-        prop(s, "StainGarment", root, share(MeshBuilder::extrude(shirtOutline(), kGarmentThickness, 0.012f)),
+        prop(s, "StainGarment", root, share(MeshBuilder::extrude(shape.outline, kGarmentThickness, 0.012f)),
              palette::sky, onSlope(0.0f, kGarmentUpSlope - bboxMiddle * kGarmentScale, -kGarmentBelow), flat,
              Vec3(kGarmentScale));
     garment->layer = layers::kStainGarment;
@@ -136,7 +137,9 @@ StainStation buildStainStation(const StationSite& site) {
 
     GameObject* stains = s.createObject("Stains", garment);
     auto* spots = stains->addComponent<StainSpots>();
-    spots->outline = shirtOutline();
+    spots->outline = shape.outline;
+    spots->area = shape.stainArea;
+    spots->margin = shape.stainMargin;
     spots->sprites = {"Sprites/Stains/blot_0", "Sprites/Stains/blot_1", "Sprites/Stains/blot_2"};
     spots->z = -kGarmentThickness * 0.5f - 0.006f;
     for (int i = 0; i < 4; ++i) {
@@ -147,7 +150,7 @@ StainStation buildStainStation(const StationSite& site) {
 
     // The paint mask and its camera, straight above the slope; the volume is the garment's outline
     // and a little around it, and depth around the slope's plane.
-    PaintMaskRigDef maskDef = PaintMaskRigDef::stains(root, garment);
+    PaintMaskRigDef maskDef = PaintMaskRigDef::stains(root, garment, shape);
     maskDef.position = onSlope(0.0f, 0.0f, kProjectionHeight);
     maskDef.eulerDegrees = flat;
     maskDef.garmentScale = kGarmentScale;

@@ -10,16 +10,19 @@
 #include "content/scenes/StationFraming.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Types.h"
+#include "game/levelflow/GarmentShape.h"
 #include "game/levelflow/Phases.h"
 
 namespace thimble::content {
 
 /// What every station's builder is given: the scene, the counter's garment (lying flat, its
-/// upper face its local -z) and the interface's canvas.
+/// upper face its local -z), the interface's canvas and the shape of the level's garment, which
+/// each station makes its own double of the garment in.
 struct StationSite {
     engine::Scene& scene;
     engine::GameObject* garment = nullptr;
     engine::GameObject* canvas = nullptr;
+    const GarmentShape* shape = &GarmentShape::tShirt();
 };
 
 /// Where the camera stands for one phase, in the world, and what it keeps whole.

@@ -1,5 +1,6 @@
 #include "content/scenes/WashStation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,9 +28,11 @@ constexpr float kX = 24.0f;
 constexpr float kTankBottom = -13.0f;
 constexpr float kTankHalfWidth = 3.4f;
 constexpr float kTankHalfDepth = 1.7f;
-// The garment hangs 5.4 units from its hanger: pushed 5.5 below the surface it is washed to the collar.
+// The garment hangs 5.4 units from its hanger: pushed 5.5 below the surface it is washed to the collar
+// (or the waist). A garment taller than the T-shirt's 1.66 is hung smaller, to the same length.
 constexpr float kGarmentScale = 3.25f;
-constexpr float kHang = (0.86f + 0.80f) * kGarmentScale;
+constexpr float kTallest = 0.86f + 0.80f;
+constexpr float kHang = kTallest * kGarmentScale;
 constexpr float kRestHeight = kHang + 0.3f;
 
 const Color kTile{0.86f, 0.93f, 0.96f, 1.0f};
@@ -102,15 +105,18 @@ WashStation buildWashStation(const StationSite& site) {
     prop(s, "Hook", w.hanger, share(MeshBuilder::cylinder(0.06f, 0.7f, 12)), kGlassEdge, {0.0f, 0.35f, 0.0f});
     prop(s, "HangerBar", w.hanger, share(MeshBuilder::roundedBox({2.6f, 0.14f, 0.14f}, 0.06f)),
          palette::woodDark, {0.0f, 0.0f, 0.0f});
-    const float collar = 0.86f;
+    // Hung by its top, the collar or the waistband, from the bar.
+    const Vec4 bounds = site.shape->bounds();
+    const float tall = bounds.w - bounds.y;
+    const float scale = tall > kTallest ? kGarmentScale * kTallest / tall : kGarmentScale;
     GameObject* cloth =
-        prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(shirtOutline(), 0.06f, 0.02f)),
-             palette::sky, {0.0f, -collar * kGarmentScale, 0.0f}, {0, 0, 0}, Vec3(kGarmentScale));
-    addShirtLook(*cloth)->creasedUntilIroned = true;
+        prop(s, "WashCloth", w.hanger, share(MeshBuilder::extrude(site.shape->outline, 0.06f, 0.02f)),
+             palette::sky, {0.0f, -bounds.w * scale, 0.0f}, {0, 0, 0}, Vec3(scale));
+    addGarmentLook(*cloth, *site.shape)->creasedUntilIroned = true;
     framed.push_back(w.hanger);
     const float hang = kHang;
     w.hanger->addComponent<BoxCollider>(Vec3(0.0f, -hang * 0.5f, 0.0f),
-                                        Vec3(1.8f * kGarmentScale, hang, 0.8f));
+                                        Vec3(std::max(1.8f, bounds.z - bounds.x) * scale, hang, 0.8f));
     auto* move = w.hanger->addComponent<MoveTargetObject>();
     move->phase = "Cleaning";
     move->target = w.hanger;

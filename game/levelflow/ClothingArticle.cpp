@@ -29,6 +29,7 @@ void ClothingArticle::read(engine::assets::Reader& reader) {
     reader.optional("DarkColor", DarkColor);
     reader.optional("ThreadColor", ThreadColor);
     reader.optional("Skybox", Skybox);
+    reader.optionalRef("shape", shape);
 }
 
 }  // namespace thimble

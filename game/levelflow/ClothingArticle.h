@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/math/Color.h"
 #include "game/economy/UnlockableElementInfo.h"
+#include "game/levelflow/GarmentShape.h"
 
 namespace thimble {
 
@@ -33,6 +34,11 @@ public:
     engine::Color ThreadColor;
     /// Resource path of the sky material.
     std::string Skybox;
+    /// The garment's outline, seams and look textures; null wears the T-shirt's.
+    GarmentShape* shape = nullptr;
+
+    /// The shape every station builds the garment from.
+    const GarmentShape& shapeOrDefault() const { return shape ? *shape : GarmentShape::tShirt(); }
 
     void read(engine::assets::Reader& reader) override;
 

@@ -40,6 +40,11 @@ std::string garmentProblem(const ClothingArticle& garment) {
                    "\" names no phase (names such as \"Sewing_1\", spelt exactly)";
         }
     }
+    const GarmentShape& shape = garment.shapeOrDefault();
+    for (const Phases pass : kSewingPasses)
+        if (lists(garment, pass) && !shape.seam(pass))
+            return name + ": field 'shape': " + (garment.shape ? garment.shape->path() : "the T-shirt") +
+                   " has no seam for \"" + PhasesName(pass) + "\", which the garment lists";
     if (!lists(garment, Phases::Intro)) return name + ": field 'possiblePhases': the list has no \"Intro\"";
     if (!lists(garment, Phases::End)) return name + ": field 'possiblePhases': the list has no \"End\"";
     if (lists(garment, Phases::Order) || lists(garment, Phases::Decorate)) {
@@ -68,6 +73,21 @@ std::string ContentProblem() {
         return std::string("the phases did not load: ") + e.what();
     }
 
+    // A garment that does not load (a fault of its shape among them) would only be left out of the
+    // choice, with a line in the log; it was shipped broken, so it is refused with its reason.
+    std::vector<std::string> garmentFiles;
+    try {
+        garmentFiles = engine::assets::database().assetPaths("Clothes");
+    } catch (const engine::assets::AssetError&) {
+        // No folder: said below as no garment.
+    }
+    for (const std::string& path : garmentFiles) {
+        try {
+            (void)engine::assets::database().load<ClothingArticle>(path);
+        } catch (const engine::assets::AssetError& e) {
+            return std::string("a garment did not load: ") + e.what();
+        }
+    }
     const std::vector<ClothingArticle*>& garments = ClothingArticle::clothes();
     if (garments.empty()) return "the resource folder \"Clothes\" holds no garment that loads";
     for (const ClothingArticle* garment : garments)

@@ -7,8 +7,9 @@
 namespace thimble {
 
 /// One line naming the file (or folder) at fault and why, or empty when every garment's level can
-/// be finished: the settings asset loads, the phases load, at least one garment loads, every
-/// garment names real phases with "Intro" and "End", and the catalogues its phases need are not
+/// be finished: the settings asset loads, the phases load, every garment loads (its shape too),
+/// every garment names real phases with "Intro" and "End" and has a seam in its shape for each
+/// sewing pass it lists, and the catalogues its phases need are not
 /// empty (a colour and a sticker for the order, a sticker to place for Decorate).
 std::string ContentProblem();
 

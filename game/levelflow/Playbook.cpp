@@ -38,6 +38,10 @@ void readStylingFields(engine::assets::Reader& sr, PlaybookStep& s) {
             sr.optional("path", s.path);
             if (s.path.size() > 1)
                 sr.fail("path", "at most one offset from the target to drop at", "more points");
+            if (sr.optional("spot", s.spot)) {
+                sr.range("spot", s.spot, 0, 100, "which of the garment's roomiest spots");
+                if (!s.path.empty()) sr.fail("spot", "either a spot or a path, not both", "both");
+            }
             for (const engine::Vec3& p : s.path)
                 for (const float c : {p.x, p.y, p.z})
                     sr.range("path", c, -kMostReach, kMostReach, "each number");
@@ -64,8 +68,18 @@ void readSteps(engine::assets::Reader& r, const char* field, std::vector<Playboo
         sr.required("target", s.target);
         readStylingFields(sr, s);
         if (s.action != PlaybookStep::Action::Drag) return;
-        sr.required("path", s.path);
-        if (s.path.empty()) sr.fail("path", "at least one point for the finger to move to", "[]");
+        // Either a path written out, or the garment's outline to sweep.
+        if (sr.optional("over", s.over)) {
+            if (s.over.empty()) sr.fail("over", "the name of the garment double to sweep", "\"\"");
+            if (sr.has("path"))
+                sr.fail("path", "either a path or a garment to sweep (\"over\"), not both", "both");
+            sr.optional("rowSpacing", s.rowSpacing);
+            sr.range("rowSpacing", s.rowSpacing, 0.05, 10.0, "world units between the rows");
+        } else {
+            sr.required("path", s.path);
+        }
+        if (s.over.empty() && s.path.empty())
+            sr.fail("path", "at least one point for the finger to move to", "[]");
         // Points about the target in world units: the whole scene is a few dozen across.
         for (const engine::Vec3& p : s.path)
             for (const float c : {p.x, p.y, p.z}) sr.range("path", c, -kMostReach, kMostReach, "each number");
@@ -143,11 +157,13 @@ void Playbook::checkTargets(engine::SceneManager& scenes) const {
                 return either ? isRect || hasCollider : tap ? isRect : hasCollider;
             };
             const std::string at = "phases[" + std::to_string(i) + "].steps[" + std::to_string(j) + "].";
-            for (const auto& [field, name] :
-                 {std::pair{"bar", &step.bar}, std::pair{"window", &step.window}}) {
+            for (const auto& [field, name] : {std::pair{"bar", &step.bar}, std::pair{"window", &step.window},
+                                              std::pair{"over", &step.over}}) {
                 if (name->empty() || named(*name)) continue;
                 throw engine::assets::AssetError(path() + ".json", at + field,
-                                                 "the name of an interface element of the level",
+                                                 std::string(field) == "over"
+                                                     ? "the name of an object of the level"
+                                                     : "the name of an interface element of the level",
                                                  "'" + *name + "', which names no object");
             }
             if (fits(step.target)) continue;

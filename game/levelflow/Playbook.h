@@ -37,6 +37,13 @@ struct PlaybookStep {
     /// Drag: the points a stroke passes, as world offsets from where the target's collider is
     /// centred when the stroke starts; the finger goes down on the centre, then visits each point.
     std::vector<engine::Vec3> path;
+    /// Drag, instead of a path: the object (a double of the level's garment) whose outline each
+    /// stroke sweeps, row after row `rowSpacing` world units apart (the tool's footprint or less).
+    std::string over;
+    float rowSpacing = 0.5f;
+    /// DragDecoration, instead of a path: the garment's `spot`-th roomiest place (from 0) to drop
+    /// at; -1 drops at the target's middle (and the path's offset).
+    int spot = -1;
     /// Drag: seconds one stroke takes from the press to the last point.
     float seconds = 1.0f;
     /// Drag: strokes go on until the phase's progress reaches this.

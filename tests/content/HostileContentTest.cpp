@@ -141,6 +141,24 @@ TEST(HostileContent, EachFaultIsNamedWithItsFileAndFieldAndTheGameRefusesOrPlays
          },
          2,
          {"Clothes/01_Jeans.json", "'possiblePhases'", "Ironning"}},
+        {"a tear of the jeans off the jeans, in the gap between the legs",
+         [](const ContentCopy& c) {
+             c.edit("Shapes/Jeans.json", [](json& j) { j["seams"][0]["to"] = {0.0, -0.5}; });
+         },
+         2,
+         {"Shapes/Jeans.json", "seams[0].to", "inside the outline"},
+         "Clothes/01_Jeans"},
+        {"a misspelt field of a garment's shape",
+         [](const ContentCopy& c) {
+             c.edit("Shapes/Dress.json", [](json& j) { j["outlines"] = j["outline"]; });
+         },
+         2,
+         {"Shapes/Dress.json", "'outlines'"}},
+        {"a garment listing a sewing pass its shape has no seam for",
+         [](const ContentCopy& c) { c.edit("Shapes/Jeans.json", [](json& j) { j["seams"].erase(1); }); },
+         2,
+         {"Clothes/01_Jeans.json", "'shape'", "Shapes/Jeans", "\"Sewing_2\""},
+         "Clothes/01_Jeans"},
         {"a misspelt field of a prop of the shop's set",
          [](const ContentCopy& c) {
              c.edit("Scenery/Shop.json", [](json& j) { j["props"][1]["shade"] = "unlit"; });

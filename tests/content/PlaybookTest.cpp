@@ -72,6 +72,21 @@ TEST(Playbook, AMalformedVisitOrStepNamesItsField) {
     const Case cases[] = {
         {R"({"phases": [], "beforeStart": [{"everyLevels": 0, "steps": []}]})", "everyLevels"},
         {R"({"phases": [], "afterLevel": [{"action": "Swipe", "target": "X"}]})", "action"},
+        // A sweep over the garment instead of a path: one or the other, rows a sensible way apart.
+        {R"({"phases": [], "afterLevel": [{"action": "Drag", "target": "Iron", "over": "IronGarment",
+             "path": [[1, 0, 0]]}]})",
+         "path"},
+        {R"({"phases": [], "afterLevel": [{"action": "Drag", "target": "Iron", "over": "IronGarment",
+             "rowSpacing": 0}]})",
+         "rowSpacing"},
+        {R"({"phases": [], "afterLevel": [{"action": "Drag", "target": "Iron", "over": ""}]})", "over"},
+        {R"({"phases": [], "afterLevel": [{"action": "Drag", "target": "Iron"}]})", "path"},
+        {R"({"phases": [], "afterLevel": [{"action": "DragDecoration", "target": "GarmentSurface", "spot": -2}]})",
+         "spot"},
+        {R"({"phases": [], "afterLevel": [{"action": "DragDecoration", "target": "GarmentSurface", "spot": 1,
+             "path": [[0, 0, 1]]}]})",
+         "spot"},
+        {R"({"phases": [], "afterLevel": [{"action": "Tap", "target": "ButtonDone", "spot": 1}]})", "spot"},
     };
     for (const Case& c : cases) {
         engine::Runtime rt;

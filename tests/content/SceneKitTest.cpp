@@ -10,6 +10,7 @@
 #include "content/scenes/StationLayers.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/levelflow/GarmentShape.h"
 #include "game/stations/common/GarmentLook.h"
 #include "game/stations/ironing/CameraProjIroning.h"
 #include "game/stations/ironing/CheckIronCompleted.h"
@@ -94,7 +95,7 @@ TEST_F(SceneKitTest, APropIsLitUnlessItsDefinitionSaysOtherwise) {
 TEST_F(SceneKitTest, EachWorksRigPaintsItsToolsMarkIntoTheMaskItsCheckerAndGarmentRead) {
     struct Case {
         const char* what;
-        PaintMaskRigDef (*preset)(engine::GameObject*, engine::GameObject*);
+        PaintMaskRigDef (*preset)(engine::GameObject*, engine::GameObject*, const GarmentShape&);
         bool stains;
         const char* phase;
         int garmentLayer, markLayer;
@@ -110,7 +111,7 @@ TEST_F(SceneKitTest, EachWorksRigPaintsItsToolsMarkIntoTheMaskItsCheckerAndGarme
             engine::GameObject* root = s.createObject("Root");
             engine::GameObject* garment = prop(s, "Garment", root, share(engine::MeshBuilder::box({1, 1, 1})),
                                                palette::sky, engine::Vec3(0.0f));
-            PaintMaskRigDef def = c.preset(root, garment);
+            PaintMaskRigDef def = c.preset(root, garment, GarmentShape::tShirt());
             def.garmentScale = 2.0f;
             def.depth = 10.0f;
             rig = createPaintMaskRig(s, def);

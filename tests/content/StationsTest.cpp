@@ -8,7 +8,6 @@
 
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
-#include "content/scenes/ShopSet.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/headless/headless.h"
@@ -18,6 +17,7 @@
 #include "engine/render/render.h"
 #include "game/economy/ItemInfo.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/GameManager.h"
 #include "game/stations/ironing/IronInfo.h"
 #include "game/stations/masks/PaintMask.h"
@@ -58,7 +58,8 @@ protected:
         const engine::Camera* cam = object(projectionName)->getComponent<engine::Camera>();
         const engine::Mat4 toMask = cam->worldToTextureMatrix() * garment->transform().localToWorldMatrix();
         engine::Vec2 lo{1e9f}, hi{-1e9f};
-        for (const engine::Vec2& p : content::shirtOutline()) {
+        for (const engine::Vec2& p :
+             GameManager::instance()->currentClothingArticle->shapeOrDefault().outline) {
             const engine::Vec4 t = toMask * engine::Vec4(p, 0.0f, 1.0f);
             const engine::Vec2 uv = engine::Vec2(t) / t.w;
             lo = glm::min(lo, uv);
@@ -76,28 +77,38 @@ protected:
 };
 
 TEST_F(StationsTest, EachMaskCoversItsGarmentAndTheGarmentDrawnIntoTheIroningMaskFillsIt) {
-    load("Clothes/02_Dress");
-    expectOutlineFillsMask("StainGarment", "StainProjection");
-    expectOutlineFillsMask("IronGarment", "IronProjection");
+    for (const char* garmentName : {"Clothes/00_Shirt", "Clothes/01_Jeans", "Clothes/02_Dress"}) {
+        SCOPED_TRACE(garmentName);
+        load(garmentName);
+        expectOutlineFillsMask("StainGarment", "StainProjection");
+        expectOutlineFillsMask("IronGarment", "IronProjection");
 
-    reach(Phases::Ironing);
-    const engine::RenderTexture* mask = object("IronProjection")->getComponent<PaintMask>()->texture();
-    int lo[2] = {PaintMask::kSize, PaintMask::kSize}, hi[2] = {-1, -1};
-    int untreated = 0;
-    for (int y = 0; y < mask->height(); ++y)
-        for (int x = 0; x < mask->width(); ++x)
-            if (mask->data()[(static_cast<size_t>(y) * static_cast<size_t>(mask->width()) +
-                              static_cast<size_t>(x)) *
-                             4] < 128) {
-                ++untreated;
-                lo[0] = std::min(lo[0], x), lo[1] = std::min(lo[1], y);
-                hi[0] = std::max(hi[0], x), hi[1] = std::max(hi[1], y);
-            }
-    for (int axis : {0, 1}) {
-        EXPECT_LE(lo[axis], 8) << "axis " << axis;
-        EXPECT_GE(hi[axis], PaintMask::kSize - 9) << "axis " << axis;
+        reach(Phases::Ironing);
+        const engine::RenderTexture* mask = object("IronProjection")->getComponent<PaintMask>()->texture();
+        int lo[2] = {PaintMask::kSize, PaintMask::kSize}, hi[2] = {-1, -1};
+        int untreated = 0;
+        for (int y = 0; y < mask->height(); ++y)
+            for (int x = 0; x < mask->width(); ++x)
+                if (mask->data()[(static_cast<size_t>(y) * static_cast<size_t>(mask->width()) +
+                                  static_cast<size_t>(x)) *
+                                 4] < 128) {
+                    ++untreated;
+                    lo[0] = std::min(lo[0], x), lo[1] = std::min(lo[1], y);
+                    hi[0] = std::max(hi[0], x), hi[1] = std::max(hi[1], y);
+                }
+        for (int axis : {0, 1}) {
+            EXPECT_LE(lo[axis], 8) << "axis " << axis;
+            EXPECT_GE(hi[axis], PaintMask::kSize - 9) << "axis " << axis;
+        }
+        // As much of the mask as the outline takes of its bounds, less the mask's thin margin.
+        const GarmentShape& shape = GameManager::instance()->currentClothingArticle->shapeOrDefault();
+        const engine::Vec4 b = shape.bounds();
+        const float fill = shape.area() / ((b.z - b.x) * (b.w - b.y));
+        EXPECT_GT(static_cast<float>(untreated),
+                  0.85f * fill * static_cast<float>(mask->width() * mask->height()))
+            << "the garment takes most of the mask";
+        EXPECT_GT(untreated, mask->width() * mask->height() / 2) << "the garment takes most of the mask";
     }
-    EXPECT_GT(untreated, mask->width() * mask->height() / 2) << "the garment takes most of the mask";
 }
 
 TEST_F(StationsTest, TheIronStaysOnTheScreenWhereverTheFingerGoesAndWearsTheSkinSelectedBeforeThePhase) {

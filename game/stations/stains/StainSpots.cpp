@@ -43,16 +43,28 @@ void StainSpots::Lay() {
         if (!sprite) continue;
         const float size = engine::random().range(sizeRange.x, sizeRange.y);
         engine::Vec2 at{0.0f};
-        // The first spot inside the garment and clear of the others, of a few tries.
+        // The first spot inside the garment and clear of the others, of a few tries. Where the
+        // garment is narrow (a trouser leg) no try may leave the margin: then the try most inside.
+        bool fits = false;
+        engine::Vec2 roomiest{0.0f};
+        float room = -1e9f;
         for (int attempt = 0; attempt < 40; ++attempt) {
-            const engine::Vec2 p{engine::random().range(-0.7f, 0.7f), engine::random().range(-0.75f, 0.8f)};
+            const engine::Vec2 p{engine::random().range(area.x, area.z),
+                                 engine::random().range(area.y, area.w)};
             bool inside = false;
-            if (distanceToEdge(outline, p, inside) < margin + size * 0.35f || !inside) continue;
+            const float edge = distanceToEdge(outline, p, inside);
+            if (inside && edge > room) {
+                room = edge;
+                roomiest = p;
+            }
+            if (edge < margin + size * 0.35f || !inside) continue;
             bool clear = true;
             for (const auto& [q, r] : placed) clear = clear && glm::length(p - q) > (r + size) * 0.55f;
             at = p;
+            fits = true;
             if (clear) break;
         }
+        if (!fits && room > -1e9f) at = roomiest;
         placed.emplace_back(at, size);
         child->setLocalPosition({at.x, at.y, z});
         child->setLocalRotation(engine::euler(0.0f, 0.0f, engine::random().range(0.0f, 360.0f)));

@@ -16,6 +16,8 @@ public:
     /// Where a stain's middle may go: inside this outline (the garment's), this far from its edge.
     std::vector<engine::Vec2> outline;
     float margin = 0.16f;
+    /// Where a stain's middle is tried: left, bottom, right, top (the garment's own units).
+    engine::Vec4 area{-0.7f, -0.75f, 0.7f, 0.8f};
     /// The sizes a stain may take, in the garment's own units.
     engine::Vec2 sizeRange{0.22f, 0.34f};
     /// The stains' pictures, one chosen for each.
