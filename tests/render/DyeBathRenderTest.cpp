@@ -9,6 +9,7 @@
 #include "engine/math/math.h"
 #include "engine/render/render.h"
 #include "game/stations/dyeing/DyeCanvas.h"
+#include "tests/Hsv.h"
 
 namespace thimble::rendertest {
 namespace {
@@ -19,22 +20,8 @@ const Color kNavy{0.16f, 0.22f, 0.42f, 1.0f};
 const Color kPoppy{0.89f, 0.23f, 0.25f, 1.0f};
 const Color kClearWater{0.45f, 0.72f, 0.92f, 0.32f};
 
-struct Hsv {
-    float hue = 0.0f;  // degrees
-    float saturation = 0.0f;
-    float value = 0.0f;
-};
-
-Hsv hsv(const Color& c) {
-    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), range = hi - lo;
-    if (range <= 1e-6f) return {0.0f, 0.0f, hi};
-    float h = hi == c.r   ? (c.g - c.b) / range
-              : hi == c.g ? 2.0f + (c.b - c.r) / range
-                          : 4.0f + (c.r - c.g) / range;
-    h *= 60.0f;
-    if (h < 0.0f) h += 360.0f;
-    return {h, range / hi, hi};
-}
+using thimble::testing::Hsv;
+using thimble::testing::hsv;
 
 float hueApart(float a, float b) {
     const float d = std::abs(a - b);

@@ -13,6 +13,7 @@
 #include "game/stations/dyeing/ColorButton.h"
 #include "game/stations/dyeing/DyeCanvas.h"
 #include "game/stations/dyeing/DyeDips.h"
+#include "tests/Hsv.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace thimble::testing {
@@ -218,24 +219,6 @@ TEST_F(DyeWishTest, TheColourOfTheLastDipWhenTheDyeingEndsIsWhatTheOrderHears) {
         EXPECT_EQ(manager->currentStars, c.star ? 2 : 1);
         EXPECT_EQ(checked(), c.star) << "the reminder's check mark follows the wish";
     }
-}
-
-struct Hsv {
-    float hue = 0.0f;  // degrees
-    float saturation = 0.0f;
-    float value = 0.0f;
-};
-
-/// A colour as a colour picker gives it.
-Hsv hsv(const engine::Color& c) {
-    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), range = hi - lo;
-    if (range <= 1e-6f) return {0.0f, 0.0f, hi};
-    float h = hi == c.r   ? (c.g - c.b) / range
-              : hi == c.g ? 2.0f + (c.b - c.r) / range
-                          : 4.0f + (c.r - c.g) / range;
-    h *= 60.0f;
-    if (h < 0.0f) h += 360.0f;
-    return {h, range / hi, hi};
 }
 
 TEST(DyeWaterTest, TheTankTakesTheDyesOwnHueWhateverTheClearWatersColour) {
