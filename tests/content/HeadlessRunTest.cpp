@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/RunGame.h"
+#include "tests/content/ShippedGarments.h"
 
 namespace {
 
@@ -62,22 +63,42 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
     std::filesystem::remove_all(data);
 }
 
-TEST(HeadlessRun, EveryGarmentPlaysThroughWithThreeStarsOnEveryScreenShape) {
-    // The stations are framed per shape, and their drag boxes and reach follow the picture: each
-    // shape must still let every station be finished, fully.
-    const char* shapes[] = {"1080x2520", "1080x2340", "720x1280",
-                            "1536x2048", "1280x720",  "1080x2400 --safe-insets 132,0,102,0"};
-    for (const char* garment : {"Clothes/00_Shirt", "Clothes/01_Jeans", "Clothes/02_Dress"})
-        for (const char* shape : shapes) {
-            SCOPED_TRACE(std::string(garment) + " at " + shape);
-            const std::string data = tempDir("shapes");
-            const Result r = run(std::string("--headless --quiet --seed 3 --max-seconds 300 --garment ") +
-                                 garment + " --size " + shape + " --data-dir " + data);
-            EXPECT_EQ(r.exitCode, 0) << r.output;
-            EXPECT_NE(r.output.find("with 3 stars"), std::string::npos) << r.output;
-            std::filesystem::remove_all(data);
-        }
+// The stations are framed per shape, and their drag boxes and reach follow the picture: each
+// shape must still let every garment's every station be finished, fully. One test a shape, so that
+// the runs spread over the test runner's jobs.
+struct ScreenShape {
+    const char* name;
+    const char* args;
+};
+const ScreenShape kShapes[] = {{"9x21", "--size 1080x2520"},
+                               {"9x19_5", "--size 1080x2340"},
+                               {"9x16", "--size 720x1280"},
+                               {"3x4", "--size 1536x2048"},
+                               {"landscape", "--size 1280x720"},
+                               {"notch_and_gesture_bar", "--size 1080x2400 --safe-insets 132,0,102,0"}};
+
+// Named in the test's output by its size rather than by its bytes.
+void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.args;
 }
+
+class EveryGarmentOnAShape : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(EveryGarmentOnAShape, PlaysThroughWithThreeStars) {
+    const ScreenShape& shape = GetParam();
+    for (const std::string& garment : thimble::testing::shippedGarments()) {
+        SCOPED_TRACE(garment + " at " + shape.args);
+        const std::string data = tempDir("shapes");
+        const Result r = run("--headless --quiet --seed 3 --max-seconds 300 --garment " + garment + " " +
+                             shape.args + " --data-dir " + data);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("with 3 stars"), std::string::npos) << r.output;
+        std::filesystem::remove_all(data);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessRun, EveryGarmentOnAShape, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return shape.param.name; });
 
 TEST(HeadlessRun, LevelsInARowGoOnFromTheSaveOfTheRunBefore) {
     const std::string data = tempDir("levels");
@@ -346,9 +367,11 @@ TEST(HeadlessRun, AChosenGarmentIsPlayedAndAnUnknownOneListsTheKnownOnes) {
     }
     const Result bad = run("--headless --garment Clothes/99_Cape --data-dir " + data);
     EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    std::string known;
+    for (const std::string& garment : thimble::testing::shippedGarments())
+        known += (known.empty() ? "" : ", ") + garment;
     EXPECT_NE(
-        bad.output.find("there is no garment Clothes/99_Cape; the Clothes folder holds Clothes/00_Shirt, "
-                        "Clothes/01_Jeans, Clothes/02_Dress"),
+        bad.output.find("there is no garment Clothes/99_Cape; the Clothes folder holds " + known + "\n"),
         std::string::npos)
         << bad.output;
     const Result both = run("--headless --shots " + data);
