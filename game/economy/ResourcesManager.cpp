@@ -229,10 +229,10 @@ UnlockableElementInfo* ResourcesManager::GetCurrentUnlockableElement() {
     return nullptr;
 }
 
-UnlockableElementInfo* ResourcesManager::GetNextUnlockableElement() {
+UnlockableElementInfo* ResourcesManager::GetNextUnlockableElement(const UnlockableElementInfo* besides) {
     const int64_t level = static_cast<int64_t>(LevelManager::currentLevel()) + 1;
     for (UnlockableElementInfo* element : unlockableElements())
-        if (element && element->unlockAtLevel > level) return element;
+        if (element && element != besides && element->unlockAtLevel > level) return element;
     return nullptr;
 }
 

@@ -93,7 +93,9 @@ struct ResourcesManager {
     /// one that finishing the running level unlocks. nullptr when there is none.
     static UnlockableElementInfo* GetCurrentUnlockableElement();
     /// The first element (by level) above currentLevel + 1: the goal after that. nullptr if none.
-    static UnlockableElementInfo* GetNextUnlockableElement();
+    /// `besides` is passed over: the end screen passes the garment just played, which a level
+    /// may bring before it unlocks (a garment chosen on the command line) and is no goal to come.
+    static UnlockableElementInfo* GetNextUnlockableElement(const UnlockableElementInfo* besides = nullptr);
     /// Whether a coming-soon category lists the item: nothing can unlock it yet.
     static bool IsComingSoon(const ItemInfo* item);
     /// A uniformly random item of items() that is still locked (despite the name) and not coming

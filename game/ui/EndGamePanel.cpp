@@ -6,6 +6,7 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SaveKeys.h"
 #include "game/economy/SetupInfo.h"
+#include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
 #include "game/levelflow/LevelSettlement.h"
@@ -71,7 +72,12 @@ void EndGamePanel::Setup() {
     if (rewardMultiplierLabel) rewardMultiplierLabel->text = "x" + std::to_string(multiplier_);
 
     if (currentUnlockItem) currentUnlockItem->Setup(ResourcesManager::GetCurrentUnlockableElement());
-    if (nextUnlockItem) nextUnlockItem->Setup(ResourcesManager::GetNextUnlockableElement());
+    // What comes up is never the garment just played.
+    const GameManager* gm = GameManager::instance();
+    const ClothingArticle* played = gm ? gm->currentClothingArticle : nullptr;
+    if (nextUnlockItem)
+        nextUnlockItem->Setup(
+            ResourcesManager::GetNextUnlockableElement(played ? played->unlockInfo : nullptr));
 
     const bool levelCoins = setup && setup->levelCoins;
     show(levelComplete, !levelCoins || subLevel == 4);

@@ -2,11 +2,14 @@
 // multiplier and banners by sub-level, the unlock setters, the counters' advance, one payout per
 // level however often the screen shows, its buttons, and the settlement as one store transaction.
 
+#include <iterator>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/UnlockableElementInfo.h"
+#include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/LevelManager.h"
 #include "tests/game/ui/ScreensFixture.h"
 
@@ -123,6 +126,89 @@ TEST_F(EndScreenTest, TheUnlockSettersShowThisLevelsElementAndTheNextOne) {
     EXPECT_FALSE(end.current->gameObject().activeSelf());
     EXPECT_EQ(end.next->nextUnlockLabel->text, "NEXT UNLOCK IN 2 LEVELS");
     EXPECT_TRUE(ResourcesManager::unlockableElements()[0]->isUnlock()) << "the jeans unlocked by level alone";
+}
+
+// Eight garments spread over the first 26 levels, each played at every level of the first 30 (the
+// command line may bring one before it unlocks): the "coming up" card names the first garment
+// still to come after this level, passing over the one just played, and hides once none is left.
+TEST_F(EndScreenTest, TheComingUpCardIsAlwaysAGarmentStillToComeAndNeverTheOneJustPlayed) {
+    const std::pair<const char*, int> wardrobe[] = {{"Shirt", 1},   {"Jeans", 3},   {"Dress", 5},
+                                                    {"Skirt", 8},   {"Shorts", 11}, {"Sweater", 15},
+                                                    {"Hoodie", 20}, {"Jacket", 26}};
+    engine::assets::MemoryFiles files = phaseFiles();
+    files["Setup/SetupInfo.json"] = setupJson(true, false);
+    for (size_t i = 0; i < std::size(wardrobe); ++i) {
+        const std::string file = "0" + std::to_string(i) + "_" + wardrobe[i].first;
+        files["UnlokableElements/" + file + ".json"] =
+            std::string(R"({"id": ")") + wardrobe[i].first + R"(", "elementName": ")" + wardrobe[i].first +
+            R"(", "unlockAtLevel": )" + std::to_string(wardrobe[i].second) + "}";
+        files["Clothes/" + file + ".json"] = garmentJson(shirtPhases(), "UnlokableElements/" + file);
+    }
+    useContent(std::move(files));
+    const std::vector<ClothingArticle*> garments =
+        engine::assets::database().loadAll<ClothingArticle>("Clothes");
+    ASSERT_EQ(garments.size(), std::size(wardrobe));
+
+    // What the cards show: the name, or "-" for a hidden card, with the levels to go.
+    const auto card = [](const UnlockItemSetter* setter) {
+        if (!setter->gameObject().activeSelf()) return std::string("-");
+        return setter->itemNameLabel->text + " " +
+               (setter->nextUnlockLabel->gameObject().activeSelf() ? setter->nextUnlockLabel->text
+                                                                   : setter->unlockLabel->text);
+    };
+    struct Seen {
+        int level;
+        const char* played;
+        const char* current;
+        const char* next;
+    };
+    const Seen spotChecks[] = {
+        {1, "Shirt", "-", "Jeans NEXT UNLOCK IN 1 LEVELS"},
+        {1, "Jeans", "-", "Dress NEXT UNLOCK IN 3 LEVELS"},
+        {2, "Jeans", "Jeans UNLOCKED", "Dress NEXT UNLOCK IN 2 LEVELS"},
+        {2, "Shirt", "Jeans UNLOCKED", "Dress NEXT UNLOCK IN 2 LEVELS"},
+        {19, "Hoodie", "Hoodie UNLOCKED", "Jacket NEXT UNLOCK IN 6 LEVELS"},
+        {20, "Jacket", "-", "-"},
+        {24, "Shirt", "-", "Jacket NEXT UNLOCK IN 1 LEVELS"},
+        {25, "Skirt", "Jacket UNLOCKED", "-"},
+        {30, "Jacket", "-", "-"},
+    };
+    std::map<std::pair<int, std::string>, const Seen*> checks;
+    for (const Seen& s : spotChecks) checks[{s.level, s.played}] = &s;
+
+    for (int level = 1; level <= 30; ++level)
+        for (size_t g = 0; g < garments.size(); ++g) {
+            const std::string played = wardrobe[g].first;
+            SCOPED_TRACE(played + " played at level " + std::to_string(level));
+            runtime.scenes().unloadAll();
+            clearStatics();
+            save().deleteAll();
+            save().setInt("currentLevel", level);
+            startWithScreens([&](engine::Scene&) { manager->currentClothingArticle = garments[g]; });
+            finishLevel(3);
+            ASSERT_EQ(manager->currentClothingArticle, garments[g]);
+            if (const auto it = checks.find({level, played}); it != checks.end()) {
+                EXPECT_EQ(card(end.current), it->second->current);
+                EXPECT_EQ(card(end.next), it->second->next);
+            }
+            // Every garment that unlocks after this level's own, but the one played, is still to
+            // come; the card shows the earliest of them, and hides when there is none.
+            int earliest = 0;
+            for (const auto& [name, at] : wardrobe)
+                if (name != played && at > level + 1 && (earliest == 0 || at < earliest)) earliest = at;
+            const UnlockableElementInfo* next = end.next->element();
+            if (earliest == 0) {
+                EXPECT_EQ(next, nullptr) << next->elementName;
+                EXPECT_FALSE(end.next->gameObject().activeSelf());
+                continue;
+            }
+            ASSERT_NE(next, nullptr);
+            EXPECT_TRUE(end.next->gameObject().activeSelf());
+            EXPECT_NE(next, garments[g]->unlockInfo);
+            EXPECT_EQ(next->unlockAtLevel, earliest) << next->elementName;
+            EXPECT_FALSE(next->isUnlock()) << next->elementName << " is unlocked already";
+            EXPECT_EQ(end.next->unlockLabel->text, "BLOCKED");
+        }
 }
 
 TEST_F(EndScreenTest, ALevelIsPaidOnceHoweverOftenItsScreenIsShown) {
