@@ -3,19 +3,26 @@
 tools/make_styling.py, with the pattern textures), the garments' icons and the notification icons as
 PNG files under content/resources/Sprites.
 
+A garment's icon is drawn from its data rather than by hand: for each Clothes/*.json, its shape's
+outline (Shapes/<X>.json; a garment naming no shape is the T-shirt), filled with its MainColor under
+a rim of its DarkColor, with the hems, seams and buttons of its detail map, written to the path its
+unlock element's "icon" names. Adding a garment's data and running this draws its icon.
+
 Everything is drawn from signed-distance shapes with 4x4 supersampling, so the edges are soft at
 any size. Run it again after changing a shape: python3 tools/make_icons.py
 (names given as arguments redraw only the drawings whose names contain one of them, for example
 python3 tools/make_icons.py deco_bow).
 Only the standard library is used.
 """
+import json
 import math
 import os
 import struct
 import sys
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources", "Sprites")
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources")
+ROOT = os.path.join(CONTENT, "Sprites")
 
 
 def write_png(path, w, h, rgba):
@@ -131,6 +138,8 @@ def paint(size, layers, ss=4):
                     col = (0.0, 0.0, 0.0, 0.0)
                     for shape, c in layers:
                         if shape(x, y) <= 0:
+                            if callable(c):
+                                c = c(x, y)
                             a = c[3]
                             col = tuple(c[k] * a + col[k] * (1 - a) for k in range(3)) + (a + col[3] * (1 - a),)
                     for k in range(4):
@@ -425,27 +434,9 @@ def speech_bubble(tail_right):
     return [(shape, rgb("d9c2b4")), (lambda x, y: shape(x, y) + 0.022, WHITE)]
 
 
-# Garments (the end screen's unlockable elements) and the reward screens' glyphs.
-DENIM, DENIM_DARK, SKY, SKY_DARK = rgb("5b86c9"), rgb("3f66a3"), rgb("8ccbf5"), rgb("5ea6d6")
-
-
+# The reward screens' glyphs.
 def reward_icons():
     out = {}
-    shirt = union(rounded_rect(0.30, 0.24, 0.70, 0.90, 0.06),
-                  segment(0.33, 0.28, 0.14, 0.50, 0.08), segment(0.67, 0.28, 0.86, 0.50, 0.08))
-    collar = union(triangle((0.40, 0.22), (0.50, 0.40), (0.60, 0.22)))
-    out["Garments/shirt"] = [(lambda x, y: shirt(x, y) - 0.025, SKY_DARK), (shirt, SKY), (collar, WHITE),
-                             *[(circle(0.5, cy, 0.025), SKY_DARK) for cy in (0.52, 0.64, 0.76)]]
-    jeans = union(rounded_rect(0.28, 0.14, 0.72, 0.36, 0.04),
-                  rounded_rect(0.28, 0.30, 0.49, 0.90, 0.05), rounded_rect(0.51, 0.30, 0.72, 0.90, 0.05))
-    out["Garments/jeans"] = [(lambda x, y: jeans(x, y) - 0.025, DENIM_DARK), (jeans, DENIM),
-                             (rounded_rect(0.28, 0.14, 0.72, 0.21, 0.02), DENIM_DARK),
-                             (circle(0.5, 0.18, 0.025), GOLD)]
-    dress = union(triangle((0.50, 0.34), (0.16, 0.90), (0.84, 0.90)),
-                  rounded_rect(0.36, 0.22, 0.64, 0.50, 0.06),
-                  segment(0.40, 0.24, 0.38, 0.08, 0.025), segment(0.60, 0.24, 0.62, 0.08, 0.025))
-    out["Garments/dress"] = [(lambda x, y: dress(x, y) - 0.025, rgb("c9504d")), (dress, CORAL),
-                             (rounded_rect(0.34, 0.44, 0.66, 0.50, 0.02), WHITE)]
     play = triangle((0.40, 0.30), (0.40, 0.70), (0.72, 0.50))
     out["Icons/video"] = [(subtract(rounded_rect(0.12, 0.22, 0.88, 0.78, 0.12), play), WHITE)]
     box = rounded_rect(0.16, 0.42, 0.84, 0.90, 0.05)
@@ -457,6 +448,133 @@ def reward_icons():
     shackle = subtract(ring(0.5, 0.40, 0.17, 0.08), lambda x, y: 0.42 - y)
     out["Icons/lock"] = [(union(shackle, rounded_rect(0.24, 0.40, 0.76, 0.86, 0.08)), WHITE),
                          (circle(0.5, 0.60, 0.06), rgb("b8a8a0")), (rounded_rect(0.47, 0.60, 0.53, 0.74, 0.02), rgb("b8a8a0"))]
+    return out
+
+
+# ---- garments: drawn from their data ----
+def read_png(path):
+    """Width, height and straight RGBA bytes of an 8-bit RGB or RGBA PNG without interlacing."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, w = 8, b"", 0
+    while pos < len(data):
+        n, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if tag == b"IHDR":
+            w, h, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or kind not in (2, 6) or interlace:
+                raise ValueError(path + ": only 8-bit RGB or RGBA pictures without interlacing are read")
+            bpp = 4 if kind == 6 else 3
+        elif tag == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw, stride, out, prev = zlib.decompress(idat), w * bpp, bytearray(), bytearray(w * bpp)
+    for y in range(h):
+        kind_, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = row[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if kind_ == 1:
+                row[i] = (row[i] + a) & 255
+            elif kind_ == 2:
+                row[i] = (row[i] + b) & 255
+            elif kind_ == 3:
+                row[i] = (row[i] + (a + b) // 2) & 255
+            elif kind_ == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = row
+        for x in range(w):
+            out += row[x * bpp:x * bpp + 3] + (bytes([row[x * bpp + 3]]) if bpp == 4 else b"\xff")
+    return w, h, out
+
+
+def outline_shape(pts, to_outline, scale):
+    """Signed distance to a simple polygon given in the outline's units (y up), for icon points:
+    `to_outline` maps an icon point there, and `scale` turns outline units into icon units. The
+    last point's distance is kept, since a garment's rim and fill ask for the same points in turn."""
+    edges = [(pts[i], pts[(i + 1) % len(pts)]) for i in range(len(pts))]
+    last = [None, 0.0]
+
+    def d(x, y):
+        if last[0] == (x, y):
+            return last[1]
+        px, py = to_outline(x, y)
+        best, inside = 1e9, False
+        for (ax, ay), (bx, by) in edges:
+            vx, vy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
+            best = min(best, math.hypot(px - ax - vx * t, py - ay - vy * t))
+            if (ay > py) != (by > py) and px < vx * (py - ay) / vy + ax:
+                inside = not inside
+        last[0], last[1] = (x, y), (-best if inside else best) * scale
+        return last[1]
+    return d
+
+
+def mix(a, b, t):
+    return tuple(a[k] + (b[k] - a[k]) * t for k in range(3)) + (1.0,)
+
+
+def garment_icon(outline, main, dark, thread, detail=None):
+    """A garment seen from the front: its outline fitted into the icon, a rim of its dark colour
+    around its main colour, and, from its detail map (r: hems and seams, g: stitches, b: soft
+    shading, over the outline's bounds), its hems, seams and buttons drawn darker, its stitches in
+    its thread's colour and its edges rounded off."""
+    lo_x, hi_x = min(p[0] for p in outline), max(p[0] for p in outline)
+    lo_y, hi_y = min(p[1] for p in outline), max(p[1] for p in outline)
+    span = 0.84  # of the icon, for the outline's larger side; the rim and a margin stay around it
+    scale = span / max(hi_x - lo_x, hi_y - lo_y)
+    cx, cy = (lo_x + hi_x) / 2, (lo_y + hi_y) / 2
+
+    def to_outline(x, y):
+        return cx + (x - 0.5) / scale, cy - (y - 0.5) / scale
+    shape = outline_shape(outline, to_outline, scale)
+    rim = mix(main, dark, 0.7)
+
+    def fill(x, y):
+        if not detail:
+            return main
+        w, h, px = detail
+        ox, oy = to_outline(x, y)
+        u, v = (ox - lo_x) / (hi_x - lo_x), (oy - lo_y) / (hi_y - lo_y)
+        i = min(w - 1, max(0, int(u * w))) + min(h - 1, max(0, int((1.0 - v) * h))) * w
+        seam, stitch, shade = px[i * 4] / 255, px[i * 4 + 1] / 255, px[i * 4 + 2] / 255
+        lit = mix(main, WHITE, 0.12)
+        cloth = mix(mix(lit, main, 1.0 - shade), dark, 0.8 * (1.0 - seam))
+        return mix(cloth, thread, 0.8 * (1.0 - stitch))
+    return [(offset(shape, 0.03), rim), (shape, fill)]
+
+
+def garment_icons():
+    """Every garment's icon, by the path its unlock element names; garments without one have none."""
+    out = {}
+    folder = os.path.join(CONTENT, "Clothes")
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".json"):
+            continue
+        with open(os.path.join(folder, file)) as f:
+            garment = json.load(f)
+        if "unlockInfo" not in garment:
+            print("no icon for Clothes/" + file + ": it names no unlockInfo")
+            continue
+        with open(os.path.join(CONTENT, garment["unlockInfo"] + ".json")) as f:
+            icon = json.load(f).get("icon", "")
+        if not icon.startswith("Sprites/"):
+            print("no icon for Clothes/" + file + ": " + garment["unlockInfo"] + " names no Sprites/ icon")
+            continue
+        with open(os.path.join(CONTENT, garment.get("shape", "Shapes/Shirt") + ".json")) as f:
+            shape = json.load(f)
+        detail = None
+        if shape.get("detailTexture"):
+            picture = os.path.join(CONTENT, shape["detailTexture"] + ".png")
+            if os.path.exists(picture):
+                detail = read_png(picture)
+        main = tuple(garment.get("MainColor", (0.8, 0.8, 0.8, 1.0)))
+        dark = tuple(garment.get("DarkColor", mix(main, (0, 0, 0, 1), 0.5)))
+        thread = tuple(garment.get("ThreadColor", WHITE))
+        out[icon[len("Sprites/"):]] = garment_icon([tuple(p) for p in shape["outline"]], main, dark, thread,
+                                                   detail)
     return out
 
 
@@ -481,7 +599,8 @@ def main():
 
     def chosen(name):
         return not wanted or any(w in name for w in wanted)
-    for name, layers in list(icons().items()) + list(reward_icons().items()) + list(more_icons().items()):
+    drawings = list(icons().items()) + list(reward_icons().items()) + list(more_icons().items())
+    for name, layers in drawings + list(garment_icons().items()):
         if not chosen(name):
             continue
         write_png(os.path.join(ROOT, name + ".png"), 96, 96, paint(96, layers))
