@@ -10,7 +10,11 @@ out="${1:-/tmp/thimble-review}"
 exe="${THIMBLE:-$root/build/app/thimble}"
 seed="${SEED:-3}"
 jobs="${JOBS:-3}"
-garments=(Clothes/00_Shirt Clothes/01_Jeans Clothes/02_Dress)
+# Every garment the content holds, in its folder's order.
+garments=()
+for file in "$root"/content/resources/Clothes/*.json; do
+    garments+=("Clothes/$(basename "$file" .json)")
+done
 sizes=(1080x2520 1080x2340 720x1280 1536x2048)
 
 if [[ ! -x "$exe" ]]; then
