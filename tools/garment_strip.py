@@ -2,7 +2,9 @@
 """Makes the README's wardrobe picture (docs/pictures/wardrobe.png): every garment of
 content/resources/Clothes before and after its repair, side by side under its name.
 
-Each garment's level is played in the window with --shots at a fixed seed and size. "Before" is
+Each garment's level is played in the window with --shots at a fixed size and seed: SEED for the
+first garment, one more for each after it, so that the orders (colour and sticker) vary along the
+strip and repeat run to run. "Before" is
 the garment as it comes in, torn and dirty: the begin picture of the first sewing prompt (or, for a
 garment without sewing, of the first sewing or washing phase). "After" is the mended garment: the
 end picture of its last station before the shop's farewell. Both are cropped to the garment, found
@@ -175,6 +177,8 @@ def main():
     jobs = os.environ.get("JOBS", "2")
     if not os.access(exe, os.X_OK):
         fail("no game at %s (build it first, or set THIMBLE)" % exe)
+    if not seed.isdigit():
+        fail("SEED must be a whole number, not '%s'" % seed)
     if not jobs.isdigit() or int(jobs) < 1:
         fail("JOBS must be a positive number, not '%s'" % jobs)
     wardrobe = garments()
@@ -184,7 +188,8 @@ def main():
         print("garment_strip: playing %d garments at %s, %s at a time" % (len(wardrobe), size, jobs))
         shots = {g: os.path.join(work, g.replace("/", "_")) for g, _ in wardrobe}
         with ThreadPoolExecutor(int(jobs)) as pool:
-            list(pool.map(lambda g: play(exe, g, shots[g], size, seed), [g for g, _ in wardrobe]))
+            list(pool.map(lambda i: play(exe, wardrobe[i][0], shots[wardrobe[i][0]], size, str(int(seed) + i)),
+                          range(len(wardrobe))))
         rows = []
         for garment, name in wardrobe:
             before, after = pick(shots[garment], garment)
