@@ -65,7 +65,9 @@ def play(exe, garment, shots, size, seed):
 def pick(shots, garment):
     """The before and after pictures of one level's shots."""
     files = sorted(os.listdir(shots))
-    phase = lambda f: f.split("_", 1)[1].rsplit("_", 1)[0]  # noqa: E731  "03_Sewing_1_begin.png" -> "Sewing_1"
+
+    def phase(file):  # "03_Sewing_1_begin.png" -> "Sewing_1"
+        return file.split("_", 1)[1].rsplit("_", 1)[0]
     begins = [f for f in files if f.endswith("_begin.png")]
     ends = [f for f in files if f.endswith("_end.png") and phase(f) not in ("End", "Intro", "Order")]
     before = next((f for prefix in ("IntroSewing_", "Sewing_", "Cleaning") for f in begins
@@ -90,6 +92,8 @@ def garment_box(picture):
         return min(sum(abs(c[k] - t[k]) for k in range(3)) for t in table) > by
     # Above and below the table lies the interface (a button or a bar may share its colour).
     rows = [y for y in range(h) if sum(not unlike(px[x, y]) for x in range(w)) > w // 4]
+    if not rows:
+        return None, table[0]
     top, bottom = min(rows), max(rows)
     seen, best = set(), []
     for y0 in range(top, bottom + 1):
