@@ -66,6 +66,8 @@ TEST(HeadlessRun, PlaysOneLevelToItsEndAndTracesIt) {
 // The stations are framed per shape, and their drag boxes and reach follow the picture: each
 // shape must still let every garment's every station be finished, fully. One test a shape, so that
 // the runs spread over the test runner's jobs.
+namespace {
+
 struct ScreenShape {
     const char* name;
     const char* args;
@@ -83,6 +85,8 @@ void PrintTo(const ScreenShape& shape, std::ostream* out) {
 }
 
 class EveryGarmentOnAShape : public ::testing::TestWithParam<ScreenShape> {};
+
+}  // namespace
 
 TEST_P(EveryGarmentOnAShape, PlaysThroughWithThreeStars) {
     const ScreenShape& shape = GetParam();
