@@ -303,6 +303,90 @@ def dress_look():
         ])
 
 
+def knitwear_of(look, detail, bands=(), cords=(), shadows=()):
+    """Adds to a detail map what a knitted or casual garment has besides: ribbed bands whose ribs run
+    along a direction (cuffs and hem bands, whichever way they lie), cords (drawstrings: a dark edge
+    with a rounder, lighter core) and shadowed areas (the inside of a hood, of a collar)."""
+    def at(u, v):
+        seam, stitch, shade = detail(u, v)
+        x, y = look.point(u, v)
+        for poly, (dx, dy) in bands:
+            if poly_sdf(poly, x, y) < 0:
+                across = (x * dy - y * dx) / math.hypot(dx, dy)
+                seam = min(seam, 0.8 + 0.2 * abs(math.sin(across * 150.0)))
+        for pts, width in cords:
+            d = polyline_dist(pts, x, y)
+            if d < width:
+                seam = min(seam, 0.5 + 0.35 * (1.0 - (d / width) ** 2))
+        for poly, depth, soft in shadows:
+            shade -= depth * (1.0 - smoothstep(-soft, soft, poly_sdf(poly, x, y)))
+        return seam, stitch, shade
+    return at
+
+
+def mirrored(pts):
+    return [(-x, y) for x, y in pts]
+
+
+# The hoodie's parts, in its outline's units (Shapes/Hoodie.json): the right sleeve's cuff corners,
+# the hood's opening and the kangaroo pocket; the left side is their mirror.
+HOODIE_CUFF = [(0.765, -0.453), (0.82, -0.571), (0.956, -0.508), (0.901, -0.39)]
+HOODIE_SLEEVE = (0.423, -0.906)  # down the sleeve
+HOODIE_HOOD = [(0.03, 0.42), (-0.13, 0.50), (-0.20, 0.60), (-0.21, 0.70), (-0.16, 0.78), (-0.08, 0.815),
+               (0.0, 0.82), (0.08, 0.815), (0.16, 0.78), (0.21, 0.70), (0.20, 0.60), (0.13, 0.50), (-0.03, 0.42)]
+HOODIE_POCKET = [(-0.36, -0.64), (0.36, -0.64), (0.36, -0.46), (0.22, -0.22), (-0.22, -0.22), (-0.36, -0.46)]
+
+
+def hoodie_look_parts():
+    out = load_outline("Hoodie")
+    band_top = -0.74
+    pocket = HOODIE_POCKET
+    look = Look(
+        out,
+        # The pocket's hand openings are folded and stitched; the cuffs' and the band's seams.
+        hems=[(pocket[2], pocket[3]), (pocket[4], pocket[5]),
+              inset_line((-0.43, -0.86), (0.43, -0.86), (0, 0), 0.02)],
+        rib=HOODIE_HOOD,
+        seams=[((-0.45, band_top), (0.45, band_top)),
+               (HOODIE_CUFF[0], HOODIE_CUFF[3]), (mirrored(HOODIE_CUFF)[0], mirrored(HOODIE_CUFF)[3]),
+               (pocket[0], pocket[1]), (pocket[1], pocket[2]), (pocket[5], pocket[0]), (pocket[3], pocket[4]),
+               ((0.555, 0.385), (0.48, 0.03)), ((-0.555, 0.385), (-0.48, 0.03)),  # armholes
+               ((0.514, 0.045), (0.775, -0.42)), ((-0.514, 0.045), (-0.775, -0.42)),  # under the arms
+               ((0.435, -0.72), (0.435, 0.0)), ((-0.435, -0.72), (-0.435, 0.0))],  # the sides
+        # Eyelets for the drawstrings and their tips.
+        dots=[(0.06, 0.47, 0.016), (-0.06, 0.47, 0.016), (0.085, 0.15, 0.02), (-0.075, 0.19, 0.02)],
+        folds=[(0.0, 0.44, 0.02, 0.003, 0.10), (0.0, -0.70, 0.08, 0.001, 0.06),
+               (0.46, 0.02, 0.002, 0.01, 0.06), (-0.46, 0.02, 0.002, 0.01, 0.06),
+               (0.0, -0.24, 0.03, 0.0008, 0.06)],  # under the pocket's top edge
+        pleats=[((0.30, -0.42), (0.22, -0.26), 0.02, 0.10), ((-0.30, -0.42), (-0.22, -0.26), 0.02, 0.10)],
+        creases=[
+            ((-0.36, 0.26), (-0.08, -0.02), 0.028, 0.9), ((0.38, 0.20), (0.12, -0.08), 0.028, 0.9),
+            ((-0.30, -0.04), (0.24, -0.12), 0.022, 0.6), ((0.10, 0.34), (0.30, 0.08), 0.020, 0.6),
+            ((0.62, -0.14), (0.80, -0.20), 0.020, 0.8), ((-0.62, -0.14), (-0.80, -0.20), 0.020, 0.8),
+            ((0.66, -0.26), (0.84, -0.30), 0.018, 0.6), ((-0.64, -0.22), (-0.82, -0.28), 0.018, 0.6),
+            ((0.56, 0.16), (0.66, 0.06), 0.018, 0.5), ((-0.56, 0.18), (-0.66, 0.08), 0.018, 0.5),
+            ((-0.30, -0.36), (0.30, -0.52), 0.022, 0.6), ((-0.40, -0.68), (0.20, -0.66), 0.016, 0.4),
+            ((-0.14, 0.70), (0.10, 0.62), 0.018, 0.4),
+        ])
+    extras = dict(
+        bands=[([(-0.43, -0.86), (0.43, -0.86), (0.45, band_top), (-0.45, band_top)], (0.0, 1.0)),
+               (HOODIE_CUFF, HOODIE_SLEEVE), (mirrored(HOODIE_CUFF), (-HOODIE_SLEEVE[0], HOODIE_SLEEVE[1]))],
+        # The drawstrings hang from the eyelets by the hood's crossing, a little apart and uneven.
+        cords=[([(0.06, 0.47), (0.07, 0.36), (0.08, 0.24), (0.085, 0.15)], 0.014),
+               ([(-0.06, 0.47), (-0.065, 0.38), (-0.07, 0.28), (-0.075, 0.19)], 0.014)],
+        shadows=[(HOODIE_HOOD[1:-1] + [(0.0, 0.45)], 0.22, 0.03)])
+    return look, extras
+
+
+def hoodie_detail():
+    look, extras = hoodie_look_parts()
+    return knitwear_of(look, detail_of(look), **extras)
+
+
+def hoodie_look():
+    return hoodie_look_parts()[0]
+
+
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
 def blot(seed):
     rnd = random.Random(seed)
@@ -401,6 +485,8 @@ def drawings():
         "Textures/Garments/jeans_creases": (256, lambda: grey(256, creases_of(jeans_look()))),
         "Textures/Garments/dress_detail": (256, lambda: rgb_picture(256, detail_of(dress_look()))),
         "Textures/Garments/dress_creases": (256, lambda: grey(256, creases_of(dress_look()))),
+        "Textures/Garments/hoodie_detail": (256, lambda: rgb_picture(256, hoodie_detail())),
+        "Textures/Garments/hoodie_creases": (256, lambda: grey(256, creases_of(hoodie_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),
