@@ -387,6 +387,78 @@ def hoodie_look():
     return hoodie_look_parts()[0]
 
 
+def tailored_of(look, detail, buttons=(), shadows=()):
+    """Adds buttons (a disc with a darker rim) and shadowed areas to a tailored garment's detail map."""
+    def at(u, v):
+        seam, stitch, shade = detail(u, v)
+        x, y = look.point(u, v)
+        for cx, cy, r in buttons:
+            d = math.hypot(x - cx, y - cy)
+            if d < r:
+                rim = smoothstep(r * 0.55, r * 0.8, d)
+                seam = min(seam, 0.62 - 0.2 * rim)
+        for poly, depth, soft in shadows:
+            shade -= depth * (1.0 - smoothstep(-soft, soft, poly_sdf(poly, x, y)))
+        return seam, stitch, shade
+    return at
+
+
+# The jacket's parts on its right side, in its outline's units (Shapes/Jacket.json); the left side
+# is their mirror. The lapel runs from the collar's corner out to its notch and peak and down to
+# where the fronts cross; between the lapels the inside of the collar shows.
+JACKET_LAPEL = [(0.235, 0.77), (0.31, 0.58), (0.26, 0.555), (0.335, 0.50), (-0.02, 0.20)]
+JACKET_V = [(0.0, 0.78), (0.12, 0.765), (-0.015, 0.205), (-0.12, 0.765)]
+JACKET_FLAP = [(0.13, -0.30), (0.39, -0.30), (0.39, -0.385), (0.37, -0.40), (0.15, -0.40), (0.13, -0.385)]
+
+
+def jacket_look_parts():
+    out = load_outline("Jacket")
+    lapels = [JACKET_LAPEL, mirrored(JACKET_LAPEL)]
+    flaps = [JACKET_FLAP, mirrored(JACKET_FLAP)]
+    hems = [((0.0, -0.81), (0.52, -0.81)), ((-0.52, -0.81), (-0.11, -0.81)),
+            ((-0.035, 0.17), (-0.035, -0.76)),  # the front's edge
+            ((0.20, 0.27), (0.38, 0.29)), ((0.20, 0.235), (0.38, 0.255)),  # the breast pocket's welt
+            ((0.836, -0.346), (0.638, -0.399)), ((-0.836, -0.346), (-0.638, -0.399))]  # the cuffs
+    for lapel in lapels:
+        hems += [(lapel[i], lapel[i + 1]) for i in range(len(lapel) - 1)]
+    for flap in flaps:
+        hems += [(flap[i], flap[i + 1]) for i in range(1, len(flap) - 1)] + [(flap[-1], flap[0])]
+    seams = [((0.534, 0.473), (0.754, -0.348)), ((-0.534, 0.473), (-0.754, -0.348)),  # the sleeves' seams
+             ((0.575, 0.59), (0.502, 0.12)), ((-0.575, 0.59), (-0.502, 0.12)),  # armholes
+             ((0.46, -0.80), (0.45, 0.06)), ((-0.46, -0.80), (-0.45, 0.06)),  # the sides
+             ((0.26, 0.555), (0.17, 0.60)), ((-0.26, 0.555), (-0.17, 0.60)),  # where collar meets lapel
+             (JACKET_FLAP[0], JACKET_FLAP[1]), (mirrored(JACKET_FLAP)[0], mirrored(JACKET_FLAP)[1])]
+    look = Look(
+        out, hems=hems, seams=seams,
+        dots=[(0.775, -0.311, 0.014), (0.736, -0.321, 0.014), (-0.775, -0.311, 0.014), (-0.736, -0.321, 0.014)],
+        folds=[(0.49, 0.09, 0.002, 0.012, 0.06), (-0.49, 0.09, 0.002, 0.012, 0.06),
+               (0.0, 0.70, 0.004, 0.002, 0.08)],
+        # The lapels and the flaps cast a little shadow on the cloth below them.
+        pleats=[((0.345, 0.49), (0.0, 0.18), 0.012, 0.12), ((-0.345, 0.49), (0.0, 0.18), 0.012, 0.12),
+                ((0.15, -0.412), (0.37, -0.412), 0.012, 0.10), ((-0.15, -0.412), (-0.37, -0.412), 0.012, 0.10)],
+        creases=[
+            ((0.55, 0.02), (0.72, -0.04), 0.018, 0.8), ((-0.55, 0.02), (-0.72, -0.04), 0.018, 0.8),
+            ((0.57, -0.08), (0.75, -0.12), 0.016, 0.6), ((-0.57, -0.10), (-0.75, -0.14), 0.016, 0.6),
+            ((0.55, 0.30), (0.65, 0.26), 0.016, 0.5), ((-0.55, 0.30), (-0.65, 0.26), 0.016, 0.5),
+            ((0.10, 0.06), (0.40, -0.20), 0.026, 0.9), ((-0.10, 0.04), (-0.40, -0.22), 0.026, 0.9),
+            ((-0.38, 0.40), (-0.20, 0.10), 0.022, 0.6), ((0.36, 0.16), (0.20, -0.06), 0.020, 0.5),
+            ((-0.40, -0.56), (0.36, -0.62), 0.022, 0.7), ((0.08, -0.50), (0.40, -0.70), 0.018, 0.5),
+            ((-0.34, -0.12), (-0.10, -0.30), 0.018, 0.5),
+        ])
+    extras = dict(buttons=[(0.0, 0.08, 0.032), (0.0, -0.18, 0.032), (0.0, -0.44, 0.032)],
+                  shadows=[(JACKET_V, 0.22, 0.02)])
+    return look, extras
+
+
+def jacket_detail():
+    look, extras = jacket_look_parts()
+    return tailored_of(look, detail_of(look), **extras)
+
+
+def jacket_look():
+    return jacket_look_parts()[0]
+
+
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
 def blot(seed):
     rnd = random.Random(seed)
@@ -487,6 +559,8 @@ def drawings():
         "Textures/Garments/dress_creases": (256, lambda: grey(256, creases_of(dress_look()))),
         "Textures/Garments/hoodie_detail": (256, lambda: rgb_picture(256, hoodie_detail())),
         "Textures/Garments/hoodie_creases": (256, lambda: grey(256, creases_of(hoodie_look()))),
+        "Textures/Garments/jacket_detail": (256, lambda: rgb_picture(256, jacket_detail())),
+        "Textures/Garments/jacket_creases": (256, lambda: grey(256, creases_of(jacket_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),
