@@ -5,9 +5,9 @@ content/resources:
   Textures/Fabric/plain, twill, knit   weave tiles (grey, 0.5 is the cloth's own shade), repeated
                                        across a garment by its fabric material
   Textures/Garments/<g>_detail         for each garment shape's outline (Shapes/<G>.json: shirt,
-                                       jeans, dress), mapped over its bounds: r seams and hems (1
-                                       where there are none), g stitches (1 where there are none),
-                                       b soft shading
+                                       jeans, dress, hoodie, jacket), mapped over its bounds: r
+                                       seams, hems, cords and buttons (1 where there are none), g
+                                       stitches (1 where there are none), b soft shading
   Textures/Garments/<g>_creases        the same mapping: creases lit from the upper left (0.5 flat)
   Sprites/Stains/blot_0 .. blot_2      stains: white with a darker rim, tinted by the garment's
                                        stain colour
