@@ -5,9 +5,9 @@ content/resources:
   Textures/Fabric/plain, twill, knit   weave tiles (grey, 0.5 is the cloth's own shade), repeated
                                        across a garment by its fabric material
   Textures/Garments/<g>_detail         for each garment shape's outline (Shapes/<G>.json: shirt,
-                                       jeans, dress), mapped over its bounds: r seams and hems (1
-                                       where there are none), g stitches (1 where there are none),
-                                       b soft shading
+                                       jeans, dress, hoodie, jacket), mapped over its bounds: r
+                                       seams, hems, cords and buttons (1 where there are none), g
+                                       stitches (1 where there are none), b soft shading
   Textures/Garments/<g>_creases        the same mapping: creases lit from the upper left (0.5 flat)
   Sprites/Stains/blot_0 .. blot_2      stains: white with a darker rim, tinted by the garment's
                                        stain colour
@@ -303,6 +303,162 @@ def dress_look():
         ])
 
 
+def knitwear_of(look, detail, bands=(), cords=(), shadows=()):
+    """Adds to a detail map what a knitted or casual garment has besides: ribbed bands whose ribs run
+    along a direction (cuffs and hem bands, whichever way they lie), cords (drawstrings: a dark edge
+    with a rounder, lighter core) and shadowed areas (the inside of a hood, of a collar)."""
+    def at(u, v):
+        seam, stitch, shade = detail(u, v)
+        x, y = look.point(u, v)
+        for poly, (dx, dy) in bands:
+            if poly_sdf(poly, x, y) < 0:
+                across = (x * dy - y * dx) / math.hypot(dx, dy)
+                seam = min(seam, 0.8 + 0.2 * abs(math.sin(across * 150.0)))
+        for pts, width in cords:
+            d = polyline_dist(pts, x, y)
+            if d < width:
+                seam = min(seam, 0.5 + 0.35 * (1.0 - (d / width) ** 2))
+        for poly, depth, soft in shadows:
+            shade -= depth * (1.0 - smoothstep(-soft, soft, poly_sdf(poly, x, y)))
+        return seam, stitch, shade
+    return at
+
+
+def mirrored(pts):
+    return [(-x, y) for x, y in pts]
+
+
+# The hoodie's parts, in its outline's units (Shapes/Hoodie.json): the right sleeve's cuff corners,
+# the hood's opening and the kangaroo pocket; the left side is their mirror.
+HOODIE_CUFF = [(0.675, -0.446), (0.719, -0.563), (0.86, -0.509), (0.815, -0.392)]
+HOODIE_SLEEVE = (0.358, -0.934)  # down the sleeve
+HOODIE_HOOD = [(0.03, 0.42), (-0.13, 0.50), (-0.20, 0.60), (-0.21, 0.70), (-0.16, 0.78), (-0.08, 0.815),
+               (0.0, 0.82), (0.08, 0.815), (0.16, 0.78), (0.21, 0.70), (0.20, 0.60), (0.13, 0.50), (-0.03, 0.42)]
+HOODIE_POCKET = [(-0.36, -0.64), (0.36, -0.64), (0.36, -0.46), (0.22, -0.22), (-0.22, -0.22), (-0.36, -0.46)]
+
+
+def hoodie_look_parts():
+    out = load_outline("Hoodie")
+    band_top = -0.74
+    pocket = HOODIE_POCKET
+    look = Look(
+        out,
+        # The pocket's hand openings are folded and stitched; the cuffs' and the band's seams.
+        hems=[(pocket[2], pocket[3]), (pocket[4], pocket[5]),
+              inset_line((-0.42, -0.86), (0.42, -0.86), (0, 0), 0.02)],
+        rib=HOODIE_HOOD,
+        seams=[((-0.44, band_top), (0.44, band_top)),
+               (HOODIE_CUFF[0], HOODIE_CUFF[3]), (mirrored(HOODIE_CUFF)[0], mirrored(HOODIE_CUFF)[3]),
+               (pocket[0], pocket[1]), (pocket[1], pocket[2]), (pocket[5], pocket[0]), (pocket[3], pocket[4]),
+               ((0.525, 0.385), (0.467, 0.012)), ((-0.525, 0.385), (-0.467, 0.012)),  # armholes
+               ((0.501, 0.02), (0.69, -0.411)), ((-0.501, 0.02), (-0.69, -0.411)),  # under the arms
+               ((0.42, -0.72), (0.42, 0.0)), ((-0.42, -0.72), (-0.42, 0.0))],  # the sides
+        # Eyelets for the drawstrings and their tips.
+        dots=[(0.06, 0.47, 0.016), (-0.06, 0.47, 0.016), (0.085, 0.15, 0.02), (-0.075, 0.19, 0.02)],
+        folds=[(0.0, 0.44, 0.02, 0.003, 0.10), (0.0, -0.70, 0.08, 0.001, 0.06),
+               (0.45, 0.0, 0.002, 0.01, 0.06), (-0.45, 0.0, 0.002, 0.01, 0.06),
+               (0.0, -0.24, 0.03, 0.0008, 0.06)],  # under the pocket's top edge
+        pleats=[((0.30, -0.42), (0.22, -0.26), 0.02, 0.10), ((-0.30, -0.42), (-0.22, -0.26), 0.02, 0.10)],
+        creases=[
+            ((-0.36, 0.26), (-0.08, -0.02), 0.028, 0.9), ((0.38, 0.20), (0.12, -0.08), 0.028, 0.9),
+            ((-0.30, -0.04), (0.24, -0.12), 0.022, 0.6), ((0.10, 0.34), (0.30, 0.08), 0.020, 0.6),
+            ((0.56, -0.14), (0.73, -0.20), 0.020, 0.8), ((-0.56, -0.14), (-0.73, -0.20), 0.020, 0.8),
+            ((0.60, -0.26), (0.77, -0.30), 0.018, 0.6), ((-0.58, -0.22), (-0.75, -0.28), 0.018, 0.6),
+            ((0.53, 0.16), (0.62, 0.06), 0.018, 0.5), ((-0.53, 0.18), (-0.62, 0.08), 0.018, 0.5),
+            ((-0.30, -0.36), (0.30, -0.52), 0.022, 0.6), ((-0.40, -0.68), (0.20, -0.66), 0.016, 0.4),
+            ((-0.14, 0.70), (0.10, 0.62), 0.018, 0.4),
+        ])
+    extras = dict(
+        bands=[([(-0.42, -0.86), (0.42, -0.86), (0.44, band_top), (-0.44, band_top)], (0.0, 1.0)),
+               (HOODIE_CUFF, HOODIE_SLEEVE), (mirrored(HOODIE_CUFF), (-HOODIE_SLEEVE[0], HOODIE_SLEEVE[1]))],
+        # The drawstrings hang from the eyelets by the hood's crossing, a little apart and uneven.
+        cords=[([(0.06, 0.47), (0.07, 0.36), (0.08, 0.24), (0.085, 0.15)], 0.014),
+               ([(-0.06, 0.47), (-0.065, 0.38), (-0.07, 0.28), (-0.075, 0.19)], 0.014)],
+        shadows=[(HOODIE_HOOD[1:-1] + [(0.0, 0.45)], 0.22, 0.03)])
+    return look, extras
+
+
+def hoodie_detail():
+    look, extras = hoodie_look_parts()
+    return knitwear_of(look, detail_of(look), **extras)
+
+
+def hoodie_look():
+    return hoodie_look_parts()[0]
+
+
+def tailored_of(look, detail, buttons=(), shadows=()):
+    """Adds buttons (a disc with a darker rim) and shadowed areas to a tailored garment's detail map."""
+    def at(u, v):
+        seam, stitch, shade = detail(u, v)
+        x, y = look.point(u, v)
+        for cx, cy, r in buttons:
+            d = math.hypot(x - cx, y - cy)
+            if d < r:
+                rim = smoothstep(r * 0.55, r * 0.8, d)
+                seam = min(seam, 0.62 - 0.2 * rim)
+        for poly, depth, soft in shadows:
+            shade -= depth * (1.0 - smoothstep(-soft, soft, poly_sdf(poly, x, y)))
+        return seam, stitch, shade
+    return at
+
+
+# The jacket's parts on its right side, in its outline's units (Shapes/Jacket.json); the left side
+# is their mirror. The lapel runs from the collar's corner out to its notch and peak and down to
+# where the fronts cross; between the lapels the inside of the collar shows.
+JACKET_LAPEL = [(0.235, 0.77), (0.31, 0.58), (0.26, 0.555), (0.335, 0.50), (-0.02, 0.20)]
+JACKET_V = [(0.0, 0.78), (0.12, 0.765), (-0.015, 0.205), (-0.12, 0.765)]
+JACKET_FLAP = [(0.13, -0.30), (0.39, -0.30), (0.39, -0.385), (0.37, -0.40), (0.15, -0.40), (0.13, -0.385)]
+
+
+def jacket_look_parts():
+    out = load_outline("Jacket")
+    lapels = [JACKET_LAPEL, mirrored(JACKET_LAPEL)]
+    flaps = [JACKET_FLAP, mirrored(JACKET_FLAP)]
+    hems = [((0.0, -0.81), (0.52, -0.81)), ((-0.52, -0.81), (-0.11, -0.81)),
+            ((-0.035, 0.17), (-0.035, -0.76)),  # the front's edge
+            ((0.20, 0.27), (0.38, 0.29)), ((0.20, 0.235), (0.38, 0.255)),  # the breast pocket's welt
+            ((0.836, -0.346), (0.638, -0.399)), ((-0.836, -0.346), (-0.638, -0.399))]  # the cuffs
+    for lapel in lapels:
+        hems += [(lapel[i], lapel[i + 1]) for i in range(len(lapel) - 1)]
+    for flap in flaps:
+        hems += [(flap[i], flap[i + 1]) for i in range(1, len(flap) - 1)] + [(flap[-1], flap[0])]
+    seams = [((0.534, 0.473), (0.754, -0.348)), ((-0.534, 0.473), (-0.754, -0.348)),  # the sleeves' seams
+             ((0.575, 0.59), (0.502, 0.12)), ((-0.575, 0.59), (-0.502, 0.12)),  # armholes
+             ((0.46, -0.80), (0.45, 0.06)), ((-0.46, -0.80), (-0.45, 0.06)),  # the sides
+             ((0.26, 0.555), (0.17, 0.60)), ((-0.26, 0.555), (-0.17, 0.60)),  # where collar meets lapel
+             (JACKET_FLAP[0], JACKET_FLAP[1]), (mirrored(JACKET_FLAP)[0], mirrored(JACKET_FLAP)[1])]
+    look = Look(
+        out, hems=hems, seams=seams,
+        dots=[(0.775, -0.311, 0.014), (0.736, -0.321, 0.014), (-0.775, -0.311, 0.014), (-0.736, -0.321, 0.014)],
+        folds=[(0.49, 0.09, 0.002, 0.012, 0.06), (-0.49, 0.09, 0.002, 0.012, 0.06),
+               (0.0, 0.70, 0.004, 0.002, 0.08)],
+        # The lapels and the flaps cast a little shadow on the cloth below them.
+        pleats=[((0.345, 0.49), (0.0, 0.18), 0.012, 0.12), ((-0.345, 0.49), (0.0, 0.18), 0.012, 0.12),
+                ((0.15, -0.412), (0.37, -0.412), 0.012, 0.10), ((-0.15, -0.412), (-0.37, -0.412), 0.012, 0.10)],
+        creases=[
+            ((0.55, 0.02), (0.72, -0.04), 0.018, 0.8), ((-0.55, 0.02), (-0.72, -0.04), 0.018, 0.8),
+            ((0.57, -0.08), (0.75, -0.12), 0.016, 0.6), ((-0.57, -0.10), (-0.75, -0.14), 0.016, 0.6),
+            ((0.55, 0.30), (0.65, 0.26), 0.016, 0.5), ((-0.55, 0.30), (-0.65, 0.26), 0.016, 0.5),
+            ((0.10, 0.06), (0.40, -0.20), 0.026, 0.9), ((-0.10, 0.04), (-0.40, -0.22), 0.026, 0.9),
+            ((-0.38, 0.40), (-0.20, 0.10), 0.022, 0.6), ((0.36, 0.16), (0.20, -0.06), 0.020, 0.5),
+            ((-0.40, -0.56), (0.36, -0.62), 0.022, 0.7), ((0.08, -0.50), (0.40, -0.70), 0.018, 0.5),
+            ((-0.34, -0.12), (-0.10, -0.30), 0.018, 0.5),
+        ])
+    extras = dict(buttons=[(0.0, 0.08, 0.032), (0.0, -0.18, 0.032), (0.0, -0.44, 0.032)],
+                  shadows=[(JACKET_V, 0.22, 0.02)])
+    return look, extras
+
+
+def jacket_detail():
+    look, extras = jacket_look_parts()
+    return tailored_of(look, detail_of(look), **extras)
+
+
+def jacket_look():
+    return jacket_look_parts()[0]
+
+
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
 def blot(seed):
     rnd = random.Random(seed)
@@ -401,6 +557,10 @@ def drawings():
         "Textures/Garments/jeans_creases": (256, lambda: grey(256, creases_of(jeans_look()))),
         "Textures/Garments/dress_detail": (256, lambda: rgb_picture(256, detail_of(dress_look()))),
         "Textures/Garments/dress_creases": (256, lambda: grey(256, creases_of(dress_look()))),
+        "Textures/Garments/hoodie_detail": (256, lambda: rgb_picture(256, hoodie_detail())),
+        "Textures/Garments/hoodie_creases": (256, lambda: grey(256, creases_of(hoodie_look()))),
+        "Textures/Garments/jacket_detail": (256, lambda: rgb_picture(256, jacket_detail())),
+        "Textures/Garments/jacket_creases": (256, lambda: grey(256, creases_of(jacket_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),
