@@ -4,10 +4,10 @@ content/resources:
 
   Textures/Fabric/plain, twill, knit   weave tiles (grey, 0.5 is the cloth's own shade), repeated
                                        across a garment by its fabric material
-  Textures/Garments/<g>_detail         for each garment shape's outline (Shapes/<G>.json: shirt,
-                                       jeans, dress), mapped over its bounds: r seams and hems (1
-                                       where there are none), g stitches (1 where there are none),
-                                       b soft shading
+  Textures/Garments/<g>_detail         for each garment shape's outline (Shapes/<G>.json, drawn by
+                                       its <g>_look() below), mapped over its bounds: r seams and
+                                       hems (1 where there are none), g stitches (1 where there are
+                                       none), b soft shading
   Textures/Garments/<g>_creases        the same mapping: creases lit from the upper left (0.5 flat)
   Sprites/Stains/blot_0 .. blot_2      stains: white with a darker rim, tinted by the garment's
                                        stain colour
@@ -303,6 +303,33 @@ def dress_look():
         ])
 
 
+
+def skirt_look():
+    # An A-line skirt: the waistband's lower fold and its button, the hem following the curve of the
+    # bottom edge, the side seams and the front panel's two seams; soft folds flare from the waist.
+    out = load_outline("Skirt")
+    bottom = [(-0.82, -0.76), (-0.56, -0.83), (-0.28, -0.86), (0.0, -0.87), (0.28, -0.86), (0.56, -0.83),
+              (0.82, -0.76)]
+    pleats = []
+    for x in (-0.27, -0.09, 0.09, 0.27):
+        pleats.append(((x, 0.60), (x * 2.4, -0.80), 0.035, 0.07))
+    return Look(
+        out,
+        hems=[((-0.37, 0.70), (0.37, 0.70))] +
+             [inset_line(bottom[i], bottom[i + 1], (0, 0), 0.06) for i in range(len(bottom) - 1)],
+        seams=[inset_line((0.82, -0.76), (0.37, 0.70), (0, 0), 0.035),
+               inset_line((-0.82, -0.76), (-0.37, 0.70), (0, 0), 0.035),
+               ((0.17, 0.70), (0.45, -0.85)), ((-0.17, 0.70), (-0.45, -0.85))],
+        dots=[(0.27, 0.78, 0.03)],
+        folds=[(0.0, 0.66, 0.08, 0.002, 0.05)],
+        pleats=pleats,
+        creases=[
+            ((-0.30, 0.50), (-0.04, 0.30), 0.024, 0.8), ((0.30, 0.46), (0.06, 0.28), 0.024, 0.7),
+            ((-0.52, -0.10), (-0.18, -0.44), 0.028, 1.0), ((0.50, -0.06), (0.16, -0.48), 0.028, 1.0),
+            ((-0.66, -0.60), (0.36, -0.56), 0.024, 0.8), ((-0.30, -0.72), (0.56, -0.70), 0.020, 0.6),
+            ((-0.14, 0.06), (0.24, -0.14), 0.020, 0.5), ((0.10, 0.62), (0.30, 0.56), 0.014, 0.4),
+        ])
+
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
 def blot(seed):
     rnd = random.Random(seed)
@@ -401,6 +428,8 @@ def drawings():
         "Textures/Garments/jeans_creases": (256, lambda: grey(256, creases_of(jeans_look()))),
         "Textures/Garments/dress_detail": (256, lambda: rgb_picture(256, detail_of(dress_look()))),
         "Textures/Garments/dress_creases": (256, lambda: grey(256, creases_of(dress_look()))),
+        "Textures/Garments/skirt_detail": (256, lambda: rgb_picture(256, detail_of(skirt_look()))),
+        "Textures/Garments/skirt_creases": (256, lambda: grey(256, creases_of(skirt_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),
