@@ -330,6 +330,44 @@ def skirt_look():
             ((-0.14, 0.06), (0.24, -0.14), 0.020, 0.5), ((0.10, 0.62), (0.30, 0.56), 0.014, 0.4),
         ])
 
+
+def shorts_look():
+    # Shorts: the waistband's lower fold with its button and belt loops, the fly and its J of
+    # stitches, slanted front pockets, the outer side seams and the inseams, and each leg turned up
+    # into a cuff (its fold a little above the hem, stitched near the edge).
+    out = load_outline("Shorts")
+    loops = []
+    for x in (-0.50, -0.20, 0.20, 0.50):
+        loops += [((x - 0.025, 0.855), (x - 0.025, 0.70)), ((x + 0.025, 0.855), (x + 0.025, 0.70))]
+    return Look(
+        out,
+        hems=[((-0.64, 0.72), (0.64, 0.72)),
+              inset_line((-0.86, -0.76), (-0.08, -0.86), (-0.4, 0), 0.05),
+              inset_line((0.08, -0.86), (0.86, -0.76), (0.4, 0), 0.05),
+              inset_line((-0.86, -0.76), (-0.08, -0.86), (-0.4, 0), 0.15),
+              inset_line((0.08, -0.86), (0.86, -0.76), (0.4, 0), 0.15)],
+        seams=[((0.0, 0.72), (0.0, 0.02)),
+               ((0.12, 0.72), (0.12, 0.16)), ((0.12, 0.16), (0.0, 0.05)),
+               ((0.30, 0.72), (0.58, 0.57)), ((0.58, 0.57), (0.735, 0.34)),
+               ((-0.30, 0.72), (-0.58, 0.57)), ((-0.58, 0.57), (-0.735, 0.34)),
+               inset_line((0.86, -0.76), (0.78, 0.20), (0, 0), 0.035),
+               inset_line((0.78, 0.20), (0.64, 0.74), (0, 0), 0.035),
+               inset_line((-0.86, -0.76), (-0.78, 0.20), (0, 0), 0.035),
+               inset_line((-0.78, 0.20), (-0.64, 0.74), (0, 0), 0.035),
+               inset_line((0.08, -0.86), (0.0, -0.14), (0.4, -0.4), 0.03),
+               inset_line((-0.08, -0.86), (0.0, -0.14), (-0.4, -0.4), 0.03)] + loops,
+        dots=[(0.0, 0.79, 0.03), (0.70, 0.36, 0.012), (-0.70, 0.36, 0.012)],
+        folds=[(0.0, -0.10, 0.006, 0.03, 0.10),
+               (0.46, -0.64, 0.05, 0.003, 0.05), (-0.46, -0.64, 0.05, 0.003, 0.05)],
+        pleats=[((0.12, 0.02), (0.38, -0.10), 0.02, 0.06), ((-0.12, 0.02), (-0.38, -0.10), 0.02, 0.06),
+                ((0.14, -0.08), (0.34, -0.20), 0.018, 0.05), ((-0.14, -0.08), (-0.34, -0.20), 0.018, 0.05)],
+        creases=[
+            ((0.14, 0.04), (0.52, -0.10), 0.026, 0.9), ((-0.14, 0.04), (-0.52, -0.10), 0.026, 0.9),
+            ((0.20, -0.40), (0.62, -0.48), 0.022, 0.8), ((-0.22, -0.38), (-0.60, -0.50), 0.022, 0.8),
+            ((-0.40, 0.52), (0.30, 0.44), 0.022, 0.6), ((0.36, 0.26), (0.60, -0.02), 0.020, 0.6),
+            ((-0.30, 0.24), (-0.58, 0.04), 0.020, 0.5), ((0.16, -0.56), (0.40, -0.58), 0.016, 0.5),
+        ])
+
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
 def blot(seed):
     rnd = random.Random(seed)
@@ -430,6 +468,8 @@ def drawings():
         "Textures/Garments/dress_creases": (256, lambda: grey(256, creases_of(dress_look()))),
         "Textures/Garments/skirt_detail": (256, lambda: rgb_picture(256, detail_of(skirt_look()))),
         "Textures/Garments/skirt_creases": (256, lambda: grey(256, creases_of(skirt_look()))),
+        "Textures/Garments/shorts_detail": (256, lambda: rgb_picture(256, detail_of(shorts_look()))),
+        "Textures/Garments/shorts_creases": (256, lambda: grey(256, creases_of(shorts_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),
