@@ -116,9 +116,12 @@ def load_outline(name):
 class Look:
     """What one garment's detail and crease maps show, in its outline's units:
     hems (double-stitched folds), seams (a line with one row of stitches beside it), a ribbed band
-    along a polyline (a neckline), soft folds (dark spots), darker lines (pleats) and creases."""
+    along a polyline (a neckline), ribbed bands along an edge (a knit's cuffs and hem band), cables
+    (two strands twisting down the front of a knit), soft folds (dark spots), darker lines (pleats)
+    and creases."""
 
-    def __init__(self, outline, hems=(), seams=(), rib=None, folds=(), pleats=(), creases=(), dots=()):
+    def __init__(self, outline, hems=(), seams=(), rib=None, folds=(), pleats=(), creases=(), dots=(),
+                 bands=(), cables=()):
         self.outline = outline
         self.hems = list(hems)
         self.seams = list(seams)
@@ -127,6 +130,8 @@ class Look:
         self.pleats = list(pleats)  # (a, b, width, depth)
         self.creases = list(creases)  # (a, b, width, height)
         self.dots = list(dots)  # (x, y, radius): buttons and rivets
+        self.bands = list(bands)  # (a, b, width, towards): ribbed from the edge a-b towards a point
+        self.cables = list(cables)  # (x, bottom, top, half width)
         self.lo = (min(p[0] for p in outline), min(p[1] for p in outline))
         self.hi = (max(p[0] for p in outline), max(p[1] for p in outline))
 
@@ -173,6 +178,34 @@ def detail_of(look):
                 rib = 0.82 + 0.18 * abs(math.sin(x * 160.0))
                 seam = min(seam, rib)
                 seam = min(seam, 0.55 + 0.45 * smoothstep(0.052, 0.06, 0.06 - abs(dn - 0.06)))
+        # Ribbed bands: fine ribs across the edge, and the band's join to the body a seam.
+        for a, b, width, towards in look.bands:
+            ex, ey = b[0] - a[0], b[1] - a[1]
+            length = math.hypot(ex, ey)
+            t = ((x - a[0]) * ex + (y - a[1]) * ey) / (length * length)
+            (ja, _) = inset_line(a, b, towards, width)
+            # How far in from the edge, along the normal that points inwards.
+            nx, ny = (ja[0] - a[0]) / width, (ja[1] - a[1]) / width
+            depth = (x - a[0]) * nx + (y - a[1]) * ny
+            if -0.02 <= t <= 1.02 and 0.0 <= depth <= width and inside >= 0:
+                seam = min(seam, 0.8 + 0.2 * abs(math.sin(math.pi * t * length / 0.024)))
+            if 0.0 <= t <= 1.0 and inside >= 0:
+                seam = min(seam, 0.6 + 0.4 * smoothstep(0.003, 0.01, abs(depth - width)))
+        # Cables: two strands swapping over each other down a column, a purl groove either side.
+        for cx, bottom, top, hw in look.cables:
+            if bottom <= y <= top and abs(x - cx) < hw * 1.4 and inside >= 0:
+                phase = 2.0 * math.pi * (y - bottom) / (hw * 2.4)
+                strand = hw * 0.45
+                over = math.cos(phase) > 0.0
+                height = 0.0
+                for side in (1, -1):
+                    d = abs(x - cx - side * hw * 0.5 * math.sin(phase))
+                    h = math.sqrt(max(0.0, 1.0 - (d / strand) ** 2))
+                    if (side == 1) != over:
+                        h *= 0.85  # the strand passing under sits a little lower
+                    height = max(height, h)
+                seam = min(seam, 0.68 + 0.32 * height)
+                seam = min(seam, 0.62 + 0.38 * smoothstep(0.004, 0.012, abs(abs(x - cx) - hw * 1.2)))
         for a, b in look.seams:
             d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
             seam = min(seam, 0.6 + 0.4 * smoothstep(0.003, 0.01, d))
@@ -368,6 +401,32 @@ def shorts_look():
             ((-0.30, 0.24), (-0.58, 0.04), 0.020, 0.5), ((0.16, -0.56), (0.40, -0.58), 0.016, 0.5),
         ])
 
+
+def sweater_look():
+    # A knit pullover: a ribbed round neck, ribbed cuffs and hem band, the dropped shoulders' armhole
+    # seams, and a cable twisting down either side of the front; the sleeves fold at the elbow.
+    out = load_outline("Sweater")
+    neck = [(-0.20, 0.86), (-0.12, 0.78), (0.0, 0.755), (0.12, 0.78), (0.20, 0.86)]
+    return Look(
+        out,
+        bands=[((-0.46, -0.84), (0.46, -0.84), 0.12, (0, 0)),
+               ((0.68, -0.58), (0.92, -0.52), 0.12, (0.78, 0)),
+               ((-0.68, -0.58), (-0.92, -0.52), 0.12, (-0.78, 0))] +
+              [(neck[i], neck[i + 1], 0.06, (0, 0)) for i in range(len(neck) - 1)],
+        seams=[((0.50, 0.10), (0.645, 0.765)), ((-0.50, 0.10), (-0.645, 0.765)),
+               ((0.20, 0.855), (0.645, 0.765)), ((-0.20, 0.855), (-0.645, 0.765))],
+        cables=[(0.22, -0.70, 0.62, 0.07), (-0.22, -0.70, 0.62, 0.07)],
+        folds=[(0.50, 0.06, 0.004, 0.02, 0.08), (-0.50, 0.06, 0.004, 0.02, 0.08),
+               (0.74, -0.14, 0.02, 0.004, 0.06), (-0.74, -0.14, 0.02, 0.004, 0.06),
+               (0.0, -0.70, 0.12, 0.002, 0.04)],
+        creases=[
+            ((-0.36, 0.30), (-0.06, 0.04), 0.028, 0.8), ((0.36, 0.26), (0.08, 0.00), 0.028, 0.8),
+            ((-0.34, -0.20), (0.30, -0.30), 0.026, 0.9), ((-0.20, -0.50), (0.36, -0.56), 0.022, 0.6),
+            ((0.64, 0.30), (0.80, -0.04), 0.020, 0.8), ((-0.64, 0.30), (-0.80, -0.04), 0.020, 0.8),
+            ((0.70, -0.22), (0.84, -0.36), 0.018, 0.6), ((-0.70, -0.22), (-0.84, -0.36), 0.018, 0.6),
+            ((-0.08, 0.58), (0.30, 0.50), 0.018, 0.5),
+        ])
+
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
 def blot(seed):
     rnd = random.Random(seed)
@@ -470,6 +529,8 @@ def drawings():
         "Textures/Garments/skirt_creases": (256, lambda: grey(256, creases_of(skirt_look()))),
         "Textures/Garments/shorts_detail": (256, lambda: rgb_picture(256, detail_of(shorts_look()))),
         "Textures/Garments/shorts_creases": (256, lambda: grey(256, creases_of(shorts_look()))),
+        "Textures/Garments/sweater_detail": (256, lambda: rgb_picture(256, detail_of(sweater_look()))),
+        "Textures/Garments/sweater_creases": (256, lambda: grey(256, creases_of(sweater_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),

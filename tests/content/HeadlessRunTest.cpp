@@ -348,7 +348,8 @@ TEST(HeadlessRun, AChosenGarmentIsPlayedAndAnUnknownOneListsTheKnownOnes) {
     EXPECT_EQ(bad.exitCode, 2) << bad.output;
     EXPECT_NE(
         bad.output.find("there is no garment Clothes/99_Cape; the Clothes folder holds Clothes/00_Shirt, "
-                        "Clothes/01_Jeans, Clothes/02_Dress, Clothes/03_Skirt, Clothes/04_Shorts"),
+                        "Clothes/01_Jeans, Clothes/02_Dress, Clothes/03_Skirt, Clothes/04_Shorts, "
+                        "Clothes/05_Sweater"),
         std::string::npos)
         << bad.output;
     const Result both = run("--headless --shots " + data);
