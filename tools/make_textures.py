@@ -151,6 +151,21 @@ def inset_line(a, b, inside_towards, amount):
     return (ax + nx * amount, ay + ny * amount), (bx + nx * amount, by + ny * amount)
 
 
+def inset_polyline(pts, inside_towards, amount):
+    """The polyline moved `amount` in, each corner where its two moved sides meet."""
+    moved = [inset_line(a, b, inside_towards, amount) for a, b in zip(pts, pts[1:])]
+    out = [moved[0][0]]
+    for (a0, a1), (b0, b1) in zip(moved, moved[1:]):
+        # Where the line a0-a1 meets the line b0-b1.
+        dax, day = a1[0] - a0[0], a1[1] - a0[1]
+        dbx, dby = b1[0] - b0[0], b1[1] - b0[1]
+        den = dax * dby - day * dbx
+        k = ((b0[0] - a0[0]) * dby - (b0[1] - a0[1]) * dbx) / den
+        out.append((a0[0] + dax * k, a0[1] + day * k))
+    out.append(moved[-1][1])
+    return out
+
+
 def polyline_dist(pts, x, y):
     return min(seg_dist(x, y, *pts[i], *pts[i + 1])[0] for i in range(len(pts) - 1))
 
@@ -161,14 +176,22 @@ def detail_of(look):
         inside = -poly_sdf(look.outline, x, y)  # distance in from the edge
         seam = 1.0
         stitch = 1.0
-        for a, b in look.hems:
-            d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+        for hem in look.hems:
+            # A hem is a segment or, along a curved edge, a polyline whose rows of stitches run on
+            # round its corners (one segment each would cap every corner with a ring of stitches).
+            d, along = 1e9, 0.0
+            walked = 0.0
+            for a, b in zip(hem, hem[1:]):
+                length = math.hypot(b[0] - a[0], b[1] - a[1])
+                ds, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+                if ds < d:
+                    d, along = ds, walked + t * length
+                walked += length
             seam = min(seam, 0.55 + 0.45 * smoothstep(0.004, 0.012, d))
             # Two rows of dashes either side of the fold.
             for off in (-0.018, 0.018):
                 dd = abs(d - abs(off)) if d > 0.004 else 1.0
-                length = math.hypot(b[0] - a[0], b[1] - a[1])
-                dash = (t * length / 0.03) % 1.0 < 0.6
+                dash = (along / 0.03) % 1.0 < 0.6
                 if dash:
                     stitch = min(stitch, 0.35 + 0.65 * smoothstep(0.002, 0.006, dd))
         # A rib: a band along the line with fine vertical ribs.
@@ -348,11 +371,10 @@ def skirt_look():
         pleats.append(((x, 0.60), (x * 2.4, -0.80), 0.035, 0.07))
     return Look(
         out,
-        hems=[((-0.37, 0.70), (0.37, 0.70))] +
-             [inset_line(bottom[i], bottom[i + 1], (0, 0), 0.06) for i in range(len(bottom) - 1)],
+        hems=[((-0.37, 0.70), (0.37, 0.70)), inset_polyline(bottom, (0, 0), 0.06)],
         seams=[inset_line((0.82, -0.76), (0.37, 0.70), (0, 0), 0.035),
                inset_line((-0.82, -0.76), (-0.37, 0.70), (0, 0), 0.035),
-               ((0.17, 0.70), (0.45, -0.85)), ((-0.17, 0.70), (-0.45, -0.85))],
+               ((0.17, 0.70), (0.44, -0.79)), ((-0.17, 0.70), (-0.44, -0.79))],
         dots=[(0.27, 0.78, 0.03)],
         folds=[(0.0, 0.66, 0.08, 0.002, 0.05)],
         pleats=pleats,
