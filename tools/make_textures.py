@@ -4,10 +4,10 @@ content/resources:
 
   Textures/Fabric/plain, twill, knit   weave tiles (grey, 0.5 is the cloth's own shade), repeated
                                        across a garment by its fabric material
-  Textures/Garments/<g>_detail         for each garment shape's outline (Shapes/<G>.json: shirt,
-                                       jeans, dress, hoodie, jacket), mapped over its bounds: r
-                                       seams, hems, cords and buttons (1 where there are none), g
-                                       stitches (1 where there are none), b soft shading
+  Textures/Garments/<g>_detail         for each garment shape's outline (Shapes/<G>.json, drawn by
+                                       its <g>_look() below), mapped over its bounds: r seams, hems,
+                                       cords and buttons (1 where there are none), g stitches (1 where
+                                       there are none), b soft shading
   Textures/Garments/<g>_creases        the same mapping: creases lit from the upper left (0.5 flat)
   Sprites/Stains/blot_0 .. blot_2      stains: white with a darker rim, tinted by the garment's
                                        stain colour
@@ -116,9 +116,12 @@ def load_outline(name):
 class Look:
     """What one garment's detail and crease maps show, in its outline's units:
     hems (double-stitched folds), seams (a line with one row of stitches beside it), a ribbed band
-    along a polyline (a neckline), soft folds (dark spots), darker lines (pleats) and creases."""
+    along a polyline (a neckline), ribbed bands along an edge (a knit's cuffs and hem band), cables
+    (two strands twisting down the front of a knit), soft folds (dark spots), darker lines (pleats)
+    and creases."""
 
-    def __init__(self, outline, hems=(), seams=(), rib=None, folds=(), pleats=(), creases=(), dots=()):
+    def __init__(self, outline, hems=(), seams=(), rib=None, folds=(), pleats=(), creases=(), dots=(),
+                 bands=(), cables=()):
         self.outline = outline
         self.hems = list(hems)
         self.seams = list(seams)
@@ -127,6 +130,8 @@ class Look:
         self.pleats = list(pleats)  # (a, b, width, depth)
         self.creases = list(creases)  # (a, b, width, height)
         self.dots = list(dots)  # (x, y, radius): buttons and rivets
+        self.bands = list(bands)  # (a, b, width, towards): ribbed from the edge a-b towards a point
+        self.cables = list(cables)  # (x, bottom, top, half width)
         self.lo = (min(p[0] for p in outline), min(p[1] for p in outline))
         self.hi = (max(p[0] for p in outline), max(p[1] for p in outline))
 
@@ -146,6 +151,21 @@ def inset_line(a, b, inside_towards, amount):
     return (ax + nx * amount, ay + ny * amount), (bx + nx * amount, by + ny * amount)
 
 
+def inset_polyline(pts, inside_towards, amount):
+    """The polyline moved `amount` in, each corner where its two moved sides meet."""
+    moved = [inset_line(a, b, inside_towards, amount) for a, b in zip(pts, pts[1:])]
+    out = [moved[0][0]]
+    for (a0, a1), (b0, b1) in zip(moved, moved[1:]):
+        # Where the line a0-a1 meets the line b0-b1.
+        dax, day = a1[0] - a0[0], a1[1] - a0[1]
+        dbx, dby = b1[0] - b0[0], b1[1] - b0[1]
+        den = dax * dby - day * dbx
+        k = ((b0[0] - a0[0]) * dby - (b0[1] - a0[1]) * dbx) / den
+        out.append((a0[0] + dax * k, a0[1] + day * k))
+    out.append(moved[-1][1])
+    return out
+
+
 def polyline_dist(pts, x, y):
     return min(seg_dist(x, y, *pts[i], *pts[i + 1])[0] for i in range(len(pts) - 1))
 
@@ -156,14 +176,22 @@ def detail_of(look):
         inside = -poly_sdf(look.outline, x, y)  # distance in from the edge
         seam = 1.0
         stitch = 1.0
-        for a, b in look.hems:
-            d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+        for hem in look.hems:
+            # A hem is a segment or, along a curved edge, a polyline whose rows of stitches run on
+            # round its corners (one segment each would cap every corner with a ring of stitches).
+            d, along = 1e9, 0.0
+            walked = 0.0
+            for a, b in zip(hem, hem[1:]):
+                length = math.hypot(b[0] - a[0], b[1] - a[1])
+                ds, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
+                if ds < d:
+                    d, along = ds, walked + t * length
+                walked += length
             seam = min(seam, 0.55 + 0.45 * smoothstep(0.004, 0.012, d))
             # Two rows of dashes either side of the fold.
             for off in (-0.018, 0.018):
                 dd = abs(d - abs(off)) if d > 0.004 else 1.0
-                length = math.hypot(b[0] - a[0], b[1] - a[1])
-                dash = (t * length / 0.03) % 1.0 < 0.6
+                dash = (along / 0.03) % 1.0 < 0.6
                 if dash:
                     stitch = min(stitch, 0.35 + 0.65 * smoothstep(0.002, 0.006, dd))
         # A rib: a band along the line with fine vertical ribs.
@@ -173,6 +201,34 @@ def detail_of(look):
                 rib = 0.82 + 0.18 * abs(math.sin(x * 160.0))
                 seam = min(seam, rib)
                 seam = min(seam, 0.55 + 0.45 * smoothstep(0.052, 0.06, 0.06 - abs(dn - 0.06)))
+        # Ribbed bands: fine ribs across the edge, and the band's join to the body a seam.
+        for a, b, width, towards in look.bands:
+            ex, ey = b[0] - a[0], b[1] - a[1]
+            length = math.hypot(ex, ey)
+            t = ((x - a[0]) * ex + (y - a[1]) * ey) / (length * length)
+            (ja, _) = inset_line(a, b, towards, width)
+            # How far in from the edge, along the normal that points inwards.
+            nx, ny = (ja[0] - a[0]) / width, (ja[1] - a[1]) / width
+            depth = (x - a[0]) * nx + (y - a[1]) * ny
+            if -0.02 <= t <= 1.02 and 0.0 <= depth <= width and inside >= 0:
+                seam = min(seam, 0.8 + 0.2 * abs(math.sin(math.pi * t * length / 0.024)))
+            if 0.0 <= t <= 1.0 and inside >= 0:
+                seam = min(seam, 0.6 + 0.4 * smoothstep(0.003, 0.01, abs(depth - width)))
+        # Cables: two strands swapping over each other down a column, a purl groove either side.
+        for cx, bottom, top, hw in look.cables:
+            if bottom <= y <= top and abs(x - cx) < hw * 1.4 and inside >= 0:
+                phase = 2.0 * math.pi * (y - bottom) / (hw * 2.4)
+                strand = hw * 0.45
+                over = math.cos(phase) > 0.0
+                height = 0.0
+                for side in (1, -1):
+                    d = abs(x - cx - side * hw * 0.5 * math.sin(phase))
+                    h = math.sqrt(max(0.0, 1.0 - (d / strand) ** 2))
+                    if (side == 1) != over:
+                        h *= 0.85  # the strand passing under sits a little lower
+                    height = max(height, h)
+                seam = min(seam, 0.68 + 0.32 * height)
+                seam = min(seam, 0.62 + 0.38 * smoothstep(0.004, 0.012, abs(abs(x - cx) - hw * 1.2)))
         for a, b in look.seams:
             d, t = seg_dist(x, y, a[0], a[1], b[0], b[1])
             seam = min(seam, 0.6 + 0.4 * smoothstep(0.003, 0.01, d))
@@ -458,6 +514,95 @@ def jacket_detail():
 def jacket_look():
     return jacket_look_parts()[0]
 
+def skirt_look():
+    # An A-line skirt: the waistband's lower fold and its button, the hem following the curve of the
+    # bottom edge, the side seams and the front panel's two seams; soft folds flare from the waist.
+    out = load_outline("Skirt")
+    bottom = [(-0.82, -0.76), (-0.56, -0.83), (-0.28, -0.86), (0.0, -0.87), (0.28, -0.86), (0.56, -0.83),
+              (0.82, -0.76)]
+    pleats = []
+    for x in (-0.27, -0.09, 0.09, 0.27):
+        pleats.append(((x, 0.60), (x * 2.4, -0.80), 0.035, 0.07))
+    return Look(
+        out,
+        hems=[((-0.37, 0.70), (0.37, 0.70)), inset_polyline(bottom, (0, 0), 0.06)],
+        seams=[inset_line((0.82, -0.76), (0.37, 0.70), (0, 0), 0.035),
+               inset_line((-0.82, -0.76), (-0.37, 0.70), (0, 0), 0.035),
+               ((0.17, 0.70), (0.44, -0.79)), ((-0.17, 0.70), (-0.44, -0.79))],
+        dots=[(0.27, 0.78, 0.03)],
+        folds=[(0.0, 0.66, 0.08, 0.002, 0.05)],
+        pleats=pleats,
+        creases=[
+            ((-0.30, 0.50), (-0.04, 0.30), 0.024, 0.8), ((0.30, 0.46), (0.06, 0.28), 0.024, 0.7),
+            ((-0.52, -0.10), (-0.18, -0.44), 0.028, 1.0), ((0.50, -0.06), (0.16, -0.48), 0.028, 1.0),
+            ((-0.66, -0.60), (0.36, -0.56), 0.024, 0.8), ((-0.30, -0.72), (0.56, -0.70), 0.020, 0.6),
+            ((-0.14, 0.06), (0.24, -0.14), 0.020, 0.5), ((0.10, 0.62), (0.30, 0.56), 0.014, 0.4),
+        ])
+
+
+def shorts_look():
+    # Shorts: the waistband's lower fold with its button and belt loops, the fly and its J of
+    # stitches, slanted front pockets, the outer side seams and the inseams, and each leg turned up
+    # into a cuff (its fold a little above the hem, stitched near the edge).
+    out = load_outline("Shorts")
+    loops = []
+    for x in (-0.50, -0.20, 0.20, 0.50):
+        loops += [((x - 0.025, 0.855), (x - 0.025, 0.70)), ((x + 0.025, 0.855), (x + 0.025, 0.70))]
+    return Look(
+        out,
+        hems=[((-0.64, 0.72), (0.64, 0.72)),
+              inset_line((-0.86, -0.76), (-0.08, -0.86), (-0.4, 0), 0.05),
+              inset_line((0.08, -0.86), (0.86, -0.76), (0.4, 0), 0.05),
+              inset_line((-0.86, -0.76), (-0.08, -0.86), (-0.4, 0), 0.15),
+              inset_line((0.08, -0.86), (0.86, -0.76), (0.4, 0), 0.15)],
+        seams=[((0.0, 0.72), (0.0, 0.02)),
+               ((0.12, 0.72), (0.12, 0.16)), ((0.12, 0.16), (0.0, 0.05)),
+               ((0.30, 0.72), (0.58, 0.57)), ((0.58, 0.57), (0.735, 0.34)),
+               ((-0.30, 0.72), (-0.58, 0.57)), ((-0.58, 0.57), (-0.735, 0.34)),
+               inset_line((0.86, -0.76), (0.78, 0.20), (0, 0), 0.035),
+               inset_line((0.78, 0.20), (0.64, 0.74), (0, 0), 0.035),
+               inset_line((-0.86, -0.76), (-0.78, 0.20), (0, 0), 0.035),
+               inset_line((-0.78, 0.20), (-0.64, 0.74), (0, 0), 0.035),
+               inset_line((0.08, -0.86), (0.0, -0.14), (0.4, -0.4), 0.03),
+               inset_line((-0.08, -0.86), (0.0, -0.14), (-0.4, -0.4), 0.03)] + loops,
+        dots=[(0.0, 0.79, 0.03), (0.70, 0.36, 0.012), (-0.70, 0.36, 0.012)],
+        folds=[(0.0, -0.10, 0.006, 0.03, 0.10),
+               (0.46, -0.64, 0.05, 0.003, 0.05), (-0.46, -0.64, 0.05, 0.003, 0.05)],
+        pleats=[((0.12, 0.02), (0.38, -0.10), 0.02, 0.06), ((-0.12, 0.02), (-0.38, -0.10), 0.02, 0.06),
+                ((0.14, -0.08), (0.34, -0.20), 0.018, 0.05), ((-0.14, -0.08), (-0.34, -0.20), 0.018, 0.05)],
+        creases=[
+            ((0.14, 0.04), (0.52, -0.10), 0.026, 0.9), ((-0.14, 0.04), (-0.52, -0.10), 0.026, 0.9),
+            ((0.20, -0.40), (0.62, -0.48), 0.022, 0.8), ((-0.22, -0.38), (-0.60, -0.50), 0.022, 0.8),
+            ((-0.40, 0.52), (0.30, 0.44), 0.022, 0.6), ((0.36, 0.26), (0.60, -0.02), 0.020, 0.6),
+            ((-0.30, 0.24), (-0.58, 0.04), 0.020, 0.5), ((0.16, -0.56), (0.40, -0.58), 0.016, 0.5),
+        ])
+
+
+def sweater_look():
+    # A knit pullover: a ribbed round neck, ribbed cuffs and hem band, the dropped shoulders' armhole
+    # seams, and a cable twisting down either side of the front; the sleeves fold at the elbow.
+    out = load_outline("Sweater")
+    neck = [(-0.20, 0.86), (-0.12, 0.78), (0.0, 0.755), (0.12, 0.78), (0.20, 0.86)]
+    return Look(
+        out,
+        bands=[((-0.46, -0.80), (0.46, -0.80), 0.12, (0, 0)),
+               ((0.655, -0.58), (0.88, -0.53), 0.12, (0.76, 0)),
+               ((-0.655, -0.58), (-0.88, -0.53), 0.12, (-0.76, 0))] +
+              [(neck[i], neck[i + 1], 0.06, (0, 0)) for i in range(len(neck) - 1)],
+        seams=[((0.50, 0.10), (0.645, 0.765)), ((-0.50, 0.10), (-0.645, 0.765)),
+               ((0.20, 0.855), (0.645, 0.765)), ((-0.20, 0.855), (-0.645, 0.765))],
+        cables=[(0.22, -0.66, 0.62, 0.07), (-0.22, -0.66, 0.62, 0.07)],
+        folds=[(0.50, 0.06, 0.004, 0.02, 0.08), (-0.50, 0.06, 0.004, 0.02, 0.08),
+               (0.74, -0.14, 0.02, 0.004, 0.06), (-0.74, -0.14, 0.02, 0.004, 0.06),
+               (0.0, -0.66, 0.12, 0.002, 0.04)],
+        creases=[
+            ((-0.36, 0.30), (-0.06, 0.04), 0.028, 0.8), ((0.36, 0.26), (0.08, 0.00), 0.028, 0.8),
+            ((-0.34, -0.20), (0.30, -0.30), 0.026, 0.9), ((-0.20, -0.50), (0.36, -0.56), 0.022, 0.6),
+            ((0.64, 0.30), (0.80, -0.04), 0.020, 0.8), ((-0.64, 0.30), (-0.80, -0.04), 0.020, 0.8),
+            ((0.70, -0.22), (0.84, -0.36), 0.018, 0.6), ((-0.70, -0.22), (-0.84, -0.36), 0.018, 0.6),
+            ((-0.08, 0.58), (0.30, 0.50), 0.018, 0.5),
+        ])
+
 
 # ---- stains: blots with a wavy edge and a few splashes, white with a darker rim ----
 def blot(seed):
@@ -561,6 +706,12 @@ def drawings():
         "Textures/Garments/hoodie_creases": (256, lambda: grey(256, creases_of(hoodie_look()))),
         "Textures/Garments/jacket_detail": (256, lambda: rgb_picture(256, jacket_detail())),
         "Textures/Garments/jacket_creases": (256, lambda: grey(256, creases_of(jacket_look()))),
+        "Textures/Garments/skirt_detail": (256, lambda: rgb_picture(256, detail_of(skirt_look()))),
+        "Textures/Garments/skirt_creases": (256, lambda: grey(256, creases_of(skirt_look()))),
+        "Textures/Garments/shorts_detail": (256, lambda: rgb_picture(256, detail_of(shorts_look()))),
+        "Textures/Garments/shorts_creases": (256, lambda: grey(256, creases_of(shorts_look()))),
+        "Textures/Garments/sweater_detail": (256, lambda: rgb_picture(256, detail_of(sweater_look()))),
+        "Textures/Garments/sweater_creases": (256, lambda: grey(256, creases_of(sweater_look()))),
         "Sprites/Stains/blot_0": (128, lambda: rgba_picture(128, blot(11))),
         "Sprites/Stains/blot_1": (128, lambda: rgba_picture(128, blot(23))),
         "Sprites/Stains/blot_2": (128, lambda: rgba_picture(128, blot(37))),

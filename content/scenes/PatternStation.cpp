@@ -82,24 +82,41 @@ std::vector<Vec2> clipToBand(const std::vector<Vec2>& polygon, float from, float
 /// A flat sheet over one band of the garment: facing up off its upper face (-z), the pattern
 /// repeating every kTile, and in the vertex colour's red how far across the band a point lies.
 std::shared_ptr<Mesh> layerMesh(const std::vector<Vec2>& garmentOutline, const Band& band) {
-    const std::vector<Vec2> outline = clipToBand(garmentOutline, band.from, band.to);
-    float xMin = 1e9f, xMax = -1e9f;
-    for (const Vec2& p : outline) {
-        xMin = std::min(xMin, p.x);
-        xMax = std::max(xMax, p.x);
+    // The outline's own triangles, each clipped to the band: a band may cut a garment into pieces
+    // (a sweater's cuffs beside its hem), and clipping the outline whole would join them across
+    // the gap along the cut, a polygon that touches itself and triangulates over the gap.
+    std::vector<std::vector<Vec2>> pieces;
+    const std::vector<uint32_t> whole = MeshBuilder::triangulate(garmentOutline);
+    for (size_t k = 0; k + 2 < whole.size(); k += 3) {
+        std::vector<Vec2> piece =
+            clipToBand({garmentOutline[whole[k]], garmentOutline[whole[k + 1]], garmentOutline[whole[k + 2]]},
+                       band.from, band.to);
+        if (piece.size() >= 3) pieces.push_back(std::move(piece));
     }
+    float xMin = 1e9f, xMax = -1e9f;
+    for (const std::vector<Vec2>& piece : pieces)
+        for (const Vec2& p : piece) {
+            xMin = std::min(xMin, p.x);
+            xMax = std::max(xMax, p.x);
+        }
     std::vector<Vec3> v;
     std::vector<Vec3> n;
     std::vector<Vec2> uv;
     std::vector<Color> c;
-    for (const Vec2& p : outline) {
-        v.push_back({p.x, p.y, kSheet});
-        n.push_back({0, 0, -1});
-        uv.push_back(p / kTile);
-        const float across = (p.x - xMin) / std::max(xMax - xMin, 1e-4f);
-        c.push_back({across, 0, 0, 1});
+    std::vector<uint32_t> tris;
+    for (const std::vector<Vec2>& piece : pieces) {
+        const auto first = static_cast<uint32_t>(v.size());
+        for (const Vec2& p : piece) {
+            v.push_back({p.x, p.y, kSheet});
+            n.push_back({0, 0, -1});
+            uv.push_back(p / kTile);
+            const float across = (p.x - xMin) / std::max(xMax - xMin, 1e-4f);
+            c.push_back({across, 0, 0, 1});
+        }
+        // A triangle clipped to a band stays convex: a fan covers it.
+        for (uint32_t i = 1; i + 1 < piece.size(); ++i)
+            tris.insert(tris.end(), {first, first + i, first + i + 1});
     }
-    std::vector<uint32_t> tris = MeshBuilder::triangulate(outline);
     // Front faces towards -z, as the garment's own cap: each triangle's cross product points there.
     for (size_t k = 0; k + 2 < tris.size(); k += 3) {
         const Vec3 e = glm::cross(v[tris[k + 1]] - v[tris[k]], v[tris[k + 2]] - v[tris[k]]);

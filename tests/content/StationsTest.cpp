@@ -1,10 +1,14 @@
 // The shipped stain and ironing stations in the level scene: their paint masks cover their garments,
 // the garment drawn into the ironing mask fills it, the iron stays on the screen however far the
-// finger goes, and the skin selected in the shop before the phase is the one the iron wears.
+// finger goes, the skin selected in the shop before the phase is the one the iron wears, and the
+// print's layers cover each garment without reaching past its outline.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
@@ -108,6 +112,35 @@ TEST_F(StationsTest, EachMaskCoversItsGarmentAndTheGarmentDrawnIntoTheIroningMas
                   0.85f * fill * static_cast<float>(mask->width() * mask->height()))
             << "the garment takes most of the mask";
         EXPECT_GT(untreated, mask->width() * mask->height() / 2) << "the garment takes most of the mask";
+    }
+}
+
+TEST_F(StationsTest, ThePrintsLayersTogetherCoverEachGarmentOnceAndNothingBesideIt) {
+    // Every garment of the folder: a layer's band may cut a shape into pieces (a sweater's cuffs
+    // beside its hem band, a pair of legs), and no piece may reach over the gap between them.
+    std::vector<std::string> garments;
+    for (const ClothingArticle* g : ClothingArticle::clothes()) garments.push_back(g->path());
+    ASSERT_GE(garments.size(), 3u);
+    for (const std::string& garmentName : garments) {
+        SCOPED_TRACE(garmentName);
+        load(garmentName.c_str());
+        const GarmentShape& shape = GameManager::instance()->currentClothingArticle->shapeOrDefault();
+        float covered = 0.0f;
+        for (const char* layer : {"PrintLayer_Top", "PrintLayer_Middle", "PrintLayer_Bottom"}) {
+            SCOPED_TRACE(layer);
+            const auto& mesh = object(layer)->getComponent<engine::MeshRenderer>()->sharedMesh();
+            const std::vector<engine::Vec3>& v = mesh->vertices();
+            const std::vector<uint32_t>& t = mesh->triangles();
+            for (size_t k = 0; k + 2 < t.size(); k += 3) {
+                const engine::Vec3 a = v[t[k]], b = v[t[k + 1]], c = v[t[k + 2]];
+                const float area = 0.5f * std::fabs(glm::cross(b - a, c - a).z);
+                covered += area;
+                if (area < 1e-5f) continue;
+                const engine::Vec3 mid = (a + b + c) / 3.0f;
+                EXPECT_TRUE(shape.contains({mid.x, mid.y})) << "a triangle about " << mid.x << ", " << mid.y;
+            }
+        }
+        EXPECT_NEAR(covered, shape.area(), 0.002f * shape.area());
     }
 }
 
