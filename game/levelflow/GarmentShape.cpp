@@ -125,8 +125,13 @@ std::vector<engine::Vec2> GarmentShape::insetOutline(float d) const {
         const engine::Vec2 before = sideIn[(i + n - 1) % n], after = sideIn[i];
         const engine::Vec2 sum = before + after;
         const engine::Vec2 corner = glm::dot(sum, sum) > 1e-12f ? glm::normalize(sum) : after;
-        // Mitred so that both sides step in by d, limited at sharp spikes.
-        out[i] = outline[i] + corner * (d / std::max(glm::dot(corner, after), 0.33f));
+        // Mitred so that both sides step in by d. At a sharp spike of the outline the mitre is
+        // limited, as the garment's own rounded edge limits it; the point of a notch (between the
+        // legs, a V-neck) steps in all the way, or the sides beside it would come closer than d.
+        const engine::Vec2 ePrev = outline[i] - outline[(i + n - 1) % n], eNext = outline[(i + 1) % n] - outline[i];
+        const bool notch = cross(ePrev, eNext) * inward < 0.0f;
+        const float along = glm::dot(corner, after);
+        out[i] = outline[i] + corner * (d / (notch ? std::max(along, 1e-3f) : std::max(along, 0.33f)));
     }
     return out;
 }
