@@ -53,7 +53,7 @@ float leftEdgeAt(const std::vector<Vec2>& outline, float y) {
     return left;
 }
 
-constexpr float kSheet = -0.0312f;   // just over the garment's upper face (-0.03), under its stitches
+constexpr float kSheet = -0.0312f;  // just over the garment's upper face (-0.03), under its stitches
 // Garment units one repeat of a pattern texture (four motifs across) covers: a motif about a tenth
 // of the garment's width, as large against it as on the pattern's swatch.
 constexpr float kTile = 0.64f;

@@ -128,7 +128,8 @@ std::vector<engine::Vec2> GarmentShape::insetOutline(float d) const {
         // Mitred so that both sides step in by d. At a sharp spike of the outline the mitre is
         // limited, as the garment's own rounded edge limits it; the point of a notch (between the
         // legs, a V-neck) steps in all the way, or the sides beside it would come closer than d.
-        const engine::Vec2 ePrev = outline[i] - outline[(i + n - 1) % n], eNext = outline[(i + 1) % n] - outline[i];
+        const engine::Vec2 ePrev = outline[i] - outline[(i + n - 1) % n],
+                           eNext = outline[(i + 1) % n] - outline[i];
         const bool notch = cross(ePrev, eNext) * inward < 0.0f;
         const float along = glm::dot(corner, after);
         out[i] = outline[i] + corner * (d / (notch ? std::max(along, 1e-3f) : std::max(along, 0.33f)));

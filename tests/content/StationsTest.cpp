@@ -25,9 +25,9 @@
 #include "game/stations/common/GarmentLook.h"
 #include "game/stations/decorating/DecorationManager.h"
 #include "game/stations/decorating/InstantiateDecoration.h"
-#include "game/stations/patterns/ProjectOnMesh.h"
 #include "game/stations/ironing/IronInfo.h"
 #include "game/stations/masks/PaintMask.h"
+#include "game/stations/patterns/ProjectOnMesh.h"
 #include "game/stations/washing/WashDepth.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -311,9 +311,9 @@ TEST_F(StationsTest, ThePrintAndTheStickersKeepToTheFlatOfEachGarmentsOutline) {
         const engine::Transform& cloth = GameManager::instance()->fixedCloth->transform();
         const float units = cloth.lossyScale().x;
         const engine::Vec4 b = shape.bounds();
-        for (const engine::Vec2 finger : {engine::Vec2((b.x + b.z) * 0.5f, b.w - 0.05f),
-                                          engine::Vec2(b.z + 0.3f, (b.y + b.w) * 0.5f),
-                                          engine::Vec2(b.x + 0.05f, b.y - 0.2f)}) {
+        for (const engine::Vec2 finger :
+             {engine::Vec2((b.x + b.z) * 0.5f, b.w - 0.05f), engine::Vec2(b.z + 0.3f, (b.y + b.w) * 0.5f),
+              engine::Vec2(b.x + 0.05f, b.y - 0.2f)}) {
             SCOPED_TRACE(std::to_string(finger.x) + ", " + std::to_string(finger.y));
             engine::GameObject* deco = decorations->decorationButtons[0]->NewDeco();
             ASSERT_NE(deco, nullptr);
@@ -325,7 +325,8 @@ TEST_F(StationsTest, ThePrintAndTheStickersKeepToTheFlatOfEachGarmentsOutline) {
             const float r = sticker->proj->orthographicSize() / units;
             const engine::Vec3 at = cloth.inverseTransformPoint(deco->transform().position());
             EXPECT_TRUE(shape.holdsDisc({at.x, at.y}, r + flat - 1e-3f)) << at.x << ", " << at.y;
-            EXPECT_LT(glm::length(engine::Vec2(at) - finger), std::abs(shape.edgeDistance(finger)) + 2.5f * r);
+            EXPECT_LT(glm::length(engine::Vec2(at) - finger),
+                      std::abs(shape.edgeDistance(finger)) + 2.5f * r);
             decorations->sizeSlider->setValue(decorations->sizeSlider->maxValue());
             runner.run(1);
             const float grown = sticker->proj->orthographicSize() / units;

@@ -120,10 +120,10 @@ TEST_F(PrintLayerRenderTest, EachPatternPrintsItsGroundAndItsMotifInTheTriosColo
     const struct {
         const char* name;
         bool lightGround;
-    } patterns[] = {{"dots", true},     {"stripes", true}, {"stars", true},  {"hearts", true}, {"checks", true},
-                    {"waves", true},    {"leaves", true},  {"zigzag", true}, {"diamonds", true},
-                    {"flowers", true},  {"crosses", true}, {"scales", false}, {"plaid", true},
-                    {"drops", true}};
+    } patterns[] = {{"dots", true},     {"stripes", true}, {"stars", true},   {"hearts", true},
+                    {"checks", true},   {"waves", true},   {"leaves", true},  {"zigzag", true},
+                    {"diamonds", true}, {"flowers", true}, {"crosses", true}, {"scales", false},
+                    {"plaid", true},    {"drops", true}};
     for (const auto& p : patterns) {
         SCOPED_TRACE(p.name);
         print(1.0f, (std::string("Sprites/Patterns/") + p.name).c_str());

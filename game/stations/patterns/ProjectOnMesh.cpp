@@ -6,8 +6,8 @@
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/GarmentShape.h"
 #include "game/levelflow/Phases.h"
-#include "game/stations/decorating/DecorationManager.h"
 #include "game/stations/common/GarmentLook.h"
+#include "game/stations/decorating/DecorationManager.h"
 #include "game/stations/decorating/TrashDecoration.h"
 #include "game/ui/OverButton.h"
 
