@@ -85,7 +85,7 @@ std::optional<engine::Vec2> GarmentShape::nearestPlaceFor(engine::Vec2 p, float 
     // A fine grid over the bounds, then the best of it refined towards p: plenty for a finger's
     // drop, and the same answer for the same shape every time.
     const engine::Vec4 b = bounds();
-    constexpr int kSteps = 96;
+    constexpr int kSteps = 64;
     const engine::Vec2 step{(b.z - b.x) / kSteps, (b.w - b.y) / kSteps};
     std::optional<engine::Vec2> best;
     float bestDistance = 0.0f;
