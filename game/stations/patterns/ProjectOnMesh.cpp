@@ -73,11 +73,6 @@ bool ProjectOnMesh::wholeAt(const engine::RaycastHit& hit) const {
     const engine::Projector* p = proj.get();
     if (!c || !p) return true;
     const float r = reach();
-    // On a garment with its outline: the sticker's disc lies inside it, clear of the rounded edge.
-    if (const Outline o = outlineOf(garment); o.shape) {
-        const engine::Vec3 local = o.at->inverseTransformPoint(hit.point);
-        return o.shape->holdsDisc({local.x, local.y}, r / o.units + o.inset);
-    }
     // The sticker's rim as the camera sees it about the point: every point of it must fall on the
     // garment, or the projector would draw part of the sticker into the air beside it.
     const engine::Vec3 right = c->transform().right() * r, up = c->transform().up() * r;

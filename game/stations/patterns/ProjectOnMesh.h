@@ -70,7 +70,8 @@ private:
     bool inItsPhase() const;
     /// Where the ray through a screen point meets the garment's surface.
     std::optional<engine::RaycastHit> surfaceAt(engine::Vec2 screenPoint) const;
-    /// Whether the sticker, centred on the hit, lies on the garment all round.
+    /// Whether the sticker, centred on the hit, lies on the surface all round as the camera sees it
+    /// (on a garment without its outline).
     bool wholeAt(const engine::RaycastHit& hit) const;
     /// The sticker's half side now, in the world (the projector follows the scale a frame late).
     float reach() const;
