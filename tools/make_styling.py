@@ -6,7 +6,10 @@ and the trash icon (Icons/trash.png).
 
 A pattern texture is not coloured: its red, green and blue say how much of a colour trio's first
 (principal), second (light) and third (dark) colour a pixel prints, and its alpha where it prints at
-all; the layer shader and the colour buttons put the trio in. Textures tile: their motifs repeat
+all; the layer shader and the colour buttons put the trio in. Every pattern prints its ground, in
+the light colour, so that its motif reads against it on a garment of any colour (one dyed in the
+trio's own principal colour included), just as on its swatch. The motifs are flat colour: no
+highlight or dark rim that would make a round motif read as a raised stud. Textures tile: their motifs repeat
 four times across and down. The icons paint the same shapes in a trio of their own, so the list
 shows what the garment gets.
 
@@ -56,12 +59,16 @@ PLUS = union(rounded_rect(0.38, 0.16, 0.62, 0.84, 0.06), rounded_rect(0.16, 0.38
 DROP = union(circle(0.5, 0.60, 0.22), triangle((0.5, 0.14), (0.31, 0.50), (0.69, 0.50)))
 
 
-# Each pattern: layers of (shape, channel), later on top; shapes in texture space, y down.
+def GROUND(x, y):
+    return -1.0
+
+
+# Each pattern: layers of (shape, channel), later on top; shapes in texture space, y down. A pattern
+# that does not begin with a ground of its own gets the light colour's under it.
 PATTERNS = {
     "dots": lambda: [
-        (tiled(circle(0.5, 0.5, 0.33), CELL, stagger=True), Z),
-        (tiled(circle(0.5, 0.5, 0.27), CELL, stagger=True), X),
-        (tiled(circle(0.42, 0.42, 0.08), CELL, stagger=True), Y),
+        (GROUND, Y),
+        (tiled(circle(0.5, 0.5, 0.30), CELL, stagger=True), X),
         (tiled(circle(0.5, 0.5, 0.07), CELL, ox=CELL / 2, oy=CELL / 2, stagger=True), Z),
     ],
     "stripes": lambda: [
@@ -78,12 +85,11 @@ PATTERNS = {
     "hearts": lambda: [
         (tiled(offset(heart_shape(0.5, 0.45, 0.30), 0.04), CELL, stagger=True), Z),
         (tiled(heart_shape(0.5, 0.45, 0.30), CELL, stagger=True), X),
-        (tiled(circle(0.38, 0.36, 0.06), CELL, stagger=True), Y),
-        (tiled(heart_shape(0.5, 0.45, 0.08), CELL, ox=CELL / 2, oy=CELL / 2, stagger=True), Y),
+        (tiled(heart_shape(0.5, 0.45, 0.08), CELL, ox=CELL / 2, oy=CELL / 2, stagger=True), Z),
     ],
     # Gingham: a light ground, bands of the principal colour both ways, the dark where they cross.
     "checks": lambda: [
-        (lambda x, y: -1.0, Y),
+        (GROUND, Y),
         (band(CELL, 0.0, 0.5, lambda x, y: x), X),
         (band(CELL, 0.0, 0.5, lambda x, y: y), X),
         (intersect(band(CELL, 0.0, 0.5, lambda x, y: x), band(CELL, 0.0, 0.5, lambda x, y: y)), Z),
@@ -124,13 +130,13 @@ PATTERNS = {
     ],
     # Fish scales: staggered rows of round-bottomed scales, the dark showing between them.
     "scales": lambda: [
-        (lambda x, y: -1.0, Z),
+        (GROUND, Z),
         (tiled(circle(0.5, 0.3, 0.56), CELL / 2, stagger=True), X),
         (tiled(intersect(ring(0.5, 0.3, 0.40, 0.07), lambda x, y: 0.3 - y), CELL / 2, stagger=True), Y),
     ],
     # Tartan: a light ground, wide bands of the principal colour one way, thin dark lines the other.
     "plaid": lambda: [
-        (lambda x, y: -1.0, Y),
+        (GROUND, Y),
         (band(CELL, 0.0, 0.34, lambda x, y: x), X),
         (band(CELL, 0.0, 0.34, lambda x, y: y), X),
         (band(CELL, 0.55, 0.62, lambda x, y: x), Z),
@@ -138,9 +144,8 @@ PATTERNS = {
         (band(CELL, 0.82, 0.85, lambda x, y: x + 0.0), Y),
     ],
     "drops": lambda: [
-        (tiled(offset(DROP, 0.035), CELL, stagger=True), Z),
         (tiled(DROP, CELL, stagger=True), X),
-        (tiled(circle(0.43, 0.60, 0.06), CELL, stagger=True), Y),
+        (tiled(circle(0.5, 0.5, 0.06), CELL, ox=CELL / 2, oy=CELL / 2, stagger=True), Z),
     ],
 }
 
@@ -232,7 +237,11 @@ def main():
 
     def chosen(name):
         return not wanted or any(w in name for w in wanted)
-    for name, make in PATTERNS.items():
+    for name, drawn in PATTERNS.items():
+        def make(drawn=drawn):
+            layers = drawn()
+            # The ground goes under a pattern that does not start with one of its own.
+            return layers if layers[0][0] is GROUND else [(GROUND, Y)] + layers
         if chosen("Patterns/" + name):
             write_png(os.path.join(ROOT, "Patterns", name + ".png"), 256, 256, paint(256, make(), ss=3))
             print("wrote Patterns/" + name)

@@ -53,8 +53,10 @@ float leftEdgeAt(const std::vector<Vec2>& outline, float y) {
     return left;
 }
 
-constexpr float kSheet = -0.0312f;   // just over the garment's upper face (-0.03), under its stitches
-constexpr float kTile = 0.5f;        // garment units one repeat of a pattern texture covers
+constexpr float kSheet = -0.0312f;  // just over the garment's upper face (-0.03), under its stitches
+// Garment units one repeat of a pattern texture (four motifs across) covers: a motif about a tenth
+// of the garment's width, as large against it as on the pattern's swatch.
+constexpr float kTile = 0.64f;
 constexpr float kFillSpeed = 0.55f;  // fill units a second: the "Perfect!" window lasts 0.36 s
 constexpr int kListSlots = 8;        // buttons in each list at the least
 
@@ -81,6 +83,7 @@ std::vector<Vec2> clipToBand(const std::vector<Vec2>& polygon, float from, float
 
 /// A flat sheet over one band of the garment: facing up off its upper face (-z), the pattern
 /// repeating every kTile, and in the vertex colour's red how far across the band a point lies.
+/// `garmentOutline` is the flat of that face: the print stops where the cloth rounds off.
 std::shared_ptr<Mesh> layerMesh(const std::vector<Vec2>& garmentOutline, const Band& band) {
     // The outline's own triangles, each clipped to the band: a band may cut a garment into pieces
     // (a sweater's cuffs beside its hem), and clipping the outline whole would join them across
@@ -265,6 +268,15 @@ StationDescription buildPatternStation(const StationSite& site) {
     // The layers over the garment, shown from the pattern phase on and printed one after another.
     auto print = std::make_shared<Material>("Garment/Print");
     print->setRenderQueue(renderqueue::Transparent);
+    // The ink takes the cloth's seams, stitches and soft shading from the same picture the garment
+    // shows them with, so the print lies in the fabric rather than over it.
+    print->setVector("_OutlineBounds", site.shape->bounds());
+    if (!site.shape->detailTexture.empty()) {
+        print->setTexture("_DetailTex", site.shape->detailTexture);
+        print->setFloat("_DetailOn", 1.0f);
+    }
+    // Only on the flat of the upper face, inside the outline (and so off a neck opening in it).
+    const std::vector<Vec2> flat = site.shape->insetOutline(kCounterGarmentRounding);
     GameObject* layers = s.createObject("PrintLayers", garment);
     layers->setActive(false);
     std::vector<PatternSprite*> sprites;
@@ -273,7 +285,7 @@ StationDescription buildPatternStation(const StationSite& site) {
         GameObject* o = s.createObject(std::string("PrintLayer_") + band.name, layers);
         o->layer = kPrintLayer;
         auto* r = o->addComponent<MeshRenderer>();
-        r->setSharedMesh(layerMesh(site.shape->outline, band));
+        r->setSharedMesh(layerMesh(flat, band));
         r->setSharedMaterial(print);
         auto* layer = o->addComponent<PatternSprite>();
         layer->mr = r;

@@ -32,9 +32,13 @@ ShopSet buildShopSet(Scene& s, const GarmentShape& shape) {
     dressSet(s, kShopScenery, root);
 
     // The garment, flat on the mat, its top towards the customer.
-    set.garment = prop(s, "Garment", root, share(MeshBuilder::extrude(shape.outline, 0.06f, 0.02f)),
-                       palette::sky, {0, 0.07f, 0.05f}, {90, 0, 0}, Vec3(1.15f));
-    addGarmentLook(*set.garment, shape);
+    set.garment =
+        prop(s, "Garment", root,
+             share(MeshBuilder::extrude(shape.outline, kCounterGarmentThickness, kCounterGarmentRounding)),
+             palette::sky, {0, 0.07f, 0.05f}, {90, 0, 0}, Vec3(1.15f));
+    GarmentLook* look = addGarmentLook(*set.garment, shape);
+    look->shape = &shape;  // the decorations stay on the flat of its upper face
+    look->flatInset = kCounterGarmentRounding;
     // Marks on the garment (in its own x-y plane; negative z is its upper face).
 
     // Tools, each off until its phase.

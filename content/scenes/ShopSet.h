@@ -21,6 +21,11 @@ namespace thimble::content {
 /// passes beside the board, not through it.
 inline const engine::Vec3 kShopOrigin{-40.0f, 0.0f, 30.0f};
 
+/// The counter's garment: its thickness and how far its edge rounds off. Its upper face is flat
+/// only inside the outline moved in by the rounding; what lies on that face keeps to it.
+inline constexpr float kCounterGarmentThickness = 0.06f;
+inline constexpr float kCounterGarmentRounding = 0.02f;
+
 struct ShopSet {
     engine::GameObject* root = nullptr;
     engine::GameObject* garment = nullptr;  // lies flat on the counter, its top towards the customer

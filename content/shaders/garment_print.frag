@@ -1,15 +1,19 @@
 #version 300 es
 precision highp float;
 // A pattern printed in a colour trio: the texture's red, green and blue weigh "_ColorX", "_ColorY"
-// and "_ColorZ", its alpha says where ink goes. "_Clip" is how far the print has got: the ink lies
-// down from one side with a ragged front until at 1 the layer is cleanly printed; past 1 it is
-// over-inked, smudged and blotted, and a little darker. "_Invert" 1 prints the ground instead of the
-// motif, in the principal colour.
+// and "_ColorZ", its alpha says where ink goes (the patterns print their ground too, in the light
+// colour, so the motif reads against it whatever the garment's own colour). "_Clip" is how far the
+// print has got: the ink lies down from one side with a ragged front until at 1 the layer is cleanly
+// printed; past 1 it is over-inked, smudged and blotted, and a little darker. "_Invert" 1 swaps the
+// principal and the light colour: a light motif on a ground of the principal.
+// The ink is flat colour lit as the cloth under it: the garment's seams, stitches and soft shading
+// ("_DetailTex", as the garment shows them) darken it as they darken the cloth.
 
 in vec3 v_worldPos;
 in vec3 v_normal;
 in vec2 v_uv;
 in float v_across;
+in vec2 v_outline;
 
 uniform vec3 u_cameraPos;
 uniform sampler2D _MainTex;
@@ -18,6 +22,8 @@ uniform vec4 _ColorY;
 uniform vec4 _ColorZ;
 uniform float _Clip;
 uniform float _Invert;
+uniform sampler2D _DetailTex;
+uniform float _DetailOn;
 
 out vec4 fragColor;
 
@@ -61,12 +67,9 @@ void main() {
     }
     float sum = t.r + t.g + t.b;
     vec3 w = sum > 0.0001 ? t.rgb / sum : vec3(1.0, 0.0, 0.0);
+    if (_Invert > 0.5) w = w.yxz;
     vec3 ink = _ColorX.rgb * w.x + _ColorY.rgb * w.y + _ColorZ.rgb * w.z;
     float alpha = t.a;
-    if (_Invert > 0.5) {
-        ink = _ColorX.rgb;
-        alpha = 1.0 - t.a;
-    }
     ink *= 1.0 - 0.22 * over;
     alpha *= printed;
     if (alpha <= 0.004) discard;
@@ -76,7 +79,9 @@ void main() {
     if (dot(n, toEye) < 0.0) n = -n;
     float key = clamp(dot(n, normalize(kToKey)) * 0.75 + 0.25, 0.0, 1.0);
     vec3 ambient = mix(kGroundColor, kSkyColor, n.y * 0.5 + 0.5);
+    vec3 detail = mix(vec3(1.0), texture(_DetailTex, v_outline).rgb, _DetailOn);
+    float shade = detail.r * mix(1.0, detail.g, 0.8) * mix(1.0, detail.b, 0.9);
     // Ink soaks into the cloth: a little flatter than the fabric around it.
-    vec3 lit = ink * (ambient * 0.66 + kKeyColor * key * 0.46);
+    vec3 lit = ink * (ambient * 0.66 + kKeyColor * key * 0.46) * shade;
     fragColor = vec4(lit, alpha * 0.97);
 }

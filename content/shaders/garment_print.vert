@@ -10,11 +10,15 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_viewProj;
 uniform mat3 u_normalMatrix;
+// The garment's outline's bounds in its own x-y plane (left, bottom, right, top): the sheet lies in
+// that plane, and its seams and shading are mapped over them.
+uniform vec4 _OutlineBounds;
 
 out vec3 v_worldPos;
 out vec3 v_normal;
 out vec2 v_uv;
 out float v_across;
+out vec2 v_outline;  // 0..1 over the outline's bounds
 
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -22,5 +26,6 @@ void main() {
     v_normal = u_normalMatrix * a_normal;
     v_uv = a_uv;
     v_across = a_color.r;
+    v_outline = (a_position.xy - _OutlineBounds.xy) / max(_OutlineBounds.zw - _OutlineBounds.xy, vec2(1e-4));
     gl_Position = u_viewProj * world;
 }

@@ -68,6 +68,75 @@ float GarmentShape::area() const {
     return std::fabs(twice) * 0.5f;
 }
 
+float GarmentShape::edgeDistance(engine::Vec2 p) const {
+    if (outline.empty()) return -1e9f;
+    float nearest = 1e9f;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const engine::Vec2 a = outline[j], ab = outline[i] - a;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, glm::length(p - (a + ab * t)));
+    }
+    return contains(p) ? nearest : -nearest;
+}
+
+std::optional<engine::Vec2> GarmentShape::nearestPlaceFor(engine::Vec2 p, float r) const {
+    if (holdsDisc(p, r)) return p;
+    // A fine grid over the bounds, then the best of it refined towards p: plenty for a finger's
+    // drop, and the same answer for the same shape every time.
+    const engine::Vec4 b = bounds();
+    constexpr int kSteps = 64;
+    const engine::Vec2 step{(b.z - b.x) / kSteps, (b.w - b.y) / kSteps};
+    std::optional<engine::Vec2> best;
+    float bestDistance = 0.0f;
+    for (int j = 0; j <= kSteps; ++j)
+        for (int i = 0; i <= kSteps; ++i) {
+            const engine::Vec2 q{b.x + step.x * static_cast<float>(i), b.y + step.y * static_cast<float>(j)};
+            const float d = glm::length(q - p);
+            if ((best && d >= bestDistance) || !holdsDisc(q, r)) continue;
+            best = q;
+            bestDistance = d;
+        }
+    if (!best) return std::nullopt;
+    // Closer along the line to p, as far as the disc still fits.
+    float lo = 0.0f, hi = 1.0f;
+    for (int k = 0; k < 12; ++k) {
+        const float mid = 0.5f * (lo + hi);
+        (holdsDisc(glm::mix(*best, p, mid), r) ? lo : hi) = mid;
+    }
+    return glm::mix(*best, p, lo);
+}
+
+std::vector<engine::Vec2> GarmentShape::insetOutline(float d) const {
+    const size_t n = outline.size();
+    if (n < 3) return outline;
+    // Inward is to the left of each side on an anticlockwise outline, to the right on a clockwise one.
+    float twice = 0.0f;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) twice += cross(outline[j], outline[i]);
+    const float inward = twice > 0.0f ? 1.0f : -1.0f;
+    std::vector<engine::Vec2> sideIn(n);
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Vec2 e = outline[(i + 1) % n] - outline[i];
+        const float len = glm::length(e);
+        sideIn[i] = len > 0.0f ? engine::Vec2(-e.y, e.x) * (inward / len) : engine::Vec2(0.0f);
+    }
+    std::vector<engine::Vec2> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Vec2 before = sideIn[(i + n - 1) % n], after = sideIn[i];
+        const engine::Vec2 sum = before + after;
+        const engine::Vec2 corner = glm::dot(sum, sum) > 1e-12f ? glm::normalize(sum) : after;
+        // Mitred so that both sides step in by d. At a sharp spike of the outline the mitre is
+        // limited, as the garment's own rounded edge limits it; the point of a notch (between the
+        // legs, a V-neck) steps in all the way, or the sides beside it would come closer than d.
+        const engine::Vec2 ePrev = outline[i] - outline[(i + n - 1) % n],
+                           eNext = outline[(i + 1) % n] - outline[i];
+        const bool notch = cross(ePrev, eNext) * inward < 0.0f;
+        const float along = glm::dot(corner, after);
+        out[i] = outline[i] + corner * (d / (notch ? std::max(along, 1e-3f) : std::max(along, 0.33f)));
+    }
+    return out;
+}
+
 const GarmentShape& GarmentShape::tShirt() {
     static const GarmentShape& shirt = *[] {
         static GarmentShape s;

@@ -49,6 +49,16 @@ public:
     bool contains(engine::Vec2 p) const;
     /// The area inside the outline.
     float area() const;
+    /// How far the point lies from the outline's nearest side: positive inside, negative outside.
+    float edgeDistance(engine::Vec2 p) const;
+    /// Whether a disc of radius r about c lies wholly inside the outline (off every notch in it,
+    /// such as a V-neck, too).
+    bool holdsDisc(engine::Vec2 c, float r) const { return edgeDistance(c) >= r; }
+    /// The point nearest p where a disc of radius r lies wholly inside; none when it fits nowhere.
+    std::optional<engine::Vec2> nearestPlaceFor(engine::Vec2 p, float r) const;
+    /// The outline with every side moved in by d (its corners mitred), for what must keep off the
+    /// rounded edge of the garment built from it.
+    std::vector<engine::Vec2> insetOutline(float d) const;
 
     /// The shape of a garment that names none: the T-shirt the game began with.
     static const GarmentShape& tShirt();

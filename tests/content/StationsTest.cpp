@@ -1,7 +1,7 @@
 // The shipped stain and ironing stations in the level scene: their paint masks cover their garments,
 // the garment drawn into the ironing mask fills it, the iron stays on the screen however far the
-// finger goes, the skin selected in the shop before the phase is the one the iron wears, and the
-// print's layers cover each garment without reaching past its outline.
+// finger goes, and the skin selected in the shop before the phase is the one the iron wears. The
+// print's layers and the stickers keep to the flat of each garment's outline, off its neck opening.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "content/scenes/GarmentByName.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/ShopSet.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/headless/headless.h"
@@ -23,8 +24,13 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/levelflow/ClothingArticle.h"
 #include "game/levelflow/GameManager.h"
+#include "game/levelflow/GarmentShape.h"
+#include "game/stations/common/GarmentLook.h"
+#include "game/stations/decorating/DecorationManager.h"
+#include "game/stations/decorating/InstantiateDecoration.h"
 #include "game/stations/ironing/IronInfo.h"
 #include "game/stations/masks/PaintMask.h"
+#include "game/stations/patterns/ProjectOnMesh.h"
 #include "game/stations/washing/WashDepth.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -296,6 +302,71 @@ TEST_F(StationsTest, AnIronGrabbedAndMovedAtOnceLandsWhereASlowDragTakesIt) {
         EXPECT_TRUE(haptics->isContinuousPlaying() || !ResourcesManager::setup()->vibration());
         runner.pointer().release(to);
         runner.run(1);
+    }
+}
+
+TEST_F(StationsTest, ThePrintAndTheStickersKeepToTheFlatOfEachGarmentsOutline) {
+    for (const char* name : {"Clothes/00_Shirt", "Clothes/01_Jeans", "Clothes/02_Dress"}) {
+        SCOPED_TRACE(name);
+        load(name);
+        const GarmentShape& shape = GameManager::instance()->currentClothingArticle->shapeOrDefault();
+        const float flat = content::kCounterGarmentRounding;
+
+        // The three layers: every point on the flat of the upper face, and together all of it.
+        float printed = 0.0f;
+        for (const char* layer : {"PrintLayer_Top", "PrintLayer_Middle", "PrintLayer_Bottom"}) {
+            engine::GameObject* o = object(layer);
+            ASSERT_NE(o, nullptr);
+            const auto* r = o->getComponent<engine::MeshRenderer>();
+            const engine::Mesh& mesh = *r->sharedMesh();
+            for (const engine::Vec3& v : mesh.vertices())
+                EXPECT_GT(shape.edgeDistance({v.x, v.y}), flat - 1e-3f) << layer << " " << v.x << ", " << v.y;
+            const std::vector<uint32_t>& t = mesh.triangles();
+            for (size_t k = 0; k + 2 < t.size(); k += 3) {
+                const engine::Vec3 a = mesh.vertices()[t[k]], b = mesh.vertices()[t[k + 1]],
+                                   c = mesh.vertices()[t[k + 2]];
+                printed += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+            }
+            EXPECT_EQ(r->sharedMaterial()->getTexture("_DetailTex").path, shape.detailTexture)
+                << "the print shows the garment's seams";
+        }
+        GarmentShape inner;
+        inner.outline = shape.insetOutline(flat);
+        EXPECT_NEAR(printed, inner.area(), inner.area() * 0.005f) << "the layers cover the flat, once";
+
+        // Stickers dragged towards the neck, past a side and past the hem land whole on the garment,
+        // as near the finger as that allows; grown past the edge they move in.
+        reach(Phases::Decorate);
+        DecorationManager* decorations = DecorationManager::instance();
+        ASSERT_NE(decorations, nullptr);
+        const engine::Camera* cam = GameManager::instance()->currentCam.get();
+        const engine::Transform& cloth = GameManager::instance()->fixedCloth->transform();
+        const float units = cloth.lossyScale().x;
+        const engine::Vec4 b = shape.bounds();
+        for (const engine::Vec2 finger :
+             {engine::Vec2((b.x + b.z) * 0.5f, b.w - 0.05f), engine::Vec2(b.z + 0.3f, (b.y + b.w) * 0.5f),
+              engine::Vec2(b.x + 0.05f, b.y - 0.2f)}) {
+            SCOPED_TRACE(std::to_string(finger.x) + ", " + std::to_string(finger.y));
+            engine::GameObject* deco = decorations->decorationButtons[0]->NewDeco();
+            ASSERT_NE(deco, nullptr);
+            runner.run(1);
+            auto* sticker = deco->getComponent<ProjectOnMesh>();
+            const engine::Vec3 s = cam->worldToScreenPoint(cloth.transformPoint({finger.x, finger.y, 0.0f}));
+            EXPECT_TRUE(sticker->DragTo({s.x, s.y}));
+            runner.run(1);
+            const float r = sticker->proj->orthographicSize() / units;
+            const engine::Vec3 at = cloth.inverseTransformPoint(deco->transform().position());
+            EXPECT_TRUE(shape.holdsDisc({at.x, at.y}, r + flat - 1e-3f)) << at.x << ", " << at.y;
+            EXPECT_LT(glm::length(engine::Vec2(at) - finger),
+                      std::abs(shape.edgeDistance(finger)) + 2.5f * r);
+            decorations->sizeSlider->setValue(decorations->sizeSlider->maxValue());
+            runner.run(1);
+            const float grown = sticker->proj->orthographicSize() / units;
+            const engine::Vec3 now = cloth.inverseTransformPoint(deco->transform().position());
+            EXPECT_TRUE(shape.holdsDisc({now.x, now.y}, grown + flat - 1e-3f)) << now.x << ", " << now.y;
+            engine::scenes().destroy(*deco);
+            runner.run(1);
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace thimble {
 
+class GarmentShape;
+
 class GarmentLook : public engine::Component {
 public:
     /// The mesh's extent from hem to collar along its own y (authored).
@@ -22,6 +24,11 @@ public:
     /// Seams, hems and shading, and creases, mapped over the outline's bounds (authored).
     std::string detailTexture;
     std::string creaseTexture;
+    /// The outline the mesh was built from, for what must stay on it (the decorations); none for a
+    /// piece that is not flat (authored).
+    const GarmentShape* shape = nullptr;
+    /// How far in from the outline the upper face is flat: its edge rounds off outside (authored).
+    float flatInset = 0.0f;
     /// Shows creases when the garment has an Ironing phase still to come (authored).
     bool creasedUntilIroned = false;
     /// The projection camera of a paint mask whose stains this garment shows, and the garment that

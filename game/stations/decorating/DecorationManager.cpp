@@ -4,6 +4,7 @@
 #include "game/economy/DecorationInfo.h"
 #include "game/economy/ItemInfo.h"
 #include "game/stations/decorating/InstantiateDecoration.h"
+#include "game/stations/patterns/ProjectOnMesh.h"
 
 namespace thimble {
 
@@ -33,7 +34,15 @@ void DecorationManager::SetNewDeco(engine::GameObject* newDeco) {
 void DecorationManager::ChangeDecoSize() {
     engine::GameObject* deco = lastDecoration.get();
     if (!deco || !sizeSlider) return;
+    const engine::Vec3 before = deco->transform().localScale();
     deco->transform().setLocalScale(engine::Vec3(sizeSlider->value()));
+    // Grown near the edge it moves in to stay whole on the garment; a size that fits nowhere on it
+    // is not taken, and the slider goes back to the size it keeps.
+    auto* placed = deco->getComponent<ProjectOnMesh>();
+    if (placed && !placed->Refit()) {
+        deco->transform().setLocalScale(before);
+        sizeSlider->setValueWithoutNotify(before.x);
+    }
 }
 
 }  // namespace thimble

@@ -32,7 +32,8 @@ public:
     void Setup();
     /// Makes `newDeco` the one the slider acts on, and the slider show its size.
     void SetNewDeco(engine::GameObject* newDeco);
-    /// The slider's value-changed action: the last decoration takes its value as its scale.
+    /// The slider's value-changed action: the last decoration takes its value as its scale, moving
+    /// in to stay whole on the garment; a size at which it fits nowhere there is refused.
     void ChangeDecoSize();
 
 protected:

@@ -10,6 +10,7 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/SetupInfo.h"
 #include "game/levelflow/GameManager.h"
+#include "game/stations/common/GarmentLook.h"
 #include "game/stations/decorating/DecorationManager.h"
 #include "game/stations/decorating/TrashDecoration.h"
 #include "game/stations/patterns/ProjectOnMesh.h"
@@ -37,6 +38,9 @@ engine::GameObject* InstantiateDecoration::NewDeco() {
     engine::platform::audio().playOneShot(kStickClip);
     if (auto* placed = deco->getComponent<ProjectOnMesh>()) {
         placed->cam = gm ? gm->currentCam.get() : nullptr;
+        // On a garment that knows its outline it keeps inside it, off the neck opening too.
+        if (engine::GameObject* cloth = gm ? gm->fixedCloth.get() : nullptr)
+            placed->garment = cloth->getComponent<GarmentLook>();
         // The order hears of the decorations on the garment when the decorating ends.
         placed->kind = icon ? engine::textureLibrary().find(icon->sprite) : nullptr;
         // Tapped on, it sits on the garment as surely as one dragged there.

@@ -14,6 +14,7 @@
 
 namespace thimble {
 
+class GarmentLook;
 class TrashDecoration;
 
 class ProjectOnMesh : public engine::Component, public engine::PointerHandler {
@@ -37,14 +38,23 @@ public:
     /// The icon texture of its kind (set when spawned): what the order's wish is told apart by.
     const engine::Texture* kind = nullptr;
 
+    /// The flat garment it is put on, with the outline it was built from (set when spawned); none
+    /// for any other surface, where it keeps whole by looking along the camera's rays instead.
+    engine::Ref<GarmentLook> garment;
+
     /// One step of a drag: where the ray through a screen point meets the garment, the decoration
-    /// goes and faces outward; a ray that misses leaves it. Where it would hang partly over the
-    /// garment's edge it goes only as far towards that point as keeps it whole on the garment.
-    /// True when it moved.
+    /// goes and faces outward. Where it would hang partly over the garment's edge (or a notch in it,
+    /// such as a V-neck) it is held inside: on a garment with its outline, at the nearest point where
+    /// it lies whole, even for a finger beyond the edge; on any other surface only as far towards
+    /// the point as keeps it whole, and a ray that misses leaves it. True when it moved.
     bool DragTo(engine::Vec2 screenPoint);
     /// Put on the garment straight behind where it is, as the camera sees it (a tapped one): placed
-    /// as a dragged one is, its card gone. False when the garment is not behind it.
+    /// as a dragged one is, its card gone, and held inside the outline as a drag is. False when the
+    /// garment is not behind it.
     bool PutOn();
+    /// After a change of size: on a garment with its outline, moved the least that keeps it whole
+    /// on it. False (and left where it is) when at this size it fits nowhere on the garment.
+    bool Refit();
     /// Whether it has been put on the garment (a drag has met the surface).
     bool placed() const { return placed_; }
 
@@ -60,8 +70,14 @@ private:
     bool inItsPhase() const;
     /// Where the ray through a screen point meets the garment's surface.
     std::optional<engine::RaycastHit> surfaceAt(engine::Vec2 screenPoint) const;
-    /// Whether the sticker, centred on the hit, lies on the garment all round.
+    /// Whether the sticker, centred on the hit, lies on the surface all round as the camera sees it
+    /// (on a garment without its outline).
     bool wholeAt(const engine::RaycastHit& hit) const;
+    /// The sticker's half side now, in the world (the projector follows the scale a frame late).
+    float reach() const;
+    /// With the garment's outline: the surface point, nearest where the ray through the screen
+    /// point crosses the garment's plane, at which the sticker lies whole; none when it fits nowhere.
+    std::optional<engine::RaycastHit> placeInside(engine::Vec2 screenPoint) const;
     void sitAt(const engine::RaycastHit& hit);
 
     /// Picked up by a press that counted (not one on a button over it).

@@ -1,10 +1,12 @@
 // A garment's shape is read strictly: each fault is named with its file and field, and a seam must lie
 // on the garment it mends. The shipped shapes load, and the T-shirt's is the one a garment without
-// a shape wears.
+// a shape wears. A disc (a sticker) fits only clear of the outline's edges and its notches, and is
+// moved to the nearest place it fits; the outline moved in keeps its distance from every side.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,49 @@ TEST_F(GarmentShapeTest, TheShippedShapesLoadWithRoomForStickersAndTheShirtsIsTh
     EXPECT_EQ(shirt->printBottom, builtIn.printBottom);
     EXPECT_EQ(shirt->stainArea, builtIn.stainArea);
     EXPECT_EQ(shirt->stainMargin, builtIn.stainMargin);
+}
+
+// The T-shirt's neck is a V cut into the top of its outline, from (-0.19, 0.86) down to (0, 0.70).
+TEST_F(GarmentShapeTest, ADiscFitsOnlyClearOfEveryEdgeAndTheNeckAndIsMovedToTheNearestPlaceItFits) {
+    const GarmentShape& shirt = GarmentShape::tShirt();
+    const struct {
+        const char* where;
+        engine::Vec2 at;
+        float r;
+        bool fits;
+    } cases[] = {
+        {"the middle of the chest", {0.0f, 0.2f}, 0.15f, true},
+        {"just under the neck's point, small", {0.0f, 0.62f}, 0.05f, true},
+        {"just under the neck's point, reaching into it", {0.0f, 0.62f}, 0.12f, false},
+        {"beside the neck, reaching into it", {0.1f, 0.72f}, 0.06f, false},
+        {"in the neck opening", {0.0f, 0.80f}, 0.01f, false},
+        {"over the side", {0.40f, -0.3f}, 0.08f, false},
+        {"beyond the sleeve", {1.0f, 0.4f}, 0.05f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(shirt.holdsDisc(c.at, c.r), c.fits);
+        const std::optional<engine::Vec2> moved = shirt.nearestPlaceFor(c.at, c.r);
+        ASSERT_TRUE(moved.has_value());
+        EXPECT_TRUE(shirt.holdsDisc(*moved, c.r * 0.999f)) << moved->x << ", " << moved->y;
+        if (c.fits) {
+            EXPECT_EQ(*moved, c.at) << "one that fits stays";
+        }
+        // Moved no further than it had to: no more than its own size past the nearest edge.
+        EXPECT_LT(glm::length(*moved - c.at), std::abs(shirt.edgeDistance(c.at)) + c.r * 2.0f + 0.02f);
+    }
+    EXPECT_FALSE(shirt.nearestPlaceFor({0.0f, 0.0f}, 0.6f)) << "larger than the body is wide fits nowhere";
+
+    // Moved in by d, the outline's sides keep d from the original's (its corners in a notch keep
+    // more, from the notch's point).
+    const float d = 0.02f;
+    const std::vector<engine::Vec2> flat = shirt.insetOutline(d);
+    ASSERT_EQ(flat.size(), shirt.outline.size());
+    for (size_t i = 0; i < flat.size(); ++i) {
+        const engine::Vec2 mid = (flat[i] + flat[(i + 1) % flat.size()]) * 0.5f;
+        EXPECT_GT(shirt.edgeDistance(flat[i]), d - 0.002f) << "corner " << i;
+        EXPECT_NEAR(shirt.edgeDistance(mid), d, 0.002f) << "side " << i;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The decorating station: buttons for the unlocked decorations, spawning in front of the garment
 // with a tick of the haptics, the order's decoration star, dragging along the garment's surface
 // facing outward, the size slider on the last decoration touched, the projector's size, the trash,
-// the phase they can be handled in, and the phase's progress from the decorations placed.
+// the phase they can be handled in, and the phase's progress from the decorations placed; on a
+// garment that knows its outline, kept whole inside it however it is dragged or grown.
 
 #include <cmath>
 
@@ -12,7 +13,9 @@
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "game/economy/DecorationInfo.h"
+#include "game/levelflow/GarmentShape.h"
 #include "game/levelflow/OrderManager.h"
+#include "game/stations/common/GarmentLook.h"
 #include "game/stations/decorating/DecorationManager.h"
 #include "game/stations/decorating/DecorationProgress.h"
 #include "game/stations/decorating/InstantiateDecoration.h"
@@ -424,6 +427,46 @@ TEST_F(DecorationsTest, ThePhaseFillsWithTheDecorationsPlacedOnTheGarment) {
     dragTo(b, {100, 100});
     frames(1);
     EXPECT_EQ(progress->placedCount(), 1) << "the trashed one no longer counts";
+}
+
+TEST_F(DecorationsTest, OnAGarmentWithItsOutlineItIsHeldInsideAndASizeThatFitsNowhereIsRefused) {
+    // The ball's front given the outline of a square 0.9 across: the sticker's disc (0.25 at the
+    // scale of 1) fits only within 0.2 of its middle.
+    GarmentShape square;
+    square.outline = {{-0.45f, -0.45f}, {0.45f, -0.45f}, {0.45f, 0.45f}, {-0.45f, 0.45f}};
+    garment->addComponent<GarmentLook>()->shape = &square;
+    begin();
+    engine::GameObject* deco = button(0).NewDeco();
+    frames(1);
+    auto local = [&] { return engine::Vec2(deco->transform().position()); };
+    EXPECT_NEAR(glm::length(local()), 0.0f, 0.01f) << "tapped on, in the middle";
+
+    const struct {
+        const char* where;
+        engine::Vec3 finger;
+        engine::Vec2 lands;
+    } drags[] = {
+        {"inside", {0.1f, -0.1f, -0.99f}, {0.1f, -0.1f}},
+        {"past the right side, on the ball", {0.8f, 0.0f, -0.6f}, {0.2f, 0.0f}},
+        {"off the ball, up and left", {-1.5f, 1.5f, 0.0f}, {-0.2f, 0.2f}},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.where);
+        dragTo(deco, screenOf(d.finger));
+        EXPECT_NEAR(local().x, d.lands.x, 0.02f);
+        EXPECT_NEAR(local().y, d.lands.y, 0.02f);
+        EXPECT_TRUE(square.holdsDisc(local(), 0.25f * 0.99f));
+    }
+
+    // Grown, it moves in as far as it must; at a size that fits nowhere, it keeps the last.
+    decorations->sizeSlider->setValue(1.6f);
+    frames(1);
+    EXPECT_FLOAT_EQ(deco->transform().localScale().x, 1.6f);
+    EXPECT_TRUE(square.holdsDisc(local(), 0.4f * 0.99f)) << local().x << ", " << local().y;
+    decorations->sizeSlider->setValue(2.0f);
+    frames(1);
+    EXPECT_FLOAT_EQ(deco->transform().localScale().x, 1.6f);
+    EXPECT_FLOAT_EQ(decorations->sizeSlider->value(), 1.6f) << "the slider shows the size it kept";
 }
 
 }  // namespace
