@@ -130,7 +130,10 @@ TEST_F(StationsTest, ThePrintsLayersTogetherCoverEachGarmentOnceAndNothingBeside
     for (const std::string& garmentName : garments) {
         SCOPED_TRACE(garmentName);
         load(garmentName.c_str());
-        const GarmentShape& shape = GameManager::instance()->currentClothingArticle->shapeOrDefault();
+        // The print keeps to the flat of the outline, inside the garment's rounded edge.
+        GarmentShape shape;
+        shape.outline = GameManager::instance()->currentClothingArticle->shapeOrDefault().insetOutline(
+            content::kCounterGarmentRounding);
         float covered = 0.0f;
         for (const char* layer : {"PrintLayer_Top", "PrintLayer_Middle", "PrintLayer_Bottom"}) {
             SCOPED_TRACE(layer);
@@ -306,9 +309,12 @@ TEST_F(StationsTest, AnIronGrabbedAndMovedAtOnceLandsWhereASlowDragTakesIt) {
 }
 
 TEST_F(StationsTest, ThePrintAndTheStickersKeepToTheFlatOfEachGarmentsOutline) {
-    for (const char* name : {"Clothes/00_Shirt", "Clothes/01_Jeans", "Clothes/02_Dress"}) {
+    std::vector<std::string> garments;
+    for (const ClothingArticle* g : ClothingArticle::clothes()) garments.push_back(g->path());
+    ASSERT_GE(garments.size(), 3u);
+    for (const std::string& name : garments) {
         SCOPED_TRACE(name);
-        load(name);
+        load(name.c_str());
         const GarmentShape& shape = GameManager::instance()->currentClothingArticle->shapeOrDefault();
         const float flat = content::kCounterGarmentRounding;
 
