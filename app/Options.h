@@ -29,8 +29,9 @@ struct Options {
     std::string screen;       // in a window: open "shop" or "settings" from the menu at once
     int levels = 0;           // headless: play this many levels in a row (0: one level, traced)
     std::string balanceFile;  // with levels: write one CSV row of the economy per level here
-    std::string antiAliasing;  // --anti-aliasing: pass, off or Nx (empty: the window's default)
     engine::input::SafeInsets safeInsets;  // --safe-insets T,R,B,L: a notched phone's safe edges, in pixels
+
+    std::string antiAliasing;  // --anti-aliasing: pass, off or Nx (empty: the window's default)
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

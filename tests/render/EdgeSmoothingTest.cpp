@@ -42,15 +42,15 @@ TEST(EdgeSmoothingChoice, SamplesAndResolveFormat) {
         {4, 0, 0}, {4, 1, 0},             // the GL offers no multisampling
     };
     for (const Samples& s : samples)
-        EXPECT_EQ(gles::samplesToAskFor(s.requested, s.offered), s.asked) << s.requested << " of " << s.offered;
+        EXPECT_EQ(gles::samplesToAskFor(s.requested, s.offered), s.asked)
+            << s.requested << " of " << s.offered;
 
     struct Format {
         int r, g, b, a;
         GLenum format;
     } formats[] = {
-        {8, 8, 8, 8, GL_RGBA8}, {8, 8, 8, 0, GL_RGB8},   {5, 6, 5, 0, GL_RGB565},
-        {4, 4, 4, 4, GL_RGBA4}, {5, 5, 5, 1, GL_RGB5_A1}, {10, 10, 10, 2, 0},
-        {8, 8, 8, 2, 0},
+        {8, 8, 8, 8, GL_RGBA8},   {8, 8, 8, 0, GL_RGB8}, {5, 6, 5, 0, GL_RGB565}, {4, 4, 4, 4, GL_RGBA4},
+        {5, 5, 5, 1, GL_RGB5_A1}, {10, 10, 10, 2, 0},    {8, 8, 8, 2, 0},
     };
     for (const Format& f : formats)
         EXPECT_EQ(gles::resolvableColourFormat(f.r, f.g, f.b, f.a), f.format)
@@ -187,7 +187,7 @@ TEST_F(EdgeSmoothingTest, AWayTheGlCannotGiveDrawsTheSceneStraightAndSaysWhy) {
         const char* says;
     } cases[] = {
         // Asking for one sample is what a GL offering no multisampling comes to.
-        {"no samples", EdgeSmoothing::Multisample, 1, "", "offers"},
+        {"no samples", EdgeSmoothing::Multisample, 1, "", "multisampling takes two samples a pixel or more"},
         {"no pass shader", EdgeSmoothing::Pass, 4, shaders.string(), "edge_smoothing did not build"},
     };
     for (const Case& c : cases) {
@@ -201,7 +201,8 @@ TEST_F(EdgeSmoothingTest, AWayTheGlCannotGiveDrawsTheSceneStraightAndSaysWhy) {
         expectScene(c.name);
         EXPECT_EQ(window->edgeSmoothing(), EdgeSmoothing::Off) << c.name;
         EXPECT_EQ(inBetween(), 0) << c.name;
-        EXPECT_NE(log.find("the 3D's edges are drawn unsmoothed"), std::string::npos) << c.name << "\n" << log;
+        EXPECT_NE(log.find("the 3D's edges are drawn unsmoothed"), std::string::npos) << c.name << "\n"
+                                                                                      << log;
         EXPECT_NE(log.find(c.says), std::string::npos) << c.name << "\n" << log;
         // Said once, not every frame.
         window->runFrames(3);

@@ -48,8 +48,9 @@ void SceneTarget::setSmoothing(EdgeSmoothing how, int samples) {
 
 void SceneTarget::release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (colour_ && how_ == EdgeSmoothing::Pass) glDeleteTextures(1, &colour_);
-    if (colour_ && how_ != EdgeSmoothing::Pass) glDeleteRenderbuffers(1, &colour_);
+    // By what was built, not by what is asked for now: a change of the way releases the old one.
+    if (colour_ && colourIsTexture_) glDeleteTextures(1, &colour_);
+    if (colour_ && !colourIsTexture_) glDeleteRenderbuffers(1, &colour_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     fbo_ = colour_ = depth_ = 0;
     width_ = height_ = samples_ = 0;
@@ -66,7 +67,8 @@ bool SceneTarget::build(int width, int height) {
     release();
     dirty_ = false;
     glErrorText();  // what came before is not this build's
-    const bool built = how_ == EdgeSmoothing::Pass ? buildPass(width, height) : buildMultisample(width, height);
+    const bool built =
+        how_ == EdgeSmoothing::Pass ? buildPass(width, height) : buildMultisample(width, height);
     if (!built) return false;
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -85,21 +87,21 @@ bool SceneTarget::buildMultisample(int width, int height) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int ask = samplesToAskFor(requested_, maxSamples);
     if (ask == 0) {
-        refuse("the GL offers " + std::to_string(maxSamples) + " samples a pixel and " +
-               std::to_string(requested_) + " were asked for");
+        refuse("multisampling takes two samples a pixel or more (asked for: " + std::to_string(requested_) +
+               "; the GL offers up to " + std::to_string(maxSamples) + ")");
         return false;
     }
     // The resolve copies into the screen, which GL ES allows only between equal formats.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const GLenum format = resolvableColourFormat(screenBits(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE),
-                                                 screenBits(GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE),
-                                                 screenBits(GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE),
-                                                 screenBits(GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE));
+    const GLenum format = resolvableColourFormat(
+        screenBits(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE), screenBits(GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE),
+        screenBits(GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE), screenBits(GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE));
     if (format == 0) {
         refuse("the screen's colour format has no multisampled match");
         return false;
     }
     glGenRenderbuffers(1, &colour_);
+    colourIsTexture_ = false;
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, ask, format, width, height);
     // The GL may round the count up (a software GL gives 4 for 2), which the resolve does not mind.
@@ -125,6 +127,7 @@ bool SceneTarget::buildPass(int width, int height) {
     }
     if (!vao_) glGenVertexArrays(1, &vao_);
     glGenTextures(1, &colour_);
+    colourIsTexture_ = true;
     glBindTexture(GL_TEXTURE_2D, colour_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -3,12 +3,13 @@
 // garments come out smooth rather than stair-stepped; the interface is drawn afterwards straight
 // onto the screen, where its text and shapes are smooth already. Two ways, both core GL ES 3.0
 // (and WebGL 2), so neither needs anything of the window system:
-//  - a smoothing pass: the scene goes into a texture the size of the screen, and one pass over the
-//    game's column blends across the edges it finds (edge_smoothing.frag). One extra read of the
-//    screen's pixels: cheap on a software GL.
+//  - a smoothing pass: the scene is drawn onto the screen as without smoothing, copied into a
+//    texture, and one pass over the game's column blends across the edges it finds
+//    (edge_smoothing.frag), writing only those pixels. It also smooths the steps a garment's
+//    printed hem makes, which multisampling leaves alone (they are inside its triangles).
 //  - multisampling: the scene goes into a framebuffer of several samples a pixel, resolved into
-//    the screen with glBlitFramebuffer. The finer picture, and nearly free on a phone's GPU, but a
-//    software GL shades and stores every sample.
+//    the screen with glBlitFramebuffer. Nearly free on a phone's GPU; a software GL stores every
+//    sample and reads them all back in the resolve.
 // When the GL cannot give what is asked for, the scene is drawn straight onto the screen, as with
 // smoothing off, and the log says why once.
 
@@ -51,9 +52,9 @@ public:
     int samples() const { return active_ && how_ == EdgeSmoothing::Multisample ? samples_ : 0; }
 
     /// Binds the framebuffer the scene is to be drawn into, for a screen of `width` × `height`
-    /// pixels of which the game's `column` is cleared to `clear` (colour and depth); the scene is
-    /// drawn at the column's own place in it. With smoothing off or refused, binds the screen and
-    /// clears nothing (the caller has cleared it).
+    /// pixels: for multisampling its own, whose part under the game's `column` is cleared to
+    /// `clear` (colour and depth) and where the scene is drawn at the column's own place; else the
+    /// screen, which the caller has cleared.
     void begin(int width, int height, const input::ScreenColumn& column, const Color& clear);
     /// Brings the column onto the screen (the pass, or the resolve) and binds the screen again for
     /// the interface; false when that failed (smoothing is given up, and the scene is to be drawn
@@ -72,14 +73,15 @@ private:
     Warn warn_;
     EdgeSmoothing how_ = EdgeSmoothing::Off;
     int requested_ = 0;
-    bool dirty_ = true;          // the buffers are to be (re)built at the next begin()
-    bool refused_ = false;       // the GL would not give them: draw straight onto the screen
-    bool active_ = false;        // this frame's scene goes into the buffers
-    bool checkFinish_ = false;   // the first end() after a build is checked for an error
+    bool dirty_ = true;         // the buffers are to be (re)built at the next begin()
+    bool refused_ = false;      // the GL would not give them: draw straight onto the screen
+    bool active_ = false;       // this frame's scene goes into the buffers
+    bool checkFinish_ = false;  // the first end() after a build is checked for an error
     int samples_ = 0;
     int width_ = 0, height_ = 0;
-    GLuint fbo_ = 0, colour_ = 0, depth_ = 0;  // colour_ is a texture for the pass, a renderbuffer else
-    GLuint vao_ = 0;                           // the pass's triangle has no vertex data
+    GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+    bool colourIsTexture_ = false;  // the pass's copy; multisampling's is a renderbuffer
+    GLuint vao_ = 0;                // the pass's triangle has no vertex data
 };
 
 }  // namespace engine::gles
