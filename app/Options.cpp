@@ -168,6 +168,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.screen = *v;
+        } else if (a == "--anti-aliasing") {
+            const std::string* v = value("pass, 2x, 4x, 8x or off");
+            if (!v) return std::nullopt;
+            if (*v != "pass" && *v != "off" && *v != "2x" && *v != "4x" && *v != "8x") {
+                error = "option --anti-aliasing needs pass, 2x, 4x, 8x or off, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.antiAliasing = *v;
         } else if (a == "--max-seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
@@ -204,6 +212,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.frames > 0 && o.screenshot.empty()) {
         error = "--frames goes with --screenshot FILE";
+        return std::nullopt;
+    }
+    if (!o.antiAliasing.empty() && o.headless) {
+        error = "--anti-aliasing sets how the window draws; it cannot be combined with --headless";
         return std::nullopt;
     }
     if (!o.screen.empty() && o.headless) {
@@ -279,6 +291,11 @@ or a touch screen.
   --stats             On exit, print frame figures: the main thread's time per frame
                       (median, 99th percentile), the whole process's CPU time per frame
                       (all threads, the GL driver's included) and the time to the first frame.
+  --anti-aliasing HOW How the window and its pictures smooth the edges of the 3D scene:
+                      pass (the default: one smoothing pass over the scene as drawn), 2x,
+                      4x or 8x (multisampling with that many samples a pixel, at most what
+                      the GL offers; costly on a software GL) or off. The interface is
+                      drawn without.
   --help              Show this text.
 
 Exit codes: 0 done (the headless levels ended); 1 a headless level did not end; 2 bad options,

@@ -30,6 +30,8 @@ struct Options {
     int levels = 0;           // headless: play this many levels in a row (0: one level, traced)
     std::string balanceFile;  // with levels: write one CSV row of the economy per level here
     engine::input::SafeInsets safeInsets;  // --safe-insets T,R,B,L: a notched phone's safe edges, in pixels
+
+    std::string antiAliasing;  // --anti-aliasing: pass, off or Nx (empty: the window's default)
 };
 
 /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.

@@ -305,6 +305,14 @@ int playWindow(const app::Options& o) {
     // With software GL the drawing is CPU work done at presenting; waiting for it makes the
     // reported frame time the whole cost of a frame.
     wo.finishEachFrame = o.stats;
+    if (o.antiAliasing == "off") {
+        wo.edgeSmoothing = engine::gles::EdgeSmoothing::Off;
+    } else if (o.antiAliasing == "pass") {
+        wo.edgeSmoothing = engine::gles::EdgeSmoothing::Pass;
+    } else if (!o.antiAliasing.empty()) {  // "4x"
+        wo.edgeSmoothing = engine::gles::EdgeSmoothing::Multisample;
+        wo.sceneSamples = o.antiAliasing[0] - '0';
+    }
     if (!window.open(wo)) return fail(window.error());
     error = loadLevel(rt, o);
     if (!error.empty()) return fail(error);

@@ -3,7 +3,11 @@
 namespace engine::gles {
 
 GlRenderer::GlRenderer(const std::string& shaderDir, std::shared_ptr<GlyphSource> fonts, Warn warn)
-    : warn_(std::move(warn)), shaders_(shaderDir), fonts_(std::move(fonts)), atlases_(*fonts_) {
+    : warn_(std::move(warn)),
+      shaders_(shaderDir),
+      fonts_(std::move(fonts)),
+      atlases_(*fonts_),
+      sceneTarget_(shaders_, warn_) {
     shaders_.setWarn(warn_);
 }
 
@@ -43,15 +47,18 @@ void GlRenderer::draw(int width, int height, const input::ScreenColumn& column, 
     glDepthMask(GL_TRUE);
     glClearColor(barColour.r, barColour.g, barColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Inside the column, what shows where no camera draws.
+    const Color columnColour = column.pillarboxed(width) ? Color{0.16f, 0.15f, 0.18f, 1.0f} : barColour;
     if (column.pillarboxed(width)) {
-        // Inside the column, what shows where no camera draws.
         glEnable(GL_SCISSOR_TEST);
         glScissor(column.x, column.y, column.width, column.height);
-        glClearColor(0.16f, 0.15f, 0.18f, 1.0f);
+        glClearColor(columnColour.r, columnColour.g, columnColour.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
+    sceneTarget_.begin(width, height, column, columnColour);
     scene_->draw(column);
+    if (!sceneTarget_.end(column)) scene_->draw(column);  // smoothing failed: again, straight onto the screen
     ui_->draw(column);
     textures_.endFrame();
 }

@@ -15,6 +15,7 @@
 #include "engine/backend/gles/GlTextures.h"
 #include "engine/backend/gles/GlUi.h"
 #include "engine/backend/gles/Glyphs.h"
+#include "engine/backend/gles/SceneTarget.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Color.h"
 
@@ -43,6 +44,14 @@ public:
     /// of it in `barColour` (the game on a window wider than it is laid out for).
     void draw(int width, int height, const input::ScreenColumn& column, const Color& barColour);
 
+    /// How the 3D scene's edges are smoothed (`samples` a pixel when multisampled); the
+    /// interface is drawn without.
+    void setEdgeSmoothing(EdgeSmoothing how, int samples = 4) { sceneTarget_.setSmoothing(how, samples); }
+    /// How the last frame's scene was smoothed (Off also when the GL could not give the way asked
+    /// for), and with how many samples a pixel (0 unless multisampled).
+    EdgeSmoothing edgeSmoothing() const { return sceneTarget_.smoothing(); }
+    int sceneSamples() const { return sceneTarget_.samples(); }
+
     TextureCache& textures() { return textures_; }
     ShaderLibrary& shaders() { return shaders_; }
     const ProgramCache& programCache() const { return *programCache_; }
@@ -61,6 +70,7 @@ private:
     GlyphAtlases atlases_;
     std::unique_ptr<SceneDrawer> scene_;
     std::unique_ptr<UiDrawer> ui_;
+    SceneTarget sceneTarget_;
 };
 
 }  // namespace engine::gles

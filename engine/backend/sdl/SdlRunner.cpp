@@ -332,6 +332,7 @@ bool SdlRunner::open(const WindowOptions& options) {
     m.renderer = gles::GlRenderer::create(
         m.options.shaderDir, cacheDir, m.fonts, [&log](const std::string& w) { log.warning(w); }, err);
     if (!m.renderer) return m.fail(err);
+    m.renderer->setEdgeSmoothing(m.options.edgeSmoothing, m.options.sceneSamples);
 
     m.updateSize();
     m.rt.addService<ui::TextMeasurer>(std::make_unique<TtfTextMeasurer>(m.fonts));
@@ -493,8 +494,26 @@ double SdlRunner::processCpuMsMean() const {
 int SdlRunner::drawCalls() const {
     return impl_->renderer ? impl_->renderer->drawCalls() : 0;
 }
+gles::EdgeSmoothing SdlRunner::edgeSmoothing() const {
+    return impl_->renderer ? impl_->renderer->edgeSmoothing() : gles::EdgeSmoothing::Off;
+}
+int SdlRunner::sceneSamples() const {
+    return impl_->renderer ? impl_->renderer->sceneSamples() : 0;
+}
 int SdlRunner::cachedPrograms() const {
     return impl_->renderer ? impl_->renderer->programCache().loads() : 0;
+}
+
+std::string SdlRunner::edgesText() const {
+    switch (edgeSmoothing()) {
+        case gles::EdgeSmoothing::Pass:
+            return "smoothing pass";
+        case gles::EdgeSmoothing::Multisample:
+            return std::to_string(sceneSamples()) + " samples a pixel";
+        case gles::EdgeSmoothing::Off:
+            break;
+    }
+    return "not smoothed";
 }
 
 std::string SdlRunner::statsReport() const {
@@ -503,9 +522,9 @@ std::string SdlRunner::statsReport() const {
     std::snprintf(buf, sizeof buf,
                   "frames: %lld; main thread per frame: median %.2f ms, 99th percentile %.2f ms; "
                   "whole process CPU per frame (all threads): median %.2f ms, mean %.2f ms; "
-                  "first frame after %.0f ms",
+                  "first frame after %.0f ms; 3D edges: %s",
                   static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.processStats.median(),
-                  m.processStats.mean(), m.firstFrame);
+                  m.processStats.mean(), m.firstFrame, edgesText().c_str());
     return buf;
 }
 

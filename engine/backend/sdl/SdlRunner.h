@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/gles/EdgeSmoothing.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -61,6 +62,10 @@ struct WindowOptions {
     /// Waits for the GL to finish drawing before a frame's CPU time is taken, so the figure includes
     /// the drawing itself (benchmarks; with software GL the drawing is CPU work done later otherwise).
     bool finishEachFrame = false;
+    /// How the edges of the 3D scene are smoothed (the interface is drawn without): a pass over the
+    /// scene as drawn, multisampling with `sceneSamples` a pixel (at most what the GL offers), or not.
+    gles::EdgeSmoothing edgeSmoothing = gles::EdgeSmoothing::Pass;
+    int sceneSamples = 4;
     /// The bars beside the game's column on a window wider than 3:4.
     Color barColour{0.16f, 0.15f, 0.18f, 1.0f};
     /// Frame time handed to the runtime is clamped to this, so a stall does not leap the game ahead.
@@ -115,7 +120,7 @@ public:
     double firstFrameMs() const;
     /// Frames run, the median and 99th percentile of the main thread's time per frame (events,
     /// step and drawing, without waiting for the display), the whole process's CPU time per frame
-    /// (every thread, the GL driver's included) and the first-frame time.
+    /// (every thread, the GL driver's included), the first-frame time and the 3D's samples a pixel.
     std::string statsReport() const;
     /// The main thread's time per frame so far, in milliseconds.
     double frameMsMedian() const;
@@ -125,6 +130,12 @@ public:
     double processCpuMsMean() const;
     /// Draw calls of the last frame.
     int drawCalls() const;
+    /// How the last frame's 3D scene was smoothed (Off also when the GL could not give the way asked
+    /// for), and its samples a pixel (0 unless multisampled).
+    gles::EdgeSmoothing edgeSmoothing() const;
+    int sceneSamples() const;
+    /// The same in words: "smoothing pass", "4 samples a pixel" or "not smoothed".
+    std::string edgesText() const;
     /// Shader programs taken from the program cache rather than compiled, since open().
     int cachedPrograms() const;
 

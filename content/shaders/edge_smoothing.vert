@@ -1,0 +1,7 @@
+#version 300 es
+// One triangle over the whole screen, made from the vertex index alone (no vertex buffer).
+
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(p, 0.0, 1.0);
+}
