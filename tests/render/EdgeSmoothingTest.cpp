@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "engine/backend/gles/SceneTarget.h"
@@ -55,6 +57,42 @@ TEST(EdgeSmoothingChoice, SamplesAndResolveFormat) {
     for (const Format& f : formats)
         EXPECT_EQ(gles::resolvableColourFormat(f.r, f.g, f.b, f.a), f.format)
             << f.r << "/" << f.g << "/" << f.b << "/" << f.a;
+}
+
+TEST(EdgeSmoothingChoice, RegionsAreTheThingsStandingInTheSceneNotTheRoom) {
+    using R = gles::PixelRect;
+    struct Case {
+        const char* what;
+        std::vector<R> drawn;
+        std::vector<R> regions;
+    } cases[] = {
+        {"nothing drawn", {}, {}},
+        {"a small thing, padded", {{10, 10, 20, 20}}, {{8, 8, 22, 22}}},
+        {"kept to the screen", {{-5, 90, 10, 120}}, {{0, 88, 12, 100}}},
+        {"the room (over 0.4 of the screen) left out",
+         {{0, 0, 100, 50}, {40, 40, 50, 50}},
+         {{38, 38, 52, 52}}},
+        {"a wall reaching far past the screen is the room too", {{-400, 60, 500, 300}}, {}},
+        {"overlapping ones join", {{10, 10, 30, 30}, {25, 25, 40, 40}}, {{8, 8, 42, 42}}},
+        {"a join that reaches a third takes it in",
+         {{10, 10, 20, 20}, {60, 10, 70, 20}, {18, 12, 62, 16}},
+         {{8, 8, 72, 22}}},
+        {"apart ones stay apart", {{10, 10, 20, 20}, {60, 60, 70, 70}}, {{8, 8, 22, 22}, {58, 58, 72, 72}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<R> got = gles::smoothedRegions(c.drawn, 100, 100);
+        EXPECT_EQ(got.size(), c.regions.size()) << c.what;
+        for (const R& want : c.regions)
+            EXPECT_NE(std::find(got.begin(), got.end(), want), got.end())
+                << c.what << ": no region " << want.x0 << "," << want.y0 << " - " << want.x1 << ","
+                << want.y1;
+    }
+    // More than the most taken: their union.
+    std::vector<R> many;
+    for (int k = 0; k < 10; ++k) many.push_back({k * 10, 0, k * 10 + 4, 4});
+    const std::vector<R> one = gles::smoothedRegions(many, 100, 100, 0.4f, 2, 8);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], (R{0, 0, 96, 6}));
 }
 
 class EdgeSmoothingTest : public WindowTest {

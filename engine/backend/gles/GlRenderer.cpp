@@ -58,7 +58,8 @@ void GlRenderer::draw(int width, int height, const input::ScreenColumn& column, 
     }
     sceneTarget_.begin(width, height, column, columnColour);
     scene_->draw(column);
-    if (!sceneTarget_.end(column)) scene_->draw(column);  // smoothing failed: again, straight onto the screen
+    if (!sceneTarget_.end(column, smoothedRegions(scene_->drawnRects(), column.width, column.height)))
+        scene_->draw(column);  // smoothing failed: again, straight onto the screen
     ui_->draw(column);
     textures_.endFrame();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 
 #include "engine/backend/gles/GlValues.h"
 #include "engine/core/Runtime.h"
@@ -71,6 +72,28 @@ bool mayShow(const Bounds& box, const Mat4& clipFromLocal) {
     for (const int n : beyond)
         if (n == 8) return false;
     return true;
+}
+
+/// The pixels of a `width` x `height` screen the box may cover; nothing when a corner lies behind
+/// the camera, where its projection says nothing.
+std::optional<PixelRect> screenRect(const Bounds& box, const Mat4& clipFromLocal, int width, int height) {
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                          (i & 4) ? box.max.z : box.min.z};
+        const Vec4 c = clipFromLocal * Vec4(corner, 1.0f);
+        if (c.w <= 1e-6f) return std::nullopt;
+        const Vec2 ndc = Vec2(c) / c.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    // In whole pixels, unclamped: how big a thing is says whether it is the room or stands in it.
+    const auto px = [](float ndc, int size) {
+        return static_cast<double>(ndc * 0.5f + 0.5f) * static_cast<double>(size);
+    };
+    const auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    return PixelRect{clampInt(std::floor(px(lo.x, width))), clampInt(std::floor(px(lo.y, height))),
+                     clampInt(std::ceil(px(hi.x, width))), clampInt(std::ceil(px(hi.y, height)))};
 }
 
 void buildVertices(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, const Mesh& mesh,
@@ -209,6 +232,7 @@ SceneDrawer::GpuBlend* SceneDrawer::blendedBuffers(MeshRenderer& r, const std::s
 
 bool SceneDrawer::draw(const input::ScreenColumn& area) {
     drawCalls_ = 0;
+    drawnRects_.clear();
     area_ = area;
     bool any = false;
     for (Camera* cam : Camera::allCameras()) {
@@ -229,14 +253,15 @@ void SceneDrawer::drawSky(const Mat4& viewProj) {
     glUseProgram(p->id());
     setMat4(*p, "u_inverseViewProj", glm::inverse(viewProj));
     applyValues(*p, {nullptr, nullptr, &mat, &shaderGlobals().values()}, textures_);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, where only the cleared depth lets it through.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
@@ -259,9 +284,8 @@ void SceneDrawer::drawCamera(const Camera& cam) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case ClearFlags::Skybox:
+        case ClearFlags::Skybox:  // the sky itself comes after the opaque things (below)
             glClear(GL_DEPTH_BUFFER_BIT);
-            drawSky(viewProj);
             break;
         case ClearFlags::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -294,6 +318,8 @@ void SceneDrawer::drawCamera(const Camera& cam) {
         const Mat4 model = r->transform().localToWorldMatrix();
         // Off screen, a mesh would still cost its vertices and its setup in the driver.
         if (!mayShow(box, viewProj * model)) continue;
+        if (const auto rect = screenRect(box, viewProj * model, area_.width, area_.height))
+            drawnRects_.push_back(*rect);
         const float depth = Vec3(view * model[3]).z;
         const auto& mats = r->sharedMaterials();
         for (size_t i = 0; i < mesh->subMeshes().size(); ++i) {
@@ -364,6 +390,12 @@ void SceneDrawer::drawCamera(const Camera& cam) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     for (auto it = items.begin(); it != opaqueEnd; ++it) drawItem(*it, viewProj, camPos);
+    if (cam.clearFlags() == ClearFlags::Skybox) {
+        // Behind everything, so drawn where nothing opaque stands yet: a sky drawn first would be
+        // shaded over the whole screen and then mostly drawn over, a screen's worth of shading lost.
+        drawSky(viewProj);
+        glEnable(GL_CULL_FACE);
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

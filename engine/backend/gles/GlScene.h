@@ -13,6 +13,7 @@
 #include "engine/backend/gles/GlShaders.h"
 #include "engine/backend/gles/GlTextures.h"
 #include "engine/backend/gles/Particles.h"
+#include "engine/backend/gles/SmoothedRegions.h"
 #include "engine/core/Object.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Bounds.h"
@@ -40,6 +41,9 @@ public:
     /// when there was no camera to draw (the caller clears the screen then).
     bool draw(const input::ScreenColumn& area);
 
+    /// The screen rectangles (in the area's pixels) of the meshes the last draw() drew; empty ones
+    /// and those reaching behind the camera left out.
+    const std::vector<PixelRect>& drawnRects() const { return drawnRects_; }
     /// Draw calls issued by the last draw().
     int drawCalls() const { return drawCalls_; }
     const ParticleSim& particles() const { return particles_; }
@@ -92,6 +96,7 @@ private:
     int drawCalls_ = 0;
     float time_ = 0.0f;
     input::ScreenColumn area_;  // of this draw()
+    std::vector<PixelRect> drawnRects_;
 };
 
 /// False when `box`, taken by `clipFromLocal` (view-projection times model) into clip space, lies

@@ -9,6 +9,8 @@ namespace engine::gles {
 namespace {
 
 constexpr const char* kPass = "edge_smoothing";
+// How far from its own pixel the pass reads at most (its reads along an edge go 8 pixels and a half).
+constexpr int kPassReach = 10;
 
 int screenBits(GLenum which) {
     GLint v = 0;
@@ -157,7 +159,7 @@ void SceneTarget::begin(int width, int height, const input::ScreenColumn& column
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool SceneTarget::end(const input::ScreenColumn& column) {
+bool SceneTarget::end(const input::ScreenColumn& column, const std::vector<PixelRect>& regions) {
     if (!active_) return true;
     if (checkFinish_) glErrorText();  // what the scene left is not this step's
     glDisable(GL_SCISSOR_TEST);
@@ -173,12 +175,19 @@ bool SceneTarget::end(const input::ScreenColumn& column) {
         const GLenum gone[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
         glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, gone);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else if (GlProgram* p = shaders_.get(kPass)) {
-        // The pass reads the scene from a copy and writes only the pixels it smooths.
+    } else if (GlProgram* p = shaders_.get(kPass); p && !regions.empty()) {
+        // The pass reads the scene from a copy and writes only the pixels it smooths, in the regions
+        // given; the copy of each takes a margin as wide as the pass reads.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-        glBlitFramebuffer(column.x, column.y, x1, y1, column.x, column.y, x1, y1, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        for (const PixelRect& r : regions) {
+            const int cx0 = column.x + std::max(0, r.x0 - kPassReach),
+                      cy0 = column.y + std::max(0, r.y0 - kPassReach);
+            const int cx1 = column.x + std::min(column.width, r.x1 + kPassReach);
+            const int cy1 = column.y + std::min(column.height, r.y1 + kPassReach);
+            if (cx1 > cx0 && cy1 > cy0)
+                glBlitFramebuffer(cx0, cy0, cx1, cy1, cx0, cy0, cx1, cy1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(column.x, column.y, column.width, column.height);
         glUseProgram(p->id());
@@ -191,7 +200,15 @@ bool SceneTarget::end(const input::ScreenColumn& column) {
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glBindVertexArray(vao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : regions) {
+            const int rx0 = std::max(0, r.x0), ry0 = std::max(0, r.y0);
+            const int rx1 = std::min(column.width, r.x1), ry1 = std::min(column.height, r.y1);
+            if (rx1 <= rx0 || ry1 <= ry0) continue;
+            glScissor(column.x + rx0, column.y + ry0, rx1 - rx0, ry1 - ry0);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, 0);
         glActiveTexture(GL_TEXTURE0);

@@ -15,9 +15,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/gles/EdgeSmoothing.h"
 #include "engine/backend/gles/Gl.h"
+#include "engine/backend/gles/SmoothedRegions.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/math/Color.h"
 
@@ -59,7 +61,10 @@ public:
     /// Brings the column onto the screen (the pass, or the resolve) and binds the screen again for
     /// the interface; false when that failed (smoothing is given up, and the scene is to be drawn
     /// again straight onto the screen).
-    bool end(const input::ScreenColumn& column);
+    /// The pass goes over `regions` of the column only (SmoothedRegions.h); multisampling resolves
+    /// the whole column.
+    bool end(const input::ScreenColumn& column, const std::vector<PixelRect>& regions);
+    bool end(const input::ScreenColumn& column) { return end(column, {{0, 0, column.width, column.height}}); }
 
 private:
     bool build(int width, int height);
