@@ -61,13 +61,13 @@ void buildButtons(Scene& s, GameObject* root, DecorationManager& manager) {
 }
 
 ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manager) {
-    // Up the right edge, low, beside Done: on the taller phones clear of the garment's hem, on
-    // 9:16 beside as little of it as leaves the slider long enough to steer. Bigger towards the top.
+    // Across, beside Done at the right: in the bottom band, which the view keeps free of the
+    // garment, so it covers none of a wide hem on any screen. Bigger towards the right.
     ui::Image* track = catchesPointer(uiPanel(
-        s, "DecorationSize", root, Layout::at(1.0f, 0.0f, {-62, 290}, {48, 220}), Color{1, 1, 1, 0.92f}));
+        s, "DecorationSize", root, Layout::at(1.0f, 0.0f, {-100, 214}, {140, 40}), Color{1, 1, 1, 0.92f}));
     GameObject* o = &track->gameObject();
     auto* slider = o->addComponent<ui::Slider>();
-    slider->direction = ui::Slider::Direction::BottomToTop;
+    slider->direction = ui::Slider::Direction::LeftToRight;
     slider->setMinValue(kSmallest);
     slider->setMaxValue(kLargest);
     slider->setValueWithoutNotify(1.0f);
@@ -76,13 +76,13 @@ ui::Slider* buildSizeSlider(Scene& s, GameObject* root, DecorationManager& manag
     slider->fillRect = &ui::RectTransform::of(fill->gameObject());
     GameObject* handleArea = uiObject(s, "DecorationSizeHandleArea", o, Layout::fill());
     ui::Image* handle = uiImage(s, "DecorationSizeHandle", handleArea,
-                                Layout::at(0.5f, 0.5f, {0, 0}, {76, 76}), palette::white, sprites::circle);
-    uiImage(s, "DecorationSizeDot", &handle->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {40, 40}),
+                                Layout::at(0.5f, 0.5f, {0, 0}, {64, 64}), palette::white, sprites::circle);
+    uiImage(s, "DecorationSizeDot", &handle->gameObject(), Layout::at(0.5f, 0.5f, {0, 0}, {34, 34}),
             palette::mint, sprites::circle);
     slider->handleRect = &ui::RectTransform::of(handle->gameObject());
-    uiImage(s, "DecorationSizeBig", o, Layout::at(0.5f, 1.0f, {0, 44}, {56, 56}), palette::white,
+    uiImage(s, "DecorationSizeBig", o, Layout::at(1.0f, 0.0f, {0, -34}, {44, 44}), palette::white,
             sprites::star);
-    uiImage(s, "DecorationSizeSmall", o, Layout::at(0.5f, 0.0f, {0, -34}, {32, 32}), palette::white,
+    uiImage(s, "DecorationSizeSmall", o, Layout::at(0.0f, 0.0f, {0, -34}, {28, 28}), palette::white,
             sprites::star);
     const Ref<DecorationManager> target(&manager);
     slider->onValueChanged.add([target](float) {

@@ -244,7 +244,10 @@ TEST_F(FramingTest, EveryViewpointFramesItsStationWholeBetweenTheTopRowAndTheBut
                         << " over the station at " << x0 << ".." << x1 << " x " << y0 << ".." << y1;
                 };
                 if (view.phase == "Cleaning") expectClear("Done", doneWhileDyeing);
-                if (view.phase == "Decorate") expectClear("Trash", rectOf("Trash"));
+                if (view.phase == "Decorate") {
+                    expectClear("Trash", rectOf("Trash"));
+                    expectClear("the size slider", rectOf("DecorationSize"));
+                }
                 if (view.phase == "Patterns") {
                     expectClear("Skip", rectOf("ButtonSkipPattern"));
                     // The timing bar with its "Perfect!" mark over it.

@@ -16,15 +16,16 @@ PixelRect join(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-std::vector<PixelRect> smoothedRegions(const std::vector<PixelRect>& drawn, int width, int height, float largest,
-                                       int pad, std::size_t most) {
+std::vector<PixelRect> smoothedRegions(const std::vector<PixelRect>& drawn, int width, int height,
+                                       float largest, int pad, std::size_t most) {
     std::vector<PixelRect> out;
     const long long screen = static_cast<long long>(std::max(0, width)) * std::max(0, height);
     if (screen == 0) return out;
     for (const PixelRect& d : drawn) {
         PixelRect r{std::max(0, d.x0 - pad), std::max(0, d.y0 - pad), std::min(width, d.x1 + pad),
                     std::min(height, d.y1 + pad)};
-        if (r.empty() || static_cast<double>(d.area()) > static_cast<double>(largest) * static_cast<double>(screen))
+        if (r.empty() ||
+            static_cast<double>(d.area()) > static_cast<double>(largest) * static_cast<double>(screen))
             continue;
         // Joined with every region it overlaps; a join may reach others, so it goes round again.
         for (bool joined = true; joined;) {
