@@ -1,6 +1,7 @@
 #include "engine/backend/gles/GlScene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -52,16 +53,23 @@ void setMat4(const GlProgram& p, const char* name, const Mat4& m) {
     if (loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(m));
 }
 
-}  // namespace
+using ClipCorners = std::array<Vec4, 8>;
 
-bool mayShow(const Bounds& box, const Mat4& clipFromLocal) {
+/// The box's eight corners in clip space, before the divide.
+ClipCorners clipCorners(const Bounds& box, const Mat4& clipFromLocal) {
+    ClipCorners out;
+    for (int i = 0; i < 8; ++i)
+        out[static_cast<size_t>(i)] =
+            clipFromLocal * Vec4((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                                 (i & 4) ? box.max.z : box.min.z, 1.0f);
+    return out;
+}
+
+bool showsAny(const ClipCorners& corners) {
     // Counted per side of the view volume (-x, +x, -y, +y, near, far): all eight corners beyond
     // the same side and nothing of the box can show. Exact in clip space, before the divide.
     int beyond[6] = {};
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                          (i & 4) ? box.max.z : box.min.z};
-        const Vec4 c = clipFromLocal * Vec4(corner, 1.0f);
+    for (const Vec4& c : corners) {
         beyond[0] += c.x < -c.w;
         beyond[1] += c.x > c.w;
         beyond[2] += c.y < -c.w;
@@ -76,12 +84,9 @@ bool mayShow(const Bounds& box, const Mat4& clipFromLocal) {
 
 /// The pixels of a `width` x `height` screen the box may cover; nothing when a corner lies behind
 /// the camera, where its projection says nothing.
-std::optional<PixelRect> screenRect(const Bounds& box, const Mat4& clipFromLocal, int width, int height) {
+std::optional<PixelRect> screenRect(const ClipCorners& corners, int width, int height) {
     Vec2 lo(1e30f), hi(-1e30f);
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                          (i & 4) ? box.max.z : box.min.z};
-        const Vec4 c = clipFromLocal * Vec4(corner, 1.0f);
+    for (const Vec4& c : corners) {
         if (c.w <= 1e-6f) return std::nullopt;
         const Vec2 ndc = Vec2(c) / c.w;
         lo = glm::min(lo, ndc);
@@ -94,6 +99,12 @@ std::optional<PixelRect> screenRect(const Bounds& box, const Mat4& clipFromLocal
     const auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
     return PixelRect{clampInt(std::floor(px(lo.x, width))), clampInt(std::floor(px(lo.y, height))),
                      clampInt(std::ceil(px(hi.x, width))), clampInt(std::ceil(px(hi.y, height)))};
+}
+
+}  // namespace
+
+bool mayShow(const Bounds& box, const Mat4& clipFromLocal) {
+    return showsAny(clipCorners(box, clipFromLocal));
 }
 
 void buildVertices(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, const Mesh& mesh,
@@ -317,9 +328,9 @@ void SceneDrawer::drawCamera(const Camera& cam) {
         }
         const Mat4 model = r->transform().localToWorldMatrix();
         // Off screen, a mesh would still cost its vertices and its setup in the driver.
-        if (!mayShow(box, viewProj * model)) continue;
-        if (const auto rect = screenRect(box, viewProj * model, area_.width, area_.height))
-            drawnRects_.push_back(*rect);
+        const ClipCorners corners = clipCorners(box, viewProj * model);
+        if (!showsAny(corners)) continue;
+        if (const auto rect = screenRect(corners, area_.width, area_.height)) drawnRects_.push_back(*rect);
         const float depth = Vec3(view * model[3]).z;
         const auto& mats = r->sharedMaterials();
         for (size_t i = 0; i < mesh->subMeshes().size(); ++i) {
