@@ -29,6 +29,7 @@ struct DyePaint {
         out = color;
         return true;
     }
+    Color flatColor() const { return color; }
     Color color;
 };
 

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/math/Color.h"
@@ -125,6 +128,26 @@ inline Edge edge(const Projected& a, const Projected& b) {
     return {dx, dy, topLeft ? 0 : -1};
 }
 
+/// A shading function that writes one colour wherever it covers says so with `flatColor()`.
+template <class F>
+concept FlatShading = requires(const F& f) {
+    { f.flatColor() } -> std::convertible_to<Color>;
+};
+
+/// Narrows [lo, hi] to the steps k at which an edge value w + k * step is not negative; false when
+/// no step of the range is left. Exact integer arithmetic, so the pixels are those a test of every
+/// pixel would find.
+inline bool spanInside(int64_t w, int64_t step, int64_t& lo, int64_t& hi) {
+    if (step == 0) return w >= 0 && lo <= hi;
+    if (step > 0) {
+        if (w < 0) lo = std::max(lo, (-w + step - 1) / step);
+    } else {
+        if (w < 0) return false;
+        hi = std::min(hi, w / -step);
+    }
+    return lo <= hi;
+}
+
 template <class F>
 void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1, Projected p2) {
     int64_t area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
@@ -155,45 +178,90 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
     const int64_t startX = int64_t(x0) * kSub + half;
     const float invArea = 1.0f / float(area);
     const bool writeDepth = mode == BlendMode::Replace;
-    for (int y = y0; y <= y1; ++y) {
-        const int64_t py = int64_t(y) * kSub + half;
-        int64_t w0 = e0.at(startX, py, p1) + e0.bias;
-        int64_t w1 = e1.at(startX, py, p2) + e1.bias;
-        int64_t w2 = e2.at(startX, py, p0) + e2.bias;
-        const size_t row = size_t(y) * size_t(t.width);
-        for (int x = x0; x <= x1; ++x, w0 -= e0.dy * kSub, w1 -= e1.dy * kSub, w2 -= e2.dy * kSub) {
-            if ((w0 | w1 | w2) < 0) continue;
-            // Barycentric weights of p0 and p1 (the bias is at most one part in 2^16 of a pixel).
-            const float b0 = float(w0) * invArea, b1 = float(w1) * invArea, b2 = 1.0f - b0 - b1;
-            const size_t i = row + size_t(x);
-            const float z = b0 * p0.z + b1 * p1.z + b2 * p2.z;
-            if (t.depth && !(z <= t.depth[i])) continue;
-            float c0 = b0, c1 = b1;
-            if (!affine) {
-                const float q = 1.0f / (b0 * p0.invW + b1 * p1.invW + b2 * p2.invW);
-                c0 = b0 * p0.invW * q;
-                c1 = b1 * p1.invW * q;
+    // A shading whose every pixel has one colour (it decides only which pixels it covers) has that
+    // colour turned into bytes once, not at every pixel.
+    constexpr bool kFlat = FlatShading<F>;
+    uint8_t flatBytes[4] = {0, 0, 0, 0};
+    if constexpr (kFlat) {
+        const Color c = shading.flatColor();
+        flatBytes[0] = colorByte(c.r);
+        flatBytes[1] = colorByte(c.g);
+        flatBytes[2] = colorByte(c.b);
+        flatBytes[3] = colorByte(c.a);
+    }
+    const int64_t s0 = -e0.dy * kSub, s1 = -e1.dy * kSub, s2 = -e2.dy * kSub;
+    const int64_t last = x1 - x0;
+    // The rows, made once for each of: with or without a depth buffer, and with or without
+    // perspective, so that neither is asked at every pixel.
+    auto rows = [&](auto depthTag, auto affineTag) {
+        constexpr bool kDepth = decltype(depthTag)::value;
+        constexpr bool kAffine = decltype(affineTag)::value;
+        for (int y = y0; y <= y1; ++y) {
+            const int64_t py = int64_t(y) * kSub + half;
+            int64_t w0 = e0.at(startX, py, p1) + e0.bias;
+            int64_t w1 = e1.at(startX, py, p2) + e1.bias;
+            int64_t w2 = e2.at(startX, py, p0) + e2.bias;
+            // The row's pixels inside all three edges, solved for rather than tested pixel by pixel.
+            int64_t lo = 0, hi = last;
+            if (!spanInside(w0, s0, lo, hi) || !spanInside(w1, s1, lo, hi) || !spanInside(w2, s2, lo, hi))
+                continue;
+            w0 += lo * s0;
+            w1 += lo * s1;
+            w2 += lo * s2;
+            const size_t row = size_t(y) * size_t(t.width);
+            const int xEnd = x0 + int(hi);
+            for (int x = x0 + int(lo); x <= xEnd; ++x, w0 += s0, w1 += s1, w2 += s2) {
+                // Barycentric weights of p0 and p1 (the bias is at most one part in 2^16 of a pixel).
+                const float b0 = float(w0) * invArea, b1 = float(w1) * invArea, b2 = 1.0f - b0 - b1;
+                const size_t i = row + size_t(x);
+                const float z = kDepth ? b0 * p0.z + b1 * p1.z + b2 * p2.z : 0.0f;
+                if (kDepth && !(z <= t.depth[i])) continue;
+                float c0 = b0, c1 = b1;
+                if constexpr (!kAffine) {
+                    const float q = 1.0f / (b0 * p0.invW + b1 * p1.invW + b2 * p2.invW);
+                    c0 = b0 * p0.invW * q;
+                    c1 = b1 * p1.invW * q;
+                }
+                const Fragment frag(uv, color, c0, c1);
+                Color c;
+                if (!shading.shade(frag, c)) continue;
+                uint8_t* out = t.color + i * 4;
+                if constexpr (kFlat) {
+                    if (mode == BlendMode::Replace) {
+                        std::memcpy(out, flatBytes, 4);
+                        if constexpr (kDepth) t.depth[i] = z;
+                        ++job.pixels;
+                        continue;
+                    }
+                }
+                if (mode == BlendMode::Alpha) {
+                    const float a = std::clamp(c.a, 0.0f, 1.0f), keep = 1.0f - a;
+                    constexpr float k = 1.0f / 255.0f;
+                    out[0] = colorByte(c.r * a + float(out[0]) * k * keep);
+                    out[1] = colorByte(c.g * a + float(out[1]) * k * keep);
+                    out[2] = colorByte(c.b * a + float(out[2]) * k * keep);
+                    out[3] = colorByte(a + float(out[3]) * k * keep);
+                } else {
+                    out[0] = colorByte(c.r);
+                    out[1] = colorByte(c.g);
+                    out[2] = colorByte(c.b);
+                    out[3] = colorByte(c.a);
+                }
+                if (kDepth && writeDepth) t.depth[i] = z;
+                ++job.pixels;
             }
-            const Fragment frag(uv, color, c0, c1);
-            Color c;
-            if (!shading.shade(frag, c)) continue;
-            uint8_t* out = t.color + i * 4;
-            if (mode == BlendMode::Alpha) {
-                const float a = std::clamp(c.a, 0.0f, 1.0f), keep = 1.0f - a;
-                constexpr float k = 1.0f / 255.0f;
-                out[0] = colorByte(c.r * a + float(out[0]) * k * keep);
-                out[1] = colorByte(c.g * a + float(out[1]) * k * keep);
-                out[2] = colorByte(c.b * a + float(out[2]) * k * keep);
-                out[3] = colorByte(a + float(out[3]) * k * keep);
-            } else {
-                out[0] = colorByte(c.r);
-                out[1] = colorByte(c.g);
-                out[2] = colorByte(c.b);
-                out[3] = colorByte(c.a);
-            }
-            if (t.depth && writeDepth) t.depth[i] = z;
-            ++job.pixels;
         }
+    };
+    if (t.depth) {
+        if (affine)
+            rows(std::true_type{}, std::true_type{});
+        else
+            rows(std::true_type{}, std::false_type{});
+    } else {
+        if (affine)
+            rows(std::false_type{}, std::true_type{});
+        else
+            rows(std::false_type{}, std::false_type{});
     }
 }
 

@@ -50,4 +50,24 @@ inline Color bilinear(const View& t, Vec2 uv) {
     return {c[0], c[1], c[2], c[3]};
 }
 
+/// The alpha of bilinear(t, uv) alone, worked out the same way (so it is equal to the last bit), for
+/// shading that reads nothing else.
+[[gnu::always_inline]] inline float bilinearAlpha(const View& t, Vec2 uv) {
+    float fx = uv.x * float(t.width) - 0.5f, fy = uv.y * float(t.height) - 0.5f;
+    fx = std::clamp(fx, 0.0f, float(t.width - 1));
+    fy = std::clamp(fy, 0.0f, float(t.height - 1));
+    if (!(fx == fx)) fx = 0.0f;
+    if (!(fy == fy)) fy = 0.0f;
+    const int x0 = int(fx), y0 = int(fy);
+    const int x1 = std::min(x0 + 1, t.width - 1), y1 = std::min(y0 + 1, t.height - 1);
+    const float ax = fx - float(x0), ay = fy - float(y0);
+    const float a00 = t.px[(size_t(y0) * size_t(t.width) + size_t(x0)) * 4 + 3];
+    const float a10 = t.px[(size_t(y0) * size_t(t.width) + size_t(x1)) * 4 + 3];
+    const float a01 = t.px[(size_t(y1) * size_t(t.width) + size_t(x0)) * 4 + 3];
+    const float a11 = t.px[(size_t(y1) * size_t(t.width) + size_t(x1)) * 4 + 3];
+    const float bottom = a00 + (a10 - a00) * ax;
+    const float top = a01 + (a11 - a01) * ax;
+    return (bottom + (top - bottom) * ay) * kByteToUnit;
+}
+
 }  // namespace engine::sampling

@@ -6,6 +6,7 @@
 //   explicit F(const ShaderValues& values);
 //   BlendMode blend() const;                          how its pixels meet the target
 //   bool shade(const Fragment& in, Color& out) const;  false leaves the pixel as it is (cut out)
+//   Color flatColor() const;   optional: the one colour shade() gives wherever it covers
 // The built-in ones below do what the window's shaders of the same names do, without light. Their
 // per-pixel calls are always inlined into the rasteriser's loop.
 
@@ -122,7 +123,7 @@ struct Coverage {
         : alpha(v.getColor("_Color").a * v.tint().a), texture(v.getTexture("_MainTex")) {}
     [[gnu::always_inline]] bool covers(const Fragment& in) const {
         float a = alpha * in.color().a;
-        if (texture) a *= sampling::bilinear(texture, in.uv()).a;
+        if (texture) a *= sampling::bilinearAlpha(texture, in.uv());
         return a >= 0.5f;
     }
     float alpha;
@@ -137,6 +138,7 @@ struct MaskPaint {
         out = color;
         return coverage.covers(in);
     }
+    Color flatColor() const { return color; }
     Coverage coverage;
     Color color;
 };
@@ -152,6 +154,7 @@ struct MaskCoverage {
         out = color;
         return coverage.covers(in);
     }
+    Color flatColor() const { return color; }
     Coverage coverage;
     Color color;
 };
@@ -165,6 +168,7 @@ struct MaskUntreated {
         out = Color::black();
         return coverage.covers(in);
     }
+    Color flatColor() const { return Color::black(); }
     Coverage coverage;
 };
 
