@@ -560,6 +560,17 @@ Figure buildFigure(Scene& s, GameObject* parent, const std::string& name, const 
     return f;
 }
 
+/// A figure's meshes depend on nothing but their look, and making them was much of what loading a
+/// level cost: each is made once for the process and shared by every level after. Nothing changes
+/// a mesh once it is made.
+std::shared_ptr<Mesh> madeOnce(std::vector<std::shared_ptr<Mesh>>& made, int look,
+                               std::shared_ptr<Mesh> (*make)(int)) {
+    const auto i = static_cast<size_t>(look);
+    if (made.size() <= i) made.resize(i + 1);
+    if (!made[i]) made[i] = make(look);
+    return made[i];
+}
+
 }  // namespace
 
 Customers buildCustomers(Scene& s) {
@@ -575,7 +586,7 @@ Customers buildCustomers(Scene& s) {
     }
 
     const std::shared_ptr<Material> material = vertexColoured();
-    const std::shared_ptr<Mesh> mouthMesh = mouth();
+    static const std::shared_ptr<Mesh> mouthMesh = mouth();
     // The one at the counter, and two in the queue behind, turned a little towards the counter.
     const Figure front =
         buildFigure(s, c.root, "Customer", {0, 0, 2.9f}, 0.0f, material, mouthMesh, controller);
@@ -595,10 +606,11 @@ Customers buildCustomers(Scene& s) {
     auto* heads = c.root->addComponent<CharacterManager>();
     std::vector<std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>>> sleeves, arms;
     for (int i = 0; i < kCustomerLooks; ++i) {
-        bodies->meshes.push_back(body(i));
-        heads->meshes.push_back(head(i));
-        sleeves.emplace_back(bodies->meshes.back(), sleeve(i));
-        arms.emplace_back(heads->meshes.back(), arm(i));
+        static std::vector<std::shared_ptr<Mesh>> bodiesMade, headsMade, sleevesMade, armsMade;
+        bodies->meshes.push_back(madeOnce(bodiesMade, i, body));
+        heads->meshes.push_back(madeOnce(headsMade, i, head));
+        sleeves.emplace_back(bodies->meshes.back(), madeOnce(sleevesMade, i, sleeve));
+        arms.emplace_back(heads->meshes.back(), madeOnce(armsMade, i, arm));
     }
     for (const Figure* f : {&front, &left, &right}) {
         c.figures.push_back(f->figure);

@@ -68,16 +68,33 @@ float GarmentShape::area() const {
     return std::fabs(twice) * 0.5f;
 }
 
+namespace {
+
+/// How far p lies from the side a → a + ab.
+float sideDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 ab) {
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + ab * t));
+}
+
+}  // namespace
+
 float GarmentShape::edgeDistance(engine::Vec2 p) const {
     if (outline.empty()) return -1e9f;
     float nearest = 1e9f;
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const engine::Vec2 a = outline[j], ab = outline[i] - a;
-        const float len2 = glm::dot(ab, ab);
-        const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-        nearest = std::min(nearest, glm::length(p - (a + ab * t)));
-    }
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        nearest = std::min(nearest, sideDistance(p, outline[j], outline[i] - outline[j]));
     return contains(p) ? nearest : -nearest;
+}
+
+bool GarmentShape::holdsDisc(engine::Vec2 c, float r) const {
+    // The answer of edgeDistance(c) >= r, found sooner: a centre outside never holds a disc, and
+    // the first side nearer than r settles it. (edgeDistance is at most 1e9 either way.)
+    if (outline.empty() || !(r > 0.0f)) return edgeDistance(c) >= r;
+    if (r > 1e9f || !contains(c)) return false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        if (sideDistance(c, outline[j], outline[i] - outline[j]) < r) return false;
+    return true;
 }
 
 std::optional<engine::Vec2> GarmentShape::nearestPlaceFor(engine::Vec2 p, float r) const {

@@ -53,7 +53,7 @@ public:
     float edgeDistance(engine::Vec2 p) const;
     /// Whether a disc of radius r about c lies wholly inside the outline (off every notch in it,
     /// such as a V-neck, too).
-    bool holdsDisc(engine::Vec2 c, float r) const { return edgeDistance(c) >= r; }
+    bool holdsDisc(engine::Vec2 c, float r) const;
     /// The point nearest p where a disc of radius r lies wholly inside; none when it fits nowhere.
     std::optional<engine::Vec2> nearestPlaceFor(engine::Vec2 p, float r) const;
     /// The outline with every side moved in by d (its corners mitred), for what must keep off the

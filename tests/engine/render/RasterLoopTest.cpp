@@ -44,7 +44,8 @@ std::vector<uint8_t> byTheRule(const Vertex (&v)[3]) {
     int64_t area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
     if (area == 0) return out;
     if (area < 0) std::swap(p[1], p[2]);
-    const detail::Edge e0 = detail::edge(p[1], p[2]), e1 = detail::edge(p[2], p[0]), e2 = detail::edge(p[0], p[1]);
+    const detail::Edge e0 = detail::edge(p[1], p[2]), e1 = detail::edge(p[2], p[0]),
+                       e2 = detail::edge(p[0], p[1]);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const int64_t px = int64_t(x) * detail::kSub + detail::kSub / 2;
@@ -93,7 +94,7 @@ TEST(RasterLoop, EveryTrianglesPixelsAreThoseItsEdgesEnclose) {
             c.clip = Vec4(x, y, 0.0f, 1.0f);
             c.color = Color::white();
         }
-        if (n % 7 == 0) v[2].clip.y = v[1].clip.y;  // a level edge
+        if (n % 7 == 0) v[2].clip.y = v[1].clip.y;   // a level edge
         if (n % 11 == 0) v[2].clip.x = v[1].clip.x;  // an upright edge
         const std::vector<uint8_t> expected = byTheRule(v);
         uint64_t expectedPixels = 0;

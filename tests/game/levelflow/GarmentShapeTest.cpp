@@ -234,6 +234,15 @@ TEST_F(GarmentShapeTest, ADiscFitsOnlyClearOfEveryEdgeAndTheNeckAndIsMovedToTheN
         EXPECT_LT(glm::length(*moved - c.at), std::abs(shirt.edgeDistance(c.at)) + c.r * 2.0f + 0.02f);
     }
     EXPECT_FALSE(shirt.nearestPlaceFor({0.0f, 0.0f}, 0.6f)) << "larger than the body is wide fits nowhere";
+    // The quick answer is the distance's own, everywhere over and around the shirt, for every size
+    // (none and less than none too).
+    for (int j = -30; j <= 30; ++j)
+        for (int i = -30; i <= 30; ++i)
+            for (const float r : {-0.3f, 0.0f, 0.01f, 0.05f, 0.12f, 0.3f}) {
+                const engine::Vec2 at{0.04f * static_cast<float>(i), 0.04f * static_cast<float>(j)};
+                ASSERT_EQ(shirt.holdsDisc(at, r), shirt.edgeDistance(at) >= r)
+                    << at.x << ", " << at.y << " r " << r;
+            }
 
     // Moved in by d, the outline's sides keep d from the original's (its corners in a notch keep
     // more, from the notch's point).
