@@ -146,7 +146,8 @@ std::string formatFloat(float value) {
     const std::string exponentDigits = std::to_string(x < 0 ? -x : x);
     std::string scientific = d.substr(0, 1);
     if (n > 1) scientific += "." + d.substr(1);
-    scientific += (x < 0 ? "e-" : "e+") + std::string(exponentDigits.size() < 2 ? 1 : 0, '0') + exponentDigits;
+    scientific +=
+        (x < 0 ? "e-" : "e+") + std::string(exponentDigits.size() < 2 ? 1 : 0, '0') + exponentDigits;
 
     std::string fixed;
     if (x >= n - 1) {
@@ -155,7 +156,8 @@ std::string formatFloat(float value) {
         std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(magnitude));
         fixed = buffer;
     } else if (x >= 0) {
-        fixed = d.substr(0, static_cast<std::size_t>(x) + 1) + "." + d.substr(static_cast<std::size_t>(x) + 1);
+        fixed =
+            d.substr(0, static_cast<std::size_t>(x) + 1) + "." + d.substr(static_cast<std::size_t>(x) + 1);
     } else {
         fixed = "0." + std::string(static_cast<std::size_t>(-x - 1), '0') + d;
     }
