@@ -18,12 +18,13 @@ foreach(f ${web_font_files})
 endforeach()
 
 # Packed as the game finds them: /content/resources, /content/shaders, /content/fonts/.
+# (Each as one SHELL: option: CMake would fold the repeated "--preload-file" words into one.)
 set(web_pack
-  "--preload-file" "${PROJECT_SOURCE_DIR}/content/resources@/content/resources"
-  "--preload-file" "${PROJECT_SOURCE_DIR}/content/shaders@/content/shaders")
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content/resources@/content/resources"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content/shaders@/content/shaders")
 foreach(f ${web_font_files})
   get_filename_component(name "${f}" NAME)
-  list(APPEND web_pack "--preload-file" "${f}@/content/fonts/${name}")
+  list(APPEND web_pack "SHELL:--preload-file ${f}@/content/fonts/${name}")
 endforeach()
 
 target_link_options(thimble_web PRIVATE

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/backend/gles/Gl.h"
@@ -254,7 +255,16 @@ struct WebRunner::Impl {
         static_cast<Impl*>(data)->pause(e->hidden != 0);
         return EM_FALSE;
     }
-    static void frameEvent(void* data) { static_cast<Impl*>(data)->frame(); }
+    static void frameEvent(void* data) {
+        // The desktop's main reports an escaped exception and ends; here the page stays, so the
+        // frames stop with the reason on the console (which the page shows).
+        try {
+            static_cast<Impl*>(data)->frame();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "web: the game stopped: %s\n", e.what());
+            emscripten_cancel_main_loop();
+        }
+    }
 };
 
 void WebRunner::Impl::listen() {
@@ -367,7 +377,7 @@ void WebRunner::start() {
     if (!isOpen() || m.started) return;
     m.started = true;
     // 0: on requestAnimationFrame; false: main goes on (and returns) instead of unwinding here.
-    emscripten_set_main_loop_arg(frameEvent, &m, 0, EM_FALSE);
+    emscripten_set_main_loop_arg(Impl::frameEvent, &m, 0, EM_FALSE);
 }
 
 void WebRunner::setAfterFrame(std::function<void()> hook) {
