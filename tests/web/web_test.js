@@ -114,6 +114,20 @@ function watchConsole(page) {
   };
 }
 
+// Keeps every text the loader's progress line shows, in window.progressTexts.
+function recordProgressTexts(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.progressTexts = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const line = document.getElementById('progress');
+      // Each text the line was given, however quickly the next replaced it.
+      new MutationObserver((records) => {
+        for (const r of records) for (const n of r.addedNodes) window.progressTexts.push(n.textContent);
+      }).observe(line, { childList: true });
+    });
+  });
+}
+
 // Resolves after n frames of the page (counted, not timed).
 function frames(page, n) {
   return page.evaluate((count) => new Promise((resolve) => {
@@ -132,24 +146,11 @@ function readSave(page) {
   });
 }
 
-// An int the save holds under key: a plain number, or the number inside the value's own record.
+// An int the save holds under key. The save is one JSON document:
+//   {"format": 1, "values": {"coins": {"int": 60}, ...}}
 function savedInt(text, key) {
-  const find = (node) => {
-    if (!node || typeof node !== 'object') return undefined;
-    if (Object.prototype.hasOwnProperty.call(node, key)) {
-      const v = node[key];
-      if (typeof v === 'number') return v;
-      if (v && typeof v === 'object') {
-        for (const field of ['value', 'int', 'i', 'v']) if (typeof v[field] === 'number') return v[field];
-      }
-    }
-    for (const child of Object.values(node)) {
-      const found = find(child);
-      if (found !== undefined) return found;
-    }
-    return undefined;
-  };
-  return find(JSON.parse(text));
+  const value = JSON.parse(text).values?.[key];
+  return value && typeof value.int === 'number' ? value.int : undefined;
 }
 
 // The centre of the Start button in CSS pixels, found in a screenshot of the menu: the widest run
@@ -220,6 +221,7 @@ describe('the browser build', () => {
     const context = await browser.createBrowserContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
+    await recordProgressTexts(page);
     await page.goto(site + '?autoplay&seed=1&stats');
     const first = await log.waitFor(/^web: first frame after ([\d.]+) ms/, START_LIMIT);
     figures.firstFrameMs = Number(first.match[1]);
@@ -227,6 +229,14 @@ describe('the browser build', () => {
       .filter((e) => /thimble\.(js|wasm|data)$/.test(e.name))
       .map((e) => ({ name: e.name.replace(/.*\//, ''), wire: e.encodedBodySize, raw: e.decodedBodySize })));
     note('first frame after ' + figures.firstFrameMs + ' ms; playing the level');
+    // The bar counted every byte of the three files against their whole size, compressed in transit
+    // or not, and so ended full.
+    const texts = await page.evaluate(() => window.progressTexts);
+    const full = texts.map((t) => /^Loading ([\d.]+) of ([\d.]+) MB$/.exec(t)).filter(Boolean).pop();
+    assert.ok(full, 'the loader never showed bytes of a total: ' + texts.join(' | '));
+    const raw = figures.transfer.reduce((sum, f) => sum + f.raw, 0) / 1048576;
+    assert.equal(full[1], full[2], 'the bar ended at ' + full[0]);
+    assert.ok(Math.abs(Number(full[2]) - raw) <= 0.051, full[0] + ' for ' + raw.toFixed(2) + ' MB of files');
 
     const station = await log.waitFor(/camera arrived at (Sewing_\d+)/, LEVEL_LIMIT);
     await page.screenshot({ path: path.join(options.shots, 'station_' + station.match[1] + '.png') });
