@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev libcurl4-openssl-dev libssl-dev
   libgles-dev libegl-dev libgl1-mesa-dri
-  fonts-quicksand clang-format
+  libstb-dev fonts-quicksand clang-format
 )
 
 bash "$(dirname "$0")/install_packages.sh" "deps" "${PACKAGES[@]}"
