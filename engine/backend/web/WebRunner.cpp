@@ -13,15 +13,12 @@
 #include "engine/backend/gles/Gl.h"
 #include "engine/backend/gles/GlRenderer.h"
 #include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/web/StbFonts.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/platform/AudioOutput.h"
 
-#if __has_include("engine/backend/web/StbFonts.h")
-#include "engine/backend/web/StbFonts.h"
-#define THIMBLE_WEB_FONTS 1
-#endif
 #if __has_include("engine/backend/web/WebAudioOutput.h")
 #include "engine/backend/web/WebAudioOutput.h"
 #define THIMBLE_WEB_AUDIO 1
@@ -30,30 +27,6 @@
 namespace engine::web {
 
 namespace {
-
-#ifndef THIMBLE_WEB_FONTS
-// Until the browser's font library is in: no glyphs, and a measurer of half an em a character,
-// so that the interface lays out and draws without its text.
-class NoGlyphs : public gles::GlyphSource {
-public:
-    gles::FontFace* face(const std::string&, ui::FontStyle, int) override { return nullptr; }
-    bool provides(gles::FontFace*, char32_t) override { return false; }
-    bool rasterise(gles::FontFace*, char32_t, gles::GlyphImage&) override { return false; }
-    float advance(const std::string&, ui::FontStyle, char32_t, char32_t) override { return 0.5f; }
-    float lineWidth(std::string_view line, const std::string&, ui::FontStyle) override {
-        return 0.5f * static_cast<float>(line.size());
-    }
-    float lineHeight(const std::string&) override { return 1.2f; }
-    float ascent(const std::string&) override { return 0.9f; }
-};
-class HalfEmMeasurer : public ui::TextMeasurer {
-public:
-    float lineWidth(std::string_view line, float fontSize, ui::FontStyle, const std::string&) const override {
-        return 0.5f * fontSize * static_cast<float>(line.size());
-    }
-    float lineHeight(float fontSize, const std::string&) const override { return 1.2f * fontSize; }
-};
-#endif
 
 // The canvas's place on the page, in CSS pixels (pointer positions are relative to the window).
 EM_JS(void, thimble_canvas_rect, (const char* selector, double* out), {
@@ -323,15 +296,10 @@ bool WebRunner::open(const RunnerOptions& options) {
         return m.fail("web: cannot make the WebGL 2 context current");
 
     std::string err;
-#ifdef THIMBLE_WEB_FONTS
     auto library = StbFontLibrary::open(m.options.fontFile, m.options.resourceDir, err);
     if (!library) return m.fail(err);
     m.fonts = library;
     m.rt.addService<ui::TextMeasurer>(std::make_unique<StbTextMeasurer>(library));
-#else
-    m.fonts = std::make_shared<NoGlyphs>();
-    m.rt.addService<ui::TextMeasurer>(std::make_unique<HalfEmMeasurer>());
-#endif
     Log& log = m.rt.log();
     if (!m.rt.service<assets::AssetDatabase>())
         m.rt.addService(std::make_unique<assets::AssetDatabase>(m.options.resourceDir));
