@@ -13,6 +13,7 @@
 #include "engine/backend/gles/Gl.h"
 #include "engine/backend/gles/GlRenderer.h"
 #include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/web/PagePointer.h"
 #include "engine/backend/web/StbFonts.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,16 @@ EM_JS(void, thimble_canvas_rect, (const char* selector, double* out), {
     HEAPF64[(out >> 3) + 3] = r.height;
 });
 
+// The page's safe-area insets (notch, gesture bar) in backing pixels, top, right, bottom, left,
+// when the page offers them (its loader does); false when it does not.
+EM_JS(int, thimble_page_insets, (double* out), {
+    var page = window["thimblePage"];
+    if (!page || typeof page["safeInsets"] != "function") return 0;
+    var v = page["safeInsets"]();
+    for (var i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = +v[i] || 0;
+    return 1;
+});
+
 }  // namespace
 
 struct WebRunner::Impl {
@@ -51,13 +62,9 @@ struct WebRunner::Impl {
     std::unique_ptr<gles::GlRenderer> renderer;
     int drawW = 0, drawH = 0;
     input::ScreenColumn column;  // the game's screen in the drawable
-    // The canvas in CSS pixels and the pixel ratio the backing store was sized for.
-    double cssLeft = 0, cssTop = 0, cssW = 0, cssH = 0, ratio = 0;
+    double ratio = 0;            // the pixel ratio the backing store was sized for
     bool sizeDirty = true;
-    // Pointer: the mouse, or the first finger down (one pointer, as the game is played).
-    bool mouseDown = false;
-    bool fingerDown = false;
-    long finger = 0;
+    PagePointer pointer;
     // Pause while the page is hidden.
     bool paused = false;
     float savedTimeScale = 1.0f;
@@ -88,40 +95,31 @@ struct WebRunner::Impl {
         double rect[4] = {};
         thimble_canvas_rect(options.canvas.c_str(), rect);
         const double dpr = std::max(0.25, emscripten_get_device_pixel_ratio());
-        if (!sizeDirty && dpr == ratio && rect[2] == cssW && rect[3] == cssH) {
-            cssLeft = rect[0];
-            cssTop = rect[1];
+        CanvasPlace place = pointer.place();
+        place.left = rect[0];
+        place.top = rect[1];
+        if (!sizeDirty && dpr == ratio && rect[2] == place.cssWidth && rect[3] == place.cssHeight) {
+            pointer.setPlace(place);  // scrolled, perhaps; not resized
             return;
         }
         sizeDirty = false;
-        cssLeft = rect[0];
-        cssTop = rect[1];
-        cssW = rect[2];
-        cssH = rect[3];
         ratio = dpr;
-        drawW = std::max(1, static_cast<int>(std::lround(cssW * dpr)));
-        drawH = std::max(1, static_cast<int>(std::lround(cssH * dpr)));
+        place.cssWidth = rect[2];
+        place.cssHeight = rect[3];
+        drawW = std::max(1, static_cast<int>(std::lround(place.cssWidth * dpr)));
+        drawH = std::max(1, static_cast<int>(std::lround(place.cssHeight * dpr)));
         emscripten_set_canvas_element_size(options.canvas.c_str(), drawW, drawH);
         column = input::ScreenColumn::of(drawW, drawH);
+        place.drawWidth = drawW;
+        place.drawHeight = drawH;
+        place.column = column;
+        pointer.setPlace(place);
         input().setScreenSize(column.width, column.height);
+        // A turned phone has its notch on another side.
+        if (double insets[4] = {}; thimble_page_insets(insets))
+            input().setSafeInsets({static_cast<float>(insets[0]), static_cast<float>(insets[1]),
+                                   static_cast<float>(insets[2]), static_cast<float>(insets[3])});
     }
-
-    /// Page coordinates (CSS pixels from the window's top left) to drawable pixels (y up).
-    glm::vec2 fromPage(double x, double y) const {
-        const double sx = cssW > 0 ? drawW / cssW : 1.0;
-        const double sy = cssH > 0 ? drawH / cssH : 1.0;
-        return {static_cast<float>((x - cssLeft + 0.5) * sx),
-                static_cast<float>(drawH - (y - cssTop + 0.5) * sy)};
-    }
-
-    /// A press at a drawable point: on the game's screen, or ignored (false) on a bar beside it.
-    bool pressAt(glm::vec2 drawable) {
-        if (!column.contains(drawable)) return false;
-        input().press(column.toColumn(drawable));
-        return true;
-    }
-    /// Where a held pointer is on the game's screen: a drag onto a bar stays at the column's edge.
-    glm::vec2 heldAt(glm::vec2 drawable) const { return column.clamp(column.toColumn(drawable)); }
 
     void pause(bool on) {
         if (!options.pauseWhenHidden || on == paused) return;
@@ -138,43 +136,26 @@ struct WebRunner::Impl {
         for (int i = 0; i < e.numTouches; ++i) {
             const EmscriptenTouchPoint& t = e.touches[i];
             if (!t.isChanged) continue;
-            const glm::vec2 at = fromPage(static_cast<double>(t.clientX), static_cast<double>(t.clientY));
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-                if (fingerDown || mouseDown) continue;
-                if (!pressAt(at)) continue;
-                fingerDown = true;
-                finger = t.identifier;
-            } else if (!fingerDown || t.identifier != finger) {
-                continue;
-            } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                input().move(heldAt(at));
-            } else {  // end, or cancelled by the browser (a system gesture): the finger is gone
-                fingerDown = false;
-                input().release(heldAt(at));
-            }
+            const auto x = static_cast<double>(t.clientX), y = static_cast<double>(t.clientY);
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+                pointer.fingerDown(input(), t.identifier, x, y);
+            else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+                pointer.fingerMove(input(), t.identifier, x, y);
+            else
+                pointer.fingerUp(input(), t.identifier, x, y);
         }
     }
 
     bool onMouse(int type, const EmscriptenMouseEvent& e) {
-        const glm::vec2 at = fromPage(static_cast<double>(e.clientX), static_cast<double>(e.clientY));
+        const auto x = static_cast<double>(e.clientX), y = static_cast<double>(e.clientY);
         switch (type) {
             case EMSCRIPTEN_EVENT_MOUSEDOWN:
-                if (e.button != 0 || fingerDown || mouseDown) return false;
-                mouseDown = pressAt(at);
-                return mouseDown;
+                return e.button == 0 && pointer.mouseDown(input(), x, y);
             case EMSCRIPTEN_EVENT_MOUSEMOVE:
-                if (fingerDown) return false;
-                // A mouse hovering over a bar is not over the game.
-                if (mouseDown)
-                    input().move(heldAt(at));
-                else if (column.contains(at))
-                    input().move(column.toColumn(at));
+                pointer.mouseMove(input(), x, y);
                 return false;
             case EMSCRIPTEN_EVENT_MOUSEUP:
-                if (e.button != 0 || !mouseDown) return false;
-                mouseDown = false;
-                input().release(heldAt(at));
-                return true;
+                return e.button == 0 && pointer.mouseUp(input(), x, y);
             default:
                 return false;
         }
