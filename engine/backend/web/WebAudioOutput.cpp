@@ -86,9 +86,9 @@ EM_JS(int, thimble_audio_started, (), {
     return a && a.ctx ? 1 : 0;
 });
 
-EM_JS(void, thimble_audio_remove, (), {
+EM_JS(void, thimble_audio_remove, (void* self), {
     var a = Module['thimbleAudio'];
-    if (!a) return;
+    if (!a || a.self !== self) return;  // another output's
     a.self = 0;
     if (a.timer) clearTimeout(a.timer);
     a.events.forEach(function(name) { document.removeEventListener(name, a.start, true); });
@@ -115,7 +115,7 @@ WebAudioOutput::WebAudioOutput(std::string& error) {
 }
 
 WebAudioOutput::~WebAudioOutput() {
-    if (available_) thimble_audio_remove();
+    if (available_) thimble_audio_remove(this);
 }
 
 const float* WebAudioOutput::pull(int frames, int sampleRate) {
