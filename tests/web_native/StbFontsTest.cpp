@@ -118,6 +118,35 @@ TEST_F(StbFontsTest, LinesOfTheGamesTextsMeasureAsOnTheDesktop) {
     EXPECT_FLOAT_EQ(wm.lineHeight(40.0f, ""), dm.lineHeight(40.0f, ""));
 }
 
+TEST(StbFontsFallbackTest, TheFallbackFacesMeasureAndKernAsOnTheDesktop) {
+    // The faces the game falls back on without its own: other proportions, and a 'kern' table.
+    int tried = 0;
+    for (const std::string file : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                   "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}) {
+        if (!fs::exists(file)) continue;
+        ++tried;
+        std::string e1, e2;
+        auto desk = engine::sdl::FontLibrary::open(file, "", e1);
+        auto web = engine::web::StbFontLibrary::open(file, "", e2);
+        ASSERT_TRUE(desk && web) << e1 << e2;
+        for (const char* text : kTexts)
+            for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold})
+                EXPECT_NEAR(web->lineWidth(text, "", style), desk->lineWidth(text, "", style),
+                            0.02 * desk->lineWidth(text, "", style))
+                    << file << ": " << text;
+        EXPECT_FLOAT_EQ(web->lineHeight(""), desk->lineHeight("")) << file;
+        EXPECT_FLOAT_EQ(web->ascent(""), desk->ascent("")) << file;
+        // The pair is set closer than its letters apart, on both.
+        const float apart =
+            web->lineWidth("A", "", FontStyle::Normal) + web->lineWidth("V", "", FontStyle::Normal);
+        EXPECT_LT(web->lineWidth("AV", "", FontStyle::Normal), apart) << file;
+        EXPECT_FLOAT_EQ(web->advance("", FontStyle::Normal, U'A', U'V'),
+                        desk->advance("", FontStyle::Normal, U'A', U'V'))
+            << file;
+    }
+    if (tried == 0) GTEST_SKIP() << "neither fonts-dejavu-core nor fonts-liberation is installed";
+}
+
 TEST_F(StbFontsTest, LineMetricsMatchAndComeFromTheFont) {
     for (const std::string font : {"", "Fonts/Solo"}) {
         EXPECT_FLOAT_EQ(web->lineHeight(font), desk->lineHeight(font)) << font;

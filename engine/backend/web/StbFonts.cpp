@@ -200,7 +200,10 @@ StbFontLibrary::Face* StbFontLibrary::faceFor(const std::string& resource, ui::F
     std::string file = fileFor(resource);
     int styleBits = (wantsBold(style) ? kBoldBit : 0) | (wantsItalic(style) ? kItalicBit : 0);
     if (wantsBold(style)) {
-        const std::string bold = boldSibling(file);
+        // Asked once a file: each character measured in bold comes through here.
+        auto sibling = boldFiles_.find(file);
+        if (sibling == boldFiles_.end()) sibling = boldFiles_.emplace(file, boldSibling(file)).first;
+        const std::string& bold = sibling->second;
         if (!bold.empty() && loaded(bold)) {
             file = bold;
             styleBits &= ~kBoldBit;  // the real bold face, not a smeared one

@@ -68,6 +68,7 @@ private:
     std::string defaultFile_;
     std::string resourceDir_;
     std::map<std::string, std::string, std::less<>> files_;
+    std::map<std::string, std::string> boldFiles_;  // a file's "-Bold" sibling, or "" when it has none
     std::map<std::string, std::unique_ptr<LoadedFont>> loaded_;
     // Faces are never dropped: the glyph atlases hold on to them (sizes are quantised, so they stay few).
     std::map<std::tuple<std::string, int, int>, std::unique_ptr<Face>> faces_;
