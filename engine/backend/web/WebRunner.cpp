@@ -15,15 +15,11 @@
 #include "engine/backend/sdl/FrameStats.h"
 #include "engine/backend/web/PagePointer.h"
 #include "engine/backend/web/StbFonts.h"
+#include "engine/backend/web/WebAudioOutput.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/platform/AudioOutput.h"
-
-#if __has_include("engine/backend/web/WebAudioOutput.h")
-#include "engine/backend/web/WebAudioOutput.h"
-#define THIMBLE_WEB_AUDIO 1
-#endif
 
 namespace engine::web {
 
@@ -291,7 +287,6 @@ bool WebRunner::open(const RunnerOptions& options) {
     m.renderer->setEdgeSmoothing(m.options.edgeSmoothing, m.options.sceneSamples);
     m.updateSize();
 
-#ifdef THIMBLE_WEB_AUDIO
     if (m.options.audio) {
         std::string audioError;
         auto out = std::make_unique<WebAudioOutput>(audioError);
@@ -306,7 +301,6 @@ bool WebRunner::open(const RunnerOptions& options) {
         }
         m.rt.addService<platform::AudioOutput>(std::move(out));
     }
-#endif
     m.listen();
     m.firstFrame = -1.0;
     m.lastFrameAt = -1.0;
