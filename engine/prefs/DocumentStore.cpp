@@ -142,7 +142,9 @@ namespace {
 template <class Value, class Odd>
 Value decodeValue(const json& v) {
     if (v.is_object() && v.size() == 1) {
-        const auto& [type, x] = *v.items().begin();
+        const auto member = v.begin();
+        const std::string& type = member.key();
+        const json& x = member.value();
         if (type == "int" && x.is_number_integer()) {
             // Positive numbers arrive unsigned; one beyond int64 is kept as found.
             if (!x.is_number_unsigned() || x.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max()))
