@@ -251,13 +251,10 @@ describe('the browser build', () => {
       line: stats.line.text };
     note('level complete with ' + stars + ' stars after ' + figures.levelWallSeconds.toFixed(0) + ' s');
 
-    // The level is counted and paid once its end is settled: the save then names the next level.
-    let save;
-    for (let n = 0; n < 600; ++n) {
-      save = await readSave(page);
-      if (save.text && savedInt(save.text, 'currentLevel') >= 2) break;
-      await frames(page, 5);
-    }
+    // The end screen settled the level (paid it, counted it) before the level was over.
+    const save = await readSave(page);
+    const unsaved = log.lines.find((l) => /playing without a save/.test(l.text));
+    assert.ok(!unsaved, 'the game had no save: ' + (unsaved && unsaved.text));
     assert.ok(save.text, 'no "thimble.save" in localStorage after a level; its keys: ' + save.keys.join(', '));
     const level = savedInt(save.text, 'currentLevel');
     const coins = savedInt(save.text, 'coins');
@@ -363,7 +360,11 @@ function printFigures() {
   if (figures.firstFrameMenuMs !== undefined) out.push('  first frame of the menu after ' + figures.firstFrameMenuMs + ' ms from navigation (first visit)');
   if (figures.levelWallSeconds !== undefined) out.push('  the autoplayed level took ' + figures.levelWallSeconds.toFixed(1) + ' s from its first frame');
   if (figures.stats) {
-    out.push('  frame time over the level: median ' + figures.stats.median + ' ms, 99th percentile ' +
+    if (figures.levelWallSeconds) {
+      out.push('  frames presented over the level: ' + (figures.stats.frames / figures.levelWallSeconds).toFixed(1) +
+        ' a second (the GL work runs beside the main thread, so this is its true cost)');
+    }
+    out.push('  main thread per frame over the level: median ' + figures.stats.median + ' ms, 99th percentile ' +
       figures.stats.p99 + ' ms (' + figures.stats.frames + ' frames)');
     out.push('  the runner said: ' + figures.stats.line);
   }
