@@ -11,19 +11,11 @@
 #include "app/Setup.h"
 #include "content/autoplay/LevelTrace.h"
 #include "content/scenes/SceneKit.h"
+#include "engine/backend/web/BrowserServices.h"
+#include "engine/backend/web/BrowserStore.h"
 #include "engine/backend/web/WebRunner.h"
 #include "engine/core/core.h"
-#include "engine/platform/platform.h"
 #include "engine/prefs/MemoryStore.h"
-
-#if __has_include("engine/backend/web/BrowserStore.h")
-#include "engine/backend/web/BrowserStore.h"
-#define THIMBLE_BROWSER_STORE 1
-#endif
-#if __has_include("engine/backend/web/BrowserServices.h")
-#include "engine/backend/web/BrowserServices.h"
-#define THIMBLE_BROWSER_SERVICES 1
-#endif
 
 namespace {
 
@@ -84,22 +76,14 @@ void dropDesktopFlags(Options& o) {
 Platform browser() {
     Platform p;
     p.openStore = [](engine::Log& log) -> std::unique_ptr<engine::prefs::Store> {
-#ifdef THIMBLE_BROWSER_STORE
         std::string message;
         auto store = engine::web::openBrowserStore(&message);
         if (!message.empty()) log.warning(message);
         if (store) return store;
-#endif
         log.warning("prefs: playing without a save this time; progress will not be kept");
         return std::make_unique<engine::prefs::MemoryStore>();
     };
-    p.installServices = [](engine::Runtime& rt) {
-#ifdef THIMBLE_BROWSER_SERVICES
-        engine::web::installBrowserServices(rt);
-#else
-        engine::platform::installRecordingServices(rt);
-#endif
-    };
+    p.installServices = [](engine::Runtime& rt) { engine::web::installBrowserServices(rt); };
     return p;
 }
 

@@ -1,5 +1,5 @@
-// The desktop's services, apart from the accessors in Services.cpp, so that a platform without
-// curl (the browser) links the accessors and brings its own services.
+// The desktop's services, apart from the accessors in Services.cpp: this is the one place that
+// needs libcurl, which a browser build leaves out along with this file.
 
 #include <memory>
 

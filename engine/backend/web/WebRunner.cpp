@@ -13,47 +13,17 @@
 #include "engine/backend/gles/Gl.h"
 #include "engine/backend/gles/GlRenderer.h"
 #include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/web/PagePointer.h"
+#include "engine/backend/web/StbFonts.h"
+#include "engine/backend/web/WebAudioOutput.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenColumn.h"
 #include "engine/platform/AudioOutput.h"
 
-#if __has_include("engine/backend/web/StbFonts.h")
-#include "engine/backend/web/StbFonts.h"
-#define THIMBLE_WEB_FONTS 1
-#endif
-#if __has_include("engine/backend/web/WebAudioOutput.h")
-#include "engine/backend/web/WebAudioOutput.h"
-#define THIMBLE_WEB_AUDIO 1
-#endif
-
 namespace engine::web {
 
 namespace {
-
-#ifndef THIMBLE_WEB_FONTS
-// Until the browser's font library is in: no glyphs, and a measurer of half an em a character,
-// so that the interface lays out and draws without its text.
-class NoGlyphs : public gles::GlyphSource {
-public:
-    gles::FontFace* face(const std::string&, ui::FontStyle, int) override { return nullptr; }
-    bool provides(gles::FontFace*, char32_t) override { return false; }
-    bool rasterise(gles::FontFace*, char32_t, gles::GlyphImage&) override { return false; }
-    float advance(const std::string&, ui::FontStyle, char32_t, char32_t) override { return 0.5f; }
-    float lineWidth(std::string_view line, const std::string&, ui::FontStyle) override {
-        return 0.5f * static_cast<float>(line.size());
-    }
-    float lineHeight(const std::string&) override { return 1.2f; }
-    float ascent(const std::string&) override { return 0.9f; }
-};
-class HalfEmMeasurer : public ui::TextMeasurer {
-public:
-    float lineWidth(std::string_view line, float fontSize, ui::FontStyle, const std::string&) const override {
-        return 0.5f * fontSize * static_cast<float>(line.size());
-    }
-    float lineHeight(float fontSize, const std::string&) const override { return 1.2f * fontSize; }
-};
-#endif
 
 // The canvas's place on the page, in CSS pixels (pointer positions are relative to the window).
 EM_JS(void, thimble_canvas_rect, (const char* selector, double* out), {
@@ -63,6 +33,16 @@ EM_JS(void, thimble_canvas_rect, (const char* selector, double* out), {
     HEAPF64[(out >> 3) + 1] = r.top;
     HEAPF64[(out >> 3) + 2] = r.width;
     HEAPF64[(out >> 3) + 3] = r.height;
+});
+
+// The page's safe-area insets (notch, gesture bar) in backing pixels, top, right, bottom, left,
+// when the page offers them (its loader does); false when it does not.
+EM_JS(int, thimble_page_insets, (double* out), {
+    var page = window["thimblePage"];
+    if (!page || typeof page["safeInsets"] != "function") return 0;
+    var v = page["safeInsets"]();
+    for (var i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = +v[i] || 0;
+    return 1;
 });
 
 }  // namespace
@@ -78,13 +58,9 @@ struct WebRunner::Impl {
     std::unique_ptr<gles::GlRenderer> renderer;
     int drawW = 0, drawH = 0;
     input::ScreenColumn column;  // the game's screen in the drawable
-    // The canvas in CSS pixels and the pixel ratio the backing store was sized for.
-    double cssLeft = 0, cssTop = 0, cssW = 0, cssH = 0, ratio = 0;
+    double ratio = 0;            // the pixel ratio the backing store was sized for
     bool sizeDirty = true;
-    // Pointer: the mouse, or the first finger down (one pointer, as the game is played).
-    bool mouseDown = false;
-    bool fingerDown = false;
-    long finger = 0;
+    PagePointer pointer;
     // Pause while the page is hidden.
     bool paused = false;
     float savedTimeScale = 1.0f;
@@ -115,40 +91,31 @@ struct WebRunner::Impl {
         double rect[4] = {};
         thimble_canvas_rect(options.canvas.c_str(), rect);
         const double dpr = std::max(0.25, emscripten_get_device_pixel_ratio());
-        if (!sizeDirty && dpr == ratio && rect[2] == cssW && rect[3] == cssH) {
-            cssLeft = rect[0];
-            cssTop = rect[1];
+        CanvasPlace place = pointer.place();
+        place.left = rect[0];
+        place.top = rect[1];
+        if (!sizeDirty && dpr == ratio && rect[2] == place.cssWidth && rect[3] == place.cssHeight) {
+            pointer.setPlace(place);  // scrolled, perhaps; not resized
             return;
         }
         sizeDirty = false;
-        cssLeft = rect[0];
-        cssTop = rect[1];
-        cssW = rect[2];
-        cssH = rect[3];
         ratio = dpr;
-        drawW = std::max(1, static_cast<int>(std::lround(cssW * dpr)));
-        drawH = std::max(1, static_cast<int>(std::lround(cssH * dpr)));
+        place.cssWidth = rect[2];
+        place.cssHeight = rect[3];
+        drawW = std::max(1, static_cast<int>(std::lround(place.cssWidth * dpr)));
+        drawH = std::max(1, static_cast<int>(std::lround(place.cssHeight * dpr)));
         emscripten_set_canvas_element_size(options.canvas.c_str(), drawW, drawH);
         column = input::ScreenColumn::of(drawW, drawH);
+        place.drawWidth = drawW;
+        place.drawHeight = drawH;
+        place.column = column;
+        pointer.setPlace(place);
         input().setScreenSize(column.width, column.height);
+        // A turned phone has its notch on another side.
+        if (double insets[4] = {}; thimble_page_insets(insets))
+            input().setSafeInsets({static_cast<float>(insets[0]), static_cast<float>(insets[1]),
+                                   static_cast<float>(insets[2]), static_cast<float>(insets[3])});
     }
-
-    /// Page coordinates (CSS pixels from the window's top left) to drawable pixels (y up).
-    glm::vec2 fromPage(double x, double y) const {
-        const double sx = cssW > 0 ? drawW / cssW : 1.0;
-        const double sy = cssH > 0 ? drawH / cssH : 1.0;
-        return {static_cast<float>((x - cssLeft + 0.5) * sx),
-                static_cast<float>(drawH - (y - cssTop + 0.5) * sy)};
-    }
-
-    /// A press at a drawable point: on the game's screen, or ignored (false) on a bar beside it.
-    bool pressAt(glm::vec2 drawable) {
-        if (!column.contains(drawable)) return false;
-        input().press(column.toColumn(drawable));
-        return true;
-    }
-    /// Where a held pointer is on the game's screen: a drag onto a bar stays at the column's edge.
-    glm::vec2 heldAt(glm::vec2 drawable) const { return column.clamp(column.toColumn(drawable)); }
 
     void pause(bool on) {
         if (!options.pauseWhenHidden || on == paused) return;
@@ -165,43 +132,26 @@ struct WebRunner::Impl {
         for (int i = 0; i < e.numTouches; ++i) {
             const EmscriptenTouchPoint& t = e.touches[i];
             if (!t.isChanged) continue;
-            const glm::vec2 at = fromPage(static_cast<double>(t.clientX), static_cast<double>(t.clientY));
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-                if (fingerDown || mouseDown) continue;
-                if (!pressAt(at)) continue;
-                fingerDown = true;
-                finger = t.identifier;
-            } else if (!fingerDown || t.identifier != finger) {
-                continue;
-            } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                input().move(heldAt(at));
-            } else {  // end, or cancelled by the browser (a system gesture): the finger is gone
-                fingerDown = false;
-                input().release(heldAt(at));
-            }
+            const auto x = static_cast<double>(t.clientX), y = static_cast<double>(t.clientY);
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+                pointer.fingerDown(input(), t.identifier, x, y);
+            else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+                pointer.fingerMove(input(), t.identifier, x, y);
+            else
+                pointer.fingerUp(input(), t.identifier, x, y);
         }
     }
 
     bool onMouse(int type, const EmscriptenMouseEvent& e) {
-        const glm::vec2 at = fromPage(static_cast<double>(e.clientX), static_cast<double>(e.clientY));
+        const auto x = static_cast<double>(e.clientX), y = static_cast<double>(e.clientY);
         switch (type) {
             case EMSCRIPTEN_EVENT_MOUSEDOWN:
-                if (e.button != 0 || fingerDown || mouseDown) return false;
-                mouseDown = pressAt(at);
-                return mouseDown;
+                return e.button == 0 && pointer.mouseDown(input(), x, y);
             case EMSCRIPTEN_EVENT_MOUSEMOVE:
-                if (fingerDown) return false;
-                // A mouse hovering over a bar is not over the game.
-                if (mouseDown)
-                    input().move(heldAt(at));
-                else if (column.contains(at))
-                    input().move(column.toColumn(at));
+                pointer.mouseMove(input(), x, y);
                 return false;
             case EMSCRIPTEN_EVENT_MOUSEUP:
-                if (e.button != 0 || !mouseDown) return false;
-                mouseDown = false;
-                input().release(heldAt(at));
-                return true;
+                return e.button == 0 && pointer.mouseUp(input(), x, y);
             default:
                 return false;
         }
@@ -323,15 +273,10 @@ bool WebRunner::open(const RunnerOptions& options) {
         return m.fail("web: cannot make the WebGL 2 context current");
 
     std::string err;
-#ifdef THIMBLE_WEB_FONTS
     auto library = StbFontLibrary::open(m.options.fontFile, m.options.resourceDir, err);
     if (!library) return m.fail(err);
     m.fonts = library;
     m.rt.addService<ui::TextMeasurer>(std::make_unique<StbTextMeasurer>(library));
-#else
-    m.fonts = std::make_shared<NoGlyphs>();
-    m.rt.addService<ui::TextMeasurer>(std::make_unique<HalfEmMeasurer>());
-#endif
     Log& log = m.rt.log();
     if (!m.rt.service<assets::AssetDatabase>())
         m.rt.addService(std::make_unique<assets::AssetDatabase>(m.options.resourceDir));
@@ -342,7 +287,6 @@ bool WebRunner::open(const RunnerOptions& options) {
     m.renderer->setEdgeSmoothing(m.options.edgeSmoothing, m.options.sceneSamples);
     m.updateSize();
 
-#ifdef THIMBLE_WEB_AUDIO
     if (m.options.audio) {
         std::string audioError;
         auto out = std::make_unique<WebAudioOutput>(audioError);
@@ -357,7 +301,6 @@ bool WebRunner::open(const RunnerOptions& options) {
         }
         m.rt.addService<platform::AudioOutput>(std::move(out));
     }
-#endif
     m.listen();
     m.firstFrame = -1.0;
     m.lastFrameAt = -1.0;
