@@ -11,7 +11,7 @@
 namespace engine::prefs {
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = nlohmann::json;
 
 constexpr const char* kNotSaved = "settings and progress will not be saved this session";
 
@@ -142,7 +142,9 @@ namespace {
 template <class Value, class Odd>
 Value decodeValue(const json& v) {
     if (v.is_object() && v.size() == 1) {
-        const auto& [type, x] = *v.items().begin();
+        const auto member = v.begin();
+        const std::string& type = member.key();
+        const json& x = member.value();
         if (type == "int" && x.is_number_integer()) {
             // Positive numbers arrive unsigned; one beyond int64 is kept as found.
             if (!x.is_number_unsigned() || x.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max()))
@@ -224,30 +226,34 @@ bool DocumentStore::load(const std::string& text, std::string& problem, bool& ne
 }
 
 std::string DocumentStore::text() const {
-    json doc = json::object();
-    doc["format"] = kDocumentFormat;
-    json values = json::object();
-    json byteKeys = json::object();
+    // Written out member by member, in the order the layout is described in: the document is
+    // rewritten at every write, and a tree built for it would cost more than the text.
+    const auto dump = [](const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); };
+    std::string values;
+    std::string byteKeys;
     for (const auto& [key, value] : values_) {
-        json encoded;
+        std::string& into = isValidUtf8(key) ? values : byteKeys;
+        if (!into.empty()) into += ',';
+        into += dump(isValidUtf8(key) ? json(key) : json(toHex(key)));
+        into += ':';
         if (const auto* i = std::get_if<int64_t>(&value)) {
-            encoded = {{"int", *i}};
+            into += "{\"int\":" + std::to_string(*i) + '}';
         } else if (const auto* d = std::get_if<double>(&value)) {
-            encoded = {{"float", std::isnan(*d)   ? json("nan")
-                                 : std::isinf(*d) ? json(*d > 0 ? "inf" : "-inf")
-                                                  : json(*d)}};
+            into += "{\"float\":" +
+                    (std::isnan(*d)   ? "\"nan\""
+                     : std::isinf(*d) ? (*d > 0 ? "\"inf\"" : "\"-inf\"")
+                                      : dump(*d)) +
+                    '}';
         } else if (const auto* s = std::get_if<std::string>(&value)) {
-            encoded = isValidUtf8(*s) ? json{{"text", *s}} : json{{"bytes", toHex(*s)}};
+            into += isValidUtf8(*s) ? "{\"text\":" + dump(*s) + '}' : "{\"bytes\":\"" + toHex(*s) + "\"}";
         } else {
-            encoded = std::get<Odd>(value).raw;
+            into += dump(std::get<Odd>(value).raw);
         }
-        (isValidUtf8(key) ? values[key] : byteKeys[toHex(key)]) = std::move(encoded);
     }
-    doc["values"] = std::move(values);
-    if (!byteKeys.empty()) doc["byteKeys"] = std::move(byteKeys);
-    for (const auto& [name, member] : extra_.items()) doc[name] = member;
-    // Every text in it is valid UTF-8 by now; "replace" only keeps a kept odd value from throwing.
-    return doc.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string out = "{\"format\":" + std::to_string(kDocumentFormat) + ",\"values\":{" + values + '}';
+    if (!byteKeys.empty()) out += ",\"byteKeys\":{" + byteKeys + '}';
+    for (const auto& [name, member] : extra_.items()) out += ',' + dump(name) + ':' + dump(member);
+    return out + '}';
 }
 
 // --- Opening ---------------------------------------------------------------------------------

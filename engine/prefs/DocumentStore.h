@@ -85,7 +85,7 @@ public:
 private:
     /// A value found in the document in a shape this store does not write; kept as it was.
     struct Odd {
-        nlohmann::ordered_json raw;
+        nlohmann::json raw;
         bool operator==(const Odd&) const = default;
     };
     using Value = std::variant<int64_t, double, std::string, Odd>;
@@ -111,7 +111,7 @@ private:
     // The values as they stood when each open transaction began, outermost first.
     std::vector<Values> snapshots_;
     // Top-level members of the document other than ours, written back as they were.
-    nlohmann::ordered_json extra_;
+    nlohmann::json extra_;
     std::string lastError_;
 };
 

@@ -18,10 +18,12 @@ EM_JS(int, thimble_can_vibrate, (), {
     return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
 });
 
-// A browser may refuse (before the player has touched the page, or in a frame it does not show);
-// that is no error worth a line in the log every tick.
+// A browser refuses until the player has touched the page, and says so on the console at every
+// call (an autoplayed game would fill it); where it tells whether that happened, the call waits
+// for it. A refusal is no error worth a line in the log every tick.
 EM_JS(void, thimble_vibrate, (const int* pattern, int count), {
     try {
+        if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
         navigator.vibrate(count > 0 ? Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)) : 0);
     } catch (e) {
     }
