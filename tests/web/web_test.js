@@ -53,6 +53,13 @@ function note(text) {
   process.stderr.write('web_test: ' + text + '\n');
 }
 
+// A new browser context (an empty localStorage and cache: a first visit). The ones before it are
+// closed: their pages' frames would share the software GL with this one's.
+async function freshContext() {
+  for (const c of browser.browserContexts()) if (c !== browser.defaultBrowserContext()) await c.close();
+  return browser.createBrowserContext();
+}
+
 async function phonePage(context) {
   const page = await context.newPage();
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
@@ -218,7 +225,7 @@ describe('the browser build', () => {
   let played; // the page that played a level, and what it left in the save
 
   test('the autoplay plays one level', { timeout: LEVEL_LIMIT + START_LIMIT }, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await recordProgressTexts(page);
@@ -281,7 +288,7 @@ describe('the browser build', () => {
   });
 
   test('a tap on Start begins the first phase', { timeout: START_LIMIT + 2 * MINUTE }, async () => {
-    const context = await browser.createBrowserContext(); // an empty localStorage: a first visit
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await page.goto(site);
@@ -296,11 +303,10 @@ describe('the browser build', () => {
     // The intro hands over to the order, the first phase the player plays: its input starts.
     await log.waitFor(/^log: Autoinput$/, 2 * MINUTE);
     assertOnlyPageFiles(log.requests);
-    await context.close();
   });
 
   test('a game that cannot start says why on the page', { timeout: START_LIMIT }, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await page.goto(site + '?garment=Clothes/NoSuchGarment');
@@ -309,11 +315,10 @@ describe('the browser build', () => {
     const shown = await page.$eval('#message', (e) => e.innerText);
     assert.match(shown, /could not start/);
     assert.match(shown, /--garment Clothes\/NoSuchGarment/);
-    await context.close();
   });
 
   test('without WebGL 2 the page says so and fetches no game', { timeout: MINUTE }, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await page.evaluateOnNewDocument(() => {
@@ -340,7 +345,6 @@ describe('the browser build', () => {
     for (const [query, expected] of cases) {
       assert.deepEqual(await page.evaluate((q) => window.thimblePage.argumentsFromQuery(q), query), expected, query);
     }
-    await context.close();
   });
 });
 
