@@ -248,7 +248,9 @@
       },
       printErr: function (text) {
         console.error(text);
-        reportError(text);
+        // The runner stops its frames after an exception escapes one, and says so in this line.
+        if (/^web: the game stopped/.test(text)) stop('Thimble stopped', text);
+        else reportError(text);
       },
       onAbort: function (what) {
         stop('Thimble stopped', 'aborted: ' + what);

@@ -53,6 +53,13 @@ function note(text) {
   process.stderr.write('web_test: ' + text + '\n');
 }
 
+// A new browser context (an empty localStorage and cache: a first visit). The ones before it are
+// closed: their pages' frames would share the software GL with this one's.
+async function freshContext() {
+  for (const c of browser.browserContexts()) if (c !== browser.defaultBrowserContext()) await c.close();
+  return browser.createBrowserContext();
+}
+
 async function phonePage(context) {
   const page = await context.newPage();
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
@@ -218,7 +225,7 @@ describe('the browser build', () => {
   let played; // the page that played a level, and what it left in the save
 
   test('the autoplay plays one level', { timeout: LEVEL_LIMIT + START_LIMIT }, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await recordProgressTexts(page);
@@ -251,13 +258,10 @@ describe('the browser build', () => {
       line: stats.line.text };
     note('level complete with ' + stars + ' stars after ' + figures.levelWallSeconds.toFixed(0) + ' s');
 
-    // The level is counted and paid once its end is settled: the save then names the next level.
-    let save;
-    for (let n = 0; n < 600; ++n) {
-      save = await readSave(page);
-      if (save.text && savedInt(save.text, 'currentLevel') >= 2) break;
-      await frames(page, 5);
-    }
+    // The end screen settled the level (paid it, counted it) before the level was over.
+    const save = await readSave(page);
+    const unsaved = log.lines.find((l) => /playing without a save/.test(l.text));
+    assert.ok(!unsaved, 'the game had no save: ' + (unsaved && unsaved.text));
     assert.ok(save.text, 'no "thimble.save" in localStorage after a level; its keys: ' + save.keys.join(', '));
     const level = savedInt(save.text, 'currentLevel');
     const coins = savedInt(save.text, 'coins');
@@ -284,7 +288,7 @@ describe('the browser build', () => {
   });
 
   test('a tap on Start begins the first phase', { timeout: START_LIMIT + 2 * MINUTE }, async () => {
-    const context = await browser.createBrowserContext(); // an empty localStorage: a first visit
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await page.goto(site);
@@ -299,11 +303,10 @@ describe('the browser build', () => {
     // The intro hands over to the order, the first phase the player plays: its input starts.
     await log.waitFor(/^log: Autoinput$/, 2 * MINUTE);
     assertOnlyPageFiles(log.requests);
-    await context.close();
   });
 
   test('a game that cannot start says why on the page', { timeout: START_LIMIT }, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await page.goto(site + '?garment=Clothes/NoSuchGarment');
@@ -312,11 +315,10 @@ describe('the browser build', () => {
     const shown = await page.$eval('#message', (e) => e.innerText);
     assert.match(shown, /could not start/);
     assert.match(shown, /--garment Clothes\/NoSuchGarment/);
-    await context.close();
   });
 
   test('without WebGL 2 the page says so and fetches no game', { timeout: MINUTE }, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await freshContext();
     const page = await phonePage(context);
     const log = watchConsole(page);
     await page.evaluateOnNewDocument(() => {
@@ -343,7 +345,6 @@ describe('the browser build', () => {
     for (const [query, expected] of cases) {
       assert.deepEqual(await page.evaluate((q) => window.thimblePage.argumentsFromQuery(q), query), expected, query);
     }
-    await context.close();
   });
 });
 
@@ -363,7 +364,11 @@ function printFigures() {
   if (figures.firstFrameMenuMs !== undefined) out.push('  first frame of the menu after ' + figures.firstFrameMenuMs + ' ms from navigation (first visit)');
   if (figures.levelWallSeconds !== undefined) out.push('  the autoplayed level took ' + figures.levelWallSeconds.toFixed(1) + ' s from its first frame');
   if (figures.stats) {
-    out.push('  frame time over the level: median ' + figures.stats.median + ' ms, 99th percentile ' +
+    if (figures.levelWallSeconds) {
+      out.push('  frames presented over the level: ' + (figures.stats.frames / figures.levelWallSeconds).toFixed(1) +
+        ' a second (the GL work runs beside the main thread, so this is its true cost)');
+    }
+    out.push('  main thread per frame over the level: median ' + figures.stats.median + ' ms, 99th percentile ' +
       figures.stats.p99 + ' ms (' + figures.stats.frames + ' frames)');
     out.push('  the runner said: ' + figures.stats.line);
   }
