@@ -27,6 +27,10 @@ foreach(f ${web_font_files})
   list(APPEND web_pack "SHELL:--preload-file ${f}@/content/fonts/${name}")
 endforeach()
 
+# Optimised as the build type says: Release is emscripten's -O3. Measured on this game, -O2 is as
+# large, and -Os saves a fifth of the wasm (0.56 instead of 0.71 MB gzipped, the whole download
+# 1.33 instead of 1.47 MB) for no frame-time difference the software GL could show; the speed is
+# kept for phones' slower processors, well inside the 3 MB the download may take.
 target_link_options(thimble_web PRIVATE
   "SHELL:-sMIN_WEBGL_VERSION=2" "SHELL:-sMAX_WEBGL_VERSION=2"
   "SHELL:-sALLOW_MEMORY_GROWTH=1" "SHELL:-sINITIAL_MEMORY=64MB"
