@@ -13,45 +13,25 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Setup.h"
 #include "content/autoplay/GesturePlayer.h"
 #include "content/autoplay/LevelSeries.h"
 #include "content/autoplay/LevelTrace.h"
 #include "content/autoplay/PhaseShots.h"
-#include "content/scenes/GarmentByName.h"
-#include "content/scenes/LevelScene.h"
 #include "content/scenes/SceneKit.h"
-#include "content/scenes/SetDressing.h"
-#include "engine/assets/assets.h"
-#include "engine/backend/headless/EngineServices.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScreenColumn.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "game/economy/SaveCheck.h"
-#include "game/levelflow/ContentCheck.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/LevelManager.h"
-#include "game/levelflow/Playbook.h"
-#include "game/ui/MainPanel.h"
-#include "game/ui/PanelsManager.h"
 
 namespace {
 
 using namespace thimble;
+using namespace thimble::app;
 
-void say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-}
-
-std::string stampNow(engine::Runtime& rt) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "[%7.2fs] ", rt.time().time);
-    return buf;
-}
-
-std::unique_ptr<engine::prefs::Store> openStore(const app::Options& o, engine::Log& log) {
+std::unique_ptr<engine::prefs::Store> openStore(const Options& o, engine::Log& log) {
     const std::filesystem::path dir =
         o.dataDir.empty() ? engine::prefs::defaultDataDir() : std::filesystem::path(o.dataDir);
     std::string message;
@@ -62,95 +42,12 @@ std::unique_ptr<engine::prefs::Store> openStore(const app::Options& o, engine::L
     return std::make_unique<engine::prefs::MemoryStore>();
 }
 
-std::filesystem::path contentDir(const app::Options& o) {
-    return o.contentDir.empty() ? std::filesystem::path(THIMBLE_CONTENT_DIR)
-                                : std::filesystem::path(o.contentDir);
-}
-
-/// Everything but the runner: the save, the content, the platform and frame services, the scenes.
-/// Returns an error line, or empty when the level scene is loaded and its level can start.
-std::string setUp(engine::Runtime& rt, const app::Options& o) {
-    rt.log().setSink([&o](const engine::LogLine& l) {
-        // A series of levels prints its own lines; the per-level diagnostics would drown them.
-        // Lines of every frame stay in the engine's log; echoed they would bury the trace.
-        if (l.level == engine::LogLevel::Debug) return;
-        if ((o.quiet || o.levels > 0) && l.level == engine::LogLevel::Info) return;
-        const char* tag = l.level == engine::LogLevel::Error     ? "error: "
-                          : l.level == engine::LogLevel::Warning ? "warning: "
-                                                                 : "";
-        say(std::string("log: ") + tag + l.text);
-    });
-    rt.addService<engine::prefs::Store>(openStore(o, rt.log()));
-    const std::filesystem::path content = contentDir(o);
-    if (std::error_code ec; !std::filesystem::is_directory(content, ec))
-        return "content folder " + content.string() +
-               (std::filesystem::exists(content, ec) ? " is not a folder" : " does not exist");
-    rt.addService(std::make_unique<engine::assets::AssetDatabase>(content));
-    // Before anything reads the save: a hostile value is repaired, with a warning, not played on.
-    SaveCheck::Repair();
-    engine::platform::installDesktopServices(rt);
-    engine::installFrameServices(rt);
-    // The screen the game lays out for; a window replaces it with its own once it is open.
-    const engine::input::ScreenColumn screen = engine::input::ScreenColumn::of(o.width, o.height);
-    rt.service<engine::input::Input>()->setScreenSize(screen.width, screen.height);
-    rt.service<engine::input::Input>()->setSafeInsets(o.safeInsets);
-    // Refused here, with the reason, rather than left to run into the time limit a level later.
-    if (const std::string problem = ContentProblem(); !problem.empty())
-        return "the content in " + content.string() + " cannot be played: " + problem;
-    if (const std::string problem = content::setDressingProblem(); !problem.empty())
-        return "the content in " + content.string() + " cannot be played: " + problem;
-    return {};
-}
-
-std::string loadLevel(engine::Runtime& rt, const app::Options& o) {
-    content::LevelOptions level;
-    if (!o.garment.empty()) {
-        std::string error;
-        level.garment = content::findGarment(o.garment, error);
-        if (!level.garment) return "--garment " + o.garment + ": " + error;
-    }
-    content::registerScenes(rt.scenes(), level);
-    rt.scenes().loadSceneNow(content::kLevelScene);
-    GameManager* gm = GameManager::instance();
-    if (!gm) return "the level scene has no game manager";
-    if (!gm->startError().empty()) return "the level cannot start: " + gm->startError();
-    return {};
-}
-
-/// Adds the autoplay (and the trace) to the loaded level; null with `error` set without a playbook.
-LevelTrace* addAutoplay(engine::Runtime& rt, const app::Options& o, std::string& error) {
-    const Playbook* playbook = nullptr;
-    try {
-        playbook = engine::assets::database().load<Playbook>("Autoplay/Playbook");
-        if (playbook) playbook->checkTargets(rt.scenes());
-    } catch (const engine::assets::AssetError& e) {
-        error = e.what();
-        return nullptr;
-    }
-    if (!playbook) {
-        error = "the autoplay playbook Autoplay/Playbook.json is missing from " + contentDir(o).string();
-        return nullptr;
-    }
-    engine::GameObject* autoplay = rt.scenes().activeScene().createObject("Autoplay");
-    // A series of levels is told by its level lines alone.
-    const bool traced = !o.quiet && o.levels == 0;
-    auto* trace = autoplay->addComponent<LevelTrace>([traced](const std::string& s) {
-        if (traced) say(s);
-    });
-    autoplay->addComponent<GesturePlayer>(playbook, [traced, &rt](const std::string& line) {
-        if (traced) say(stampNow(rt) + line);
-    });
-    if (o.levels > 0) {
-        // The player plays on from level to level: the autoplay outlives each level's scene.
-        autoplay->addComponent<LevelSeries>([](const std::string& line) { say(line); });
-        rt.scenes().dontDestroyOnLoad(*autoplay);
-    }
-    return trace;
-}
-
-unsigned seedOf(const app::Options& o) {
-    return o.seedGiven ? o.seed
-                       : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+/// The desktop's save (SQLite, in the data folder) and services.
+Platform desktop(const Options& o) {
+    Platform p;
+    p.openStore = [&o](engine::Log& log) { return openStore(o, log); };
+    p.installServices = [](engine::Runtime& rt) { engine::platform::installDesktopServices(rt); };
+    return p;
 }
 
 int fail(const std::string& line) {
@@ -189,7 +86,7 @@ int playHeadless(const app::Options& o) {
                         (errno != 0 ? std::string(std::strerror(errno)) : std::string("cannot open")) + ")");
     }
     engine::Runtime rt(seedOf(o));
-    std::string error = setUp(rt, o);
+    std::string error = setUp(rt, o, desktop(o));
     if (error.empty()) error = loadLevel(rt, o);
     if (!error.empty()) return fail(error);
     LevelTrace* trace = addAutoplay(rt, o, error);
@@ -281,18 +178,9 @@ int playForShots(engine::Runtime& rt, engine::sdl::SdlRunner& window, const app:
     return 0;
 }
 
-/// Opens the menu's screen named by --screen, as its button would.
-void openScreen(const std::string& screen) {
-    PanelsManager* panels = PanelsManager::instance();
-    MainPanel* menu = panels ? panels->mainPanel.get() : nullptr;
-    if (!menu || screen.empty()) return;
-    if (screen == "shop") menu->ActionCustomize();
-    if (screen == "settings") menu->ActionSettings();
-}
-
 int playWindow(const app::Options& o) {
     engine::Runtime rt(seedOf(o));
-    std::string error = setUp(rt, o);
+    std::string error = setUp(rt, o, desktop(o));
     if (!error.empty()) return fail(error);
     engine::sdl::SdlRunner window(rt);
     engine::sdl::WindowOptions wo;

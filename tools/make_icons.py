@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the game's interface icons and shapes, the shop's item icons (the patterns' come from
 tools/make_styling.py, with the pattern textures), the garments' icons and the notification icons as
-PNG files under content/resources/Sprites.
+PNG files under content/resources/Sprites, and the browser page's home-screen icons under web/icons.
 
 A garment's icon is drawn from its data rather than by hand: for each Clothes/*.json, its shape's
 outline (Shapes/<X>.json; a garment naming no shape is the T-shirt), filled with its MainColor under
@@ -23,6 +23,7 @@ import zlib
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources")
 ROOT = os.path.join(CONTENT, "Sprites")
+WEB_ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "icons")
 
 
 def write_png(path, w, h, rgba):
@@ -406,6 +407,23 @@ def more_icons():
     return out
 
 
+def around_centre(shape, k):
+    """The shape scaled by k about the picture's centre."""
+    return lambda x, y: shape(0.5 + (x - 0.5) / k, 0.5 + (y - 0.5) / k) * k
+
+
+def web_icons():
+    # The browser page's home-screen icons: the notification's thimble on a full coral square.
+    # A phone cuts its own shape out of the square (a circle, a rounded square), so the thimble
+    # keeps inside the middle circle of 0.4 that every such cut leaves.
+    dome, band = thimble_shape()
+    dome, band = around_centre(dome, 0.8), around_centre(band, 0.8)
+    dimples = intersect(dome, around_centre(tiled(circle(0.5, 0.5, 0.22), 0.09, stagger=True), 0.8))
+    layers = [(lambda x, y: -1.0, CORAL), (offset(union(dome, band), 0.016), INK), (dome, rgb("c9ced6")),
+              (dimples, rgb("8f98a3")), (band, GOLD)]
+    return {"icon-192": (192, layers), "icon-512": (512, layers)}
+
+
 def shapes():
     # Interface shapes, white so that an image's colour tints them.
     return {
@@ -617,6 +635,11 @@ def main():
             continue
         write_png(os.path.join(ROOT, name + ".png"), size, size, paint(size, layers, ss=3))
         print("wrote", name)
+    for name, (size, layers) in web_icons().items():
+        if not chosen("web/" + name):
+            continue
+        write_png(os.path.join(WEB_ICONS, name + ".png"), size, size, paint(size, layers, ss=3))
+        print("wrote web/icons/" + name)
 
 
 if __name__ == "__main__":

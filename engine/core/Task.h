@@ -3,11 +3,12 @@
 // inside the call; it then waits with `co_await nextFrame()`, `endOfFrame()` or `seconds(s)`.
 // Stopping a task that is running right now takes effect at its next wait.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

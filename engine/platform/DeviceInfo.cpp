@@ -40,6 +40,8 @@ std::string DesktopDeviceInfo::deviceId() {
 std::string DesktopDeviceInfo::platformName() const {
 #if defined(__ANDROID__)
     return "Android";
+#elif defined(__EMSCRIPTEN__)
+    return "Web";
 #elif defined(__linux__)
     return "Linux";
 #elif defined(__APPLE__)

@@ -17,7 +17,7 @@ class DeviceInfo : public engine::Service {
 public:
     /// The same text on every call and every run of this installation.
     virtual std::string deviceId() = 0;
-    /// A short name such as "Linux" or "Android".
+    /// A short name such as "Linux", "Android" or "Web" (a browser).
     virtual std::string platformName() const = 0;
 };
 

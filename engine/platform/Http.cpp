@@ -25,6 +25,14 @@ HttpResponse Http::get(std::string_view url, float timeoutSeconds) {
     return fetch(std::string(url), timeoutSeconds);
 }
 
+HttpResponse UnavailableHttp::fetch(const std::string& url, float) {
+    if (!said_) {
+        engine::log().warning("http: GET \"" + webAddressForLog(url) + "\" not made: " + reason_);
+        said_ = true;
+    }
+    return {0, {}, reason_};
+}
+
 HttpResponse RecordingHttp::fetch(const std::string& url, float timeoutSeconds) {
     calls_.push_back({url, timeoutSeconds});
     auto it = responses_.find(url);

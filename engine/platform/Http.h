@@ -59,6 +59,21 @@ private:
     Limits limits_;
 };
 
+/// For a platform whose requests cannot keep get()'s promise (a browser page, where a synchronous
+/// request can have no time-out and would stall every frame until it ends): every request fails
+/// at once with `reason` as its error, said once in the log.
+class UnavailableHttp : public Http {
+public:
+    explicit UnavailableHttp(std::string reason) : reason_(std::move(reason)) {}
+
+protected:
+    HttpResponse fetch(const std::string& url, float timeoutSeconds) override;
+
+private:
+    std::string reason_;
+    bool said_ = false;
+};
+
 struct HttpCall {
     std::string url{};
     float timeoutSeconds = 0.0f;  ///< as passed to fetch, after bounds

@@ -1,11 +1,11 @@
 #include "game/util/Conversions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
 
 namespace thimble::TorvelUtils {
@@ -45,8 +45,7 @@ std::optional<float> parseNumber(std::string_view piece) {
     if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
     if (piece.empty()) return std::nullopt;
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+    if (!engine::text::parseFloat(piece, value)) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,5 @@
 #include "game/util/DeviceHelpers.h"
 
-#include <openssl/evp.h>
-
-#include <array>
 #include <optional>
 
 #include "engine/assets/assets.h"
@@ -17,7 +14,6 @@ void warn(const std::string& line) {
     if (engine::Runtime::exists()) engine::log().warning(line);
 }
 
-constexpr char kLowerHex[] = "0123456789abcdef";
 constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 // Length of the well-formed UTF-8 sequence at the start of text (1..4), or 0 when it is not one.
@@ -70,25 +66,6 @@ std::vector<std::string> GetLinesFromFile(std::string_view file) {
         start = end + 2;
     }
     return lines;
-}
-
-std::string Md5Sum(std::string_view strToEncrypt) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest.data(), &length, EVP_md5(), nullptr) !=
-            1 ||
-        length != 16) {
-        // Only an OpenSSL set up without MD5 (a FIPS-only configuration) gets here.
-        warn("util: Md5Sum: the OpenSSL library refused to compute an MD5 digest");
-        return std::string(32, '0');
-    }
-    std::string out;
-    out.reserve(32);
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kLowerHex[digest[i] >> 4];
-        out += kLowerHex[digest[i] & 0xF];
-    }
-    return out;
 }
 
 std::string GetAndroidAdMobID() {

@@ -1,18 +1,18 @@
 // The synthesised sounds and their mixing: audible, short where they should be, muted without
 // losing the music's place, the music loop joining seamlessly, and the same loop when it is made in
-// the background.
+// the background or a slice at a time.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "engine/backend/sdl/SynthAudio.h"
+#include "engine/backend/synth/SynthAudio.h"
 
 namespace thimble::rendertest {
 namespace {
 
-using engine::sdl::SynthMixer;
+using engine::synth::SynthMixer;
 
 float peak(const std::vector<float>& v, size_t from = 0, size_t to = SIZE_MAX) {
     float p = 0.0f;
@@ -84,7 +84,7 @@ TEST(SynthAudioTest, EachActionClipHasItsOwnAudibleUnclippedSoundAndAllTogetherS
 }
 
 TEST(SynthAudioTest, MusicLoopJoinsWithoutAJump) {
-    const auto loop = engine::sdl::makeMusicLoop().samples;
+    const auto loop = engine::synth::makeMusicLoop().samples;
     ASSERT_EQ(loop.size(), static_cast<size_t>(8 * SynthMixer::kSampleRate));
     EXPECT_GT(peak(loop), 0.5f);
     // The tails of the last notes wrap round to the start, so the seam is as smooth as any step.
@@ -140,7 +140,7 @@ TEST(SynthAudioTest, MusicMadeInTheBackgroundIsTheSameLoop) {
     SynthMixer here;
     here.playMusic(true);
     EXPECT_EQ(render(background, 20000), render(here, 20000)) << "from its beginning, as if made here";
-    EXPECT_EQ(background.music().samples, engine::sdl::makeMusicLoop().samples);
+    EXPECT_EQ(background.music().samples, engine::synth::makeMusicLoop().samples);
 
     // Mixing while the worker runs never waits for it, and a mixer can go before its worker is done.
     for (int i = 0; i < 3; ++i) {
@@ -148,6 +148,72 @@ TEST(SynthAudioTest, MusicMadeInTheBackgroundIsTheSameLoop) {
         early.prepareMusicInBackground();
         early.playMusic(true);
         render(early, 512);
+    }
+}
+
+TEST(SynthAudioTest, MusicMadeInStepsIsTheSameLoopAndIsNeverMadeAllAtOnce) {
+    const auto whole = engine::synth::makeMusicLoop().samples;
+    // Slices of any size, ending inside notes and inside the final passes, add up to the same loop.
+    for (const size_t budget : {size_t{777}, size_t{65536}}) {
+        engine::synth::MusicMaker maker;
+        size_t steps = 1;
+        while (!maker.step(budget)) ++steps;
+        EXPECT_GT(steps, whole.size() / budget) << "bounded work a step";
+        EXPECT_EQ(maker.take().samples, whole) << budget;
+    }
+
+    SynthMixer stepped;
+    stepped.prepareMusicInSteps();
+    stepped.playMusic(true);  // returns at once: the loop plays once the last step is done
+    EXPECT_FALSE(stepped.musicReady());
+    int steps = 0;
+    while (!stepped.prepareMusicStep(SynthMixer::kMusicStepSamples)) {
+        ++steps;
+        ASSERT_EQ(peak(render(stepped, 64)), 0.0f) << "silent until ready";
+    }
+    EXPECT_GT(steps, 10);
+    SynthMixer here;
+    here.playMusic(true);
+    EXPECT_EQ(render(stepped, 20000), render(here, 20000)) << "from its beginning, as if made here";
+
+    // Making it at once takes over the remaining steps.
+    SynthMixer hurried;
+    hurried.prepareMusicInSteps();
+    hurried.prepareMusicStep(1000);
+    hurried.prepareMusic();
+    ASSERT_TRUE(hurried.musicReady());
+    EXPECT_EQ(hurried.music().samples, whole);
+}
+
+TEST(SynthAudioTest, RateConverterPlaysTheSameMixAtTheDevicesRate) {
+    // The reference: the plain mix, of which the converted output is a linear interpolation.
+    SynthMixer plain;
+    plain.playMusic(true);
+    plain.playOneShot("Audio/fanfare");
+    const auto ref = render(plain, 60000);
+    const auto at = [&](double frame, size_t channel) {
+        const auto i = static_cast<size_t>(frame);
+        const double f = frame - static_cast<double>(i);
+        return ref[2 * i + channel] + f * (ref[2 * i + 2 + channel] - ref[2 * i + channel]);
+    };
+    for (const int rate : {SynthMixer::kSampleRate, 48000, 32000}) {
+        SynthMixer m;
+        m.playMusic(true);
+        m.playOneShot("Audio/fanfare");
+        engine::synth::RateConverter converter(m);
+        // Blocks of uneven sizes join without a seam: the output is one interpolation throughout.
+        std::vector<float> out;
+        for (const int block : {1, 2048, 777, 4096, 3, 2048}) {
+            std::vector<float> part(2 * static_cast<size_t>(block), 123.0f);
+            converter.mix(part.data(), block, rate);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        const double step = static_cast<double>(SynthMixer::kSampleRate) / rate;
+        double worst = 0;
+        for (size_t j = 0; j < out.size() / 2; ++j)
+            for (size_t c = 0; c < 2; ++c)
+                worst = std::max(worst, std::abs(out[2 * j + c] - at(step * static_cast<double>(j), c)));
+        EXPECT_LT(worst, 1e-5) << rate;
     }
 }
 

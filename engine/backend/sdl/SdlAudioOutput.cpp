@@ -11,7 +11,7 @@ SdlAudioOutput::SdlAudioOutput(std::string& error) {
     }
     started_ = true;
     SDL_AudioSpec want{};
-    want.freq = SynthMixer::kSampleRate;
+    want.freq = synth::SynthMixer::kSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 512;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/backend/sdl/SynthAudio.h"
+#include "engine/backend/synth/SynthAudio.h"
 #include "engine/platform/AudioOutput.h"
 
 namespace engine::sdl {
@@ -29,7 +29,7 @@ protected:
 
 private:
     static void callback(void* self, uint8_t* stream, int bytes);
-    SynthMixer mixer_;
+    synth::SynthMixer mixer_;
     uint32_t device_ = 0;
     bool started_ = false;
 };

@@ -1,9 +1,9 @@
 #include "game/stations/masks/CoverageChecker.h"
 
 #include <bit>
-#include <charconv>
 #include <cstring>
 
+#include "engine/core/NumberText.h"
 #include "engine/render/Blit.h"
 #include "game/levelflow/PhaseController.h"
 
@@ -36,9 +36,7 @@ uint32_t sumOfRed(const uint8_t* rgba) {
 }  // namespace
 
 std::string LogFloat(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return engine::text::formatFloat(value);
 }
 
 void CoverageChecker::onCreate() {

@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 #include "engine/core/core.h"
+#include "engine/platform/VibratorHaptics.h"
 #include "engine/platform/platform.h"
 
 namespace engine::platform {
@@ -79,6 +82,93 @@ TEST_F(HapticsTest, DesktopKeepsTheSameState) {
     EXPECT_TRUE(desktop.isContinuousPlaying()) << "a tick does not end the buzz";
     desktop.stopContinuous();
     EXPECT_FALSE(desktop.isContinuousPlaying());
+}
+
+// An on-off vibrator (a browser's): what patterns each call hands it.
+class VibratorHapticsTest : public ::testing::Test {
+protected:
+    struct Played {
+        double at;  // seconds of stepped time
+        std::vector<int> pattern;
+        int ms() const { return std::accumulate(pattern.begin(), pattern.end(), 0); }
+    };
+    VibratorHapticsTest()
+        : haptics(runtime.addService<Haptics>(
+              std::make_unique<VibratorHaptics>([this](const std::vector<int>& p) {
+                  played.push_back({runtime.time().time, p});
+              }))) {}
+
+    engine::Runtime runtime;
+    std::vector<Played> played;
+    Haptics& haptics;
+};
+
+TEST_F(VibratorHapticsTest, ATickLastsLongerTheStrongerAndTheLessSharpItIs) {
+    struct Tick {
+        float intensity;
+        float sharpness;
+        int ms;  // 0: nothing played
+    };
+    const Tick ticks[] = {{1.0f, 0.0f, 40},  {1.0f, 1.0f, 27}, {0.5f, 0.0f, 24}, {2.0f, -1.0f, 40},
+                          {0.05f, 0.0f, 10}, {0.04f, 0.0f, 0}, {0.0f, 1.0f, 0}};
+    for (const Tick& t : ticks) {
+        played.clear();
+        haptics.transient(t.intensity, t.sharpness);
+        if (t.ms == 0) {
+            EXPECT_TRUE(played.empty()) << t.intensity;
+        } else {
+            ASSERT_EQ(played.size(), 1u) << t.intensity;
+            EXPECT_EQ(played[0].pattern, std::vector<int>{t.ms}) << t.intensity << " " << t.sharpness;
+        }
+    }
+}
+
+TEST_F(VibratorHapticsTest, ALongBuzzIsHandedOverInPiecesWithoutAGapAndEndsWithItsTime) {
+    struct Buzz {
+        float intensity;
+        float seconds;
+        int firstPulseMs;  // the pulse of each period; the whole piece when solid
+    };
+    for (const Buzz b : {Buzz{0.5f, 5.0f, 25}, Buzz{0.1f, 4.3f, 8}, Buzz{1.0f, 12.0f, 5000}}) {
+        SCOPED_TRACE(b.intensity);
+        played.clear();
+        const double start = runtime.time().time;
+        haptics.continuous(b.intensity, 0.0f, b.seconds);
+        runtime.run(static_cast<int>(b.seconds / 0.05f) + 20, 0.05f);
+        EXPECT_FALSE(haptics.isContinuousPlaying());
+        ASSERT_GE(played.size(), 2u);
+        EXPECT_EQ(played[0].pattern[0], b.firstPulseMs);
+        for (size_t i = 0; i < played.size(); ++i) {
+            const std::vector<int>& p = played[i].pattern;
+            // What browsers take: up to about a hundred entries, ten seconds each.
+            EXPECT_LE(p.size(), 99u) << i;
+            for (int ms : p) EXPECT_TRUE(ms > 0 && ms <= 10000) << i;
+            if (i + 1 < played.size()) {
+                EXPECT_LT(played[i + 1].at, played[i].at + played[i].ms() / 1000.0)
+                    << "piece " << i + 1 << " starts before piece " << i << " ends";
+            }
+        }
+        const double end = played.back().at + played.back().ms() / 1000.0;
+        EXPECT_NEAR(end - start, b.seconds, VibratorHaptics::kPeriodMs / 1000.0);
+    }
+}
+
+TEST_F(VibratorHapticsTest, StoppingAFaintBuzzOrATickDuringABuzz) {
+    haptics.continuous(1.0f, 0.0f, 2.0f);
+    played.clear();
+    haptics.transient(1.0f, 0.0f);
+    EXPECT_TRUE(played.empty()) << "a tick does not cut a buzz short";
+    haptics.stopContinuous();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_TRUE(played[0].pattern.empty()) << "an empty pattern stops the motor";
+
+    haptics.continuous(1.0f, 0.0f, 2.0f);
+    haptics.continuous(0.01f, 0.0f, 2.0f);
+    EXPECT_TRUE(played.back().pattern.empty()) << "a buzz too faint to feel still replaces the one before";
+    haptics.transient(1.0f, 0.0f);
+    EXPECT_EQ(played.back().pattern, std::vector<int>{40});
+    runtime.run(50, 0.05f);
+    EXPECT_EQ(played.size(), 4u) << "nothing more is handed over for a buzz that does not play";
 }
 
 }  // namespace

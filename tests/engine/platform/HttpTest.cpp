@@ -130,5 +130,20 @@ TEST_F(HttpTest, TimeOutsOutsideTheirBoundsAreBroughtIntoThem) {
     EXPECT_EQ(http.get("https://other.test/", 1).error, "no canned response for this address");
 }
 
+TEST_F(HttpTest, AnUnavailableClientFailsEveryRequestAtOnceAndSaysSoOnce) {
+    UnavailableHttp http("not made in the browser");
+    for (const char* url : {"https://example.test/a?token=secret", "http://127.0.0.1:1/"}) {
+        const HttpResponse r = http.get(url, 5);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.body, "");
+        EXPECT_EQ(r.error, "not made in the browser");
+    }
+    EXPECT_EQ(http.get("file:///etc/passwd").error.rfind("refused: ", 0), 0u)
+        << "the address rule still holds";
+    ASSERT_EQ(runtime.log().lines().size(), 2u);
+    EXPECT_EQ(runtime.log().lines()[0].text,
+              "http: GET \"https://example.test/a\" not made: not made in the browser");
+}
+
 }  // namespace
 }  // namespace engine::platform

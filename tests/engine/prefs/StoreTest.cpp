@@ -1,4 +1,5 @@
-// Behaviour every Store must share, run against the memory store and the SQLite store alike.
+// Behaviour every Store must share, run against the memory store, the SQLite store and the
+// document store alike.
 
 #include <gtest/gtest.h>
 
@@ -11,34 +12,56 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "TestDocument.h"
+#include "engine/prefs/DocumentStore.h"
 #include "engine/prefs/prefs.h"
 
 namespace engine::prefs {
 namespace {
 
+using testing::DocumentShelf;
 using testing::TempDir;
+
+// Where a store keeps its values: a folder for a file, a shelf for a document.
+struct StorePlace {
+    std::filesystem::path folder;
+    std::shared_ptr<DocumentShelf> shelf;
+};
 
 struct StoreKind {
     std::string name;
-    std::function<std::unique_ptr<Store>(const std::filesystem::path& folder)> make;
+    // Opens the store kept at place; opened again, a store that persists sees what was saved.
+    std::function<std::unique_ptr<Store>(const StorePlace& place)> make;
+    bool persists = false;
 };
 
 class PrefsStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {
-        store_ = GetParam().make(dir_.path());
+        store_ = GetParam().make(place_);
         ASSERT_NE(store_, nullptr);
     }
     void TearDown() override {
-        // A SQLite store records any failed read or write; none of these cases should have one.
+        // The stores on disk record any failed read or write; none of these cases should have one.
         if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.get())) {
             EXPECT_EQ(sqlite->lastError(), "");
+        }
+        if (auto* document = dynamic_cast<DocumentStore*>(store_.get())) {
+            EXPECT_EQ(document->lastError(), "");
         }
     }
 
     Store& store() { return *store_; }
+    // The store as the next run sees it (the same one when it does not persist).
+    void reopen() {
+        if (!GetParam().persists) return;
+        store_.reset();
+        store_ = GetParam().make(place_);
+        ASSERT_NE(store_, nullptr);
+    }
 
     TempDir dir_;
+    StorePlace place_{dir_.path(), std::make_shared<DocumentShelf>()};
     std::unique_ptr<Store> store_;
 };
 
@@ -76,12 +99,16 @@ TEST_P(PrefsStoreTest, ValuesRoundTripExactly) {
                                               "needle & thread \xE2\x9C\x82",
                                               std::string("a\0b", 3),
                                               std::string(20000, 'x'),
-                                              "'; DELETE FROM prefs; --"};
+                                              "'; DELETE FROM prefs; --",
+                                              "\xFF\xFE not UTF-8 \xC0\xAF \xED\xA0\x80",
+                                              "\xE2\x9C",  // a character cut short
+                                              "{\"text\": \"\\u0000\"}"};
 
     // Everything is written first and read afterwards, so keys that overwrite each other show up.
     for (size_t i = 0; i < ints.size(); ++i) store().setInt("int." + std::to_string(i), ints[i]);
     for (size_t i = 0; i < floats.size(); ++i) store().setFloat("float." + std::to_string(i), floats[i]);
     for (size_t i = 0; i < strings.size(); ++i) store().setString("string." + std::to_string(i), strings[i]);
+    reopen();
 
     for (size_t i = 0; i < ints.size(); ++i)
         EXPECT_EQ(store().getInt("int." + std::to_string(i), 42), ints[i]) << i;
@@ -159,8 +186,15 @@ TEST_P(PrefsStoreTest, KeysAreStoredLiterally) {
         "a",
         std::string("a\0b", 3),
         "A",  // keys are case sensitive
+        "\xFF",
+        "\xC3",  // a character cut short
+        "\xC3\xA9",
+        "ff",  // the hexadecimal form of "\xFF"
+        "format",
+        "values",
     };
     for (size_t i = 0; i < keys.size(); ++i) store().setInt(keys[i], static_cast<int>(i) + 100);
+    reopen();
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(store().getInt(keys[i], -1), static_cast<int>(i) + 100) << i;
 
@@ -199,12 +233,17 @@ TEST_P(PrefsStoreTest, InspectTellsWhatAKeyHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefsStoreTest,
-    ::testing::Values(StoreKind{"Memory",
-                                [](const std::filesystem::path&) { return std::make_unique<MemoryStore>(); }},
+    ::testing::Values(StoreKind{"Memory", [](const StorePlace&) { return std::make_unique<MemoryStore>(); }},
                       StoreKind{"Sqlite",
-                                [](const std::filesystem::path& folder) -> std::unique_ptr<Store> {
-                                    return SqliteStore::open(storeFile(folder));
-                                }}),
+                                [](const StorePlace& place) -> std::unique_ptr<Store> {
+                                    return SqliteStore::open(storeFile(place.folder));
+                                },
+                                true},
+                      StoreKind{"Document",
+                                [](const StorePlace& place) -> std::unique_ptr<Store> {
+                                    return testing::openOnShelf(place.shelf);
+                                },
+                                true}),
     [](const ::testing::TestParamInfo<StoreKind>& param) { return param.param.name; });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Store transactions, on the memory store and the SQLite store alike: a group of writes is kept or
-// undone as one, reads inside see it, guards nest, and on disk nothing shows before the commit.
+// Store transactions, on the memory, SQLite and document stores alike: a group of writes is kept or
+// undone as one, reads inside see it, guards nest, and in the save nothing shows before the commit.
 
 #include <gtest/gtest.h>
 
@@ -9,22 +9,33 @@
 #include <string>
 
 #include "TempDir.h"
+#include "TestDocument.h"
+#include "engine/prefs/DocumentStore.h"
 #include "engine/prefs/prefs.h"
 
 namespace engine::prefs {
 namespace {
 
+using testing::DocumentShelf;
 using testing::TempDir;
+
+// Where a store keeps its values: a folder for a file, a shelf for a document.
+struct TransactionStorePlace {
+    std::filesystem::path folder;
+    std::shared_ptr<DocumentShelf> shelf;
+};
 
 struct TransactionStoreKind {
     std::string name;
-    std::function<std::unique_ptr<Store>(const std::filesystem::path& folder)> make;
+    // Opens the store kept at place; a second one opened beside it reads what was saved.
+    std::function<std::unique_ptr<Store>(const TransactionStorePlace& place)> make;
+    bool persists = false;
 };
 
 class PrefsTransactionTest : public ::testing::TestWithParam<TransactionStoreKind> {
 protected:
     void SetUp() override {
-        store_ = GetParam().make(dir_.path());
+        store_ = GetParam().make(place_);
         ASSERT_NE(store_, nullptr);
         store().setInt("coins", 10);
         store().setString("name", "before");
@@ -33,16 +44,20 @@ protected:
         if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.get())) {
             EXPECT_EQ(sqlite->lastError(), "");
         }
+        if (auto* document = dynamic_cast<DocumentStore*>(store_.get())) {
+            EXPECT_EQ(document->lastError(), "");
+        }
     }
     Store& store() { return *store_; }
-    // What a second reader of the same file sees (the memory store has no second reader).
+    // What a second reader of the same save sees (the memory store has no second reader).
     std::optional<int> onDisk(const std::string& key) {
-        if (!dynamic_cast<SqliteStore*>(store_.get())) return std::nullopt;
-        auto other = SqliteStore::open(storeFile(dir_.path()));
+        if (!GetParam().persists) return std::nullopt;
+        auto other = GetParam().make(place_);
         return other ? std::optional<int>(other->getInt(key, -1)) : std::nullopt;
     }
 
     TempDir dir_;
+    TransactionStorePlace place_{dir_.path(), std::make_shared<DocumentShelf>()};
     std::unique_ptr<Store> store_;
 };
 
@@ -137,13 +152,19 @@ TEST_P(PrefsTransactionTest, GuardsNestAndEachLevelCanBeUndoneOnItsOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefsTransactionTest,
     ::testing::Values(TransactionStoreKind{"Memory",
-                                           [](const std::filesystem::path&) -> std::unique_ptr<Store> {
+                                           [](const TransactionStorePlace&) -> std::unique_ptr<Store> {
                                                return std::make_unique<MemoryStore>();
                                            }},
                       TransactionStoreKind{"Sqlite",
-                                           [](const std::filesystem::path& folder) -> std::unique_ptr<Store> {
-                                               return SqliteStore::open(storeFile(folder));
-                                           }}),
+                                           [](const TransactionStorePlace& place) -> std::unique_ptr<Store> {
+                                               return SqliteStore::open(storeFile(place.folder));
+                                           },
+                                           true},
+                      TransactionStoreKind{"Document",
+                                           [](const TransactionStorePlace& place) -> std::unique_ptr<Store> {
+                                               return testing::openOnShelf(place.shelf);
+                                           },
+                                           true}),
     [](const ::testing::TestParamInfo<TransactionStoreKind>& param) { return param.param.name; });
 
 }  // namespace

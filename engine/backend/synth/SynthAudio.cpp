@@ -1,11 +1,13 @@
-#include "engine/backend/sdl/SynthAudio.h"
+#include "engine/backend/synth/SynthAudio.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <new>
 #include <system_error>
 
-namespace engine::sdl {
+namespace engine::synth {
 
 namespace {
 
@@ -199,13 +201,18 @@ float softLimit(float x) {
     return x < 0.0f ? -bent : bent;
 }
 
-/// Adds a plucked note (sine with a little second harmonic, soft attack, exponential fade) into a
-/// loop buffer, wrapping its tail round to the start so the loop joins without a click.
-void addNote(std::vector<float>& buf, float startSeconds, int midi, float seconds, float amp) {
+size_t noteLength(float seconds) {
+    return static_cast<size_t>(seconds * kRate);
+}
+
+/// Adds samples [from, to) of a plucked note (sine with a little second harmonic, soft attack,
+/// exponential fade) into a loop buffer, wrapping its tail round to the start so the loop joins
+/// without a click.
+void addNote(std::vector<float>& buf, float startSeconds, int midi, float seconds, float amp, size_t from,
+             size_t to) {
     const float hz = midiToHz(midi);
     const auto start = static_cast<size_t>(startSeconds * kRate);
-    const auto len = static_cast<size_t>(seconds * kRate);
-    for (size_t i = 0; i < len; ++i) {
+    for (size_t i = from; i < to; ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float env = std::min(1.0f, t / 0.01f) * std::exp(-t / (seconds * 0.35f));
         const float s = std::sin(kTwoPi * hz * t) + 0.25f * std::sin(2.0f * kTwoPi * hz * t);
@@ -215,27 +222,66 @@ void addNote(std::vector<float>& buf, float startSeconds, int midi, float second
 
 }  // namespace
 
-SynthMixer::Clip makeMusicLoop() {
+MusicMaker::MusicMaker() {
     // Four bars at 120 beats a minute: I - vi - IV - V in C, an arpeggio of eighths over a soft pad.
     const float bar = 2.0f;
-    SynthMixer::Clip c;
-    c.samples.assign(static_cast<size_t>(4 * bar * kRate), 0.0f);
+    clip_.samples.assign(static_cast<size_t>(4 * bar * kRate), 0.0f);
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
     for (int b = 0; b < 4; ++b) {
         const float t0 = static_cast<float>(b) * bar;
         for (int k = 0; k < 8; ++k) {
             const int note = chords[b][pattern[k]] + (k == 4 || k == 6 ? 12 : 0);
-            addNote(c.samples, t0 + static_cast<float>(k) * 0.25f, note, 0.9f, k == 0 ? 0.30f : 0.22f);
+            notes_.push_back({t0 + static_cast<float>(k) * 0.25f, note, 0.9f, k == 0 ? 0.30f : 0.22f});
         }
-        addNote(c.samples, t0, chords[b][0] - 24, bar * 1.6f, 0.28f);  // bass
-        addNote(c.samples, t0, chords[b][1] - 12, bar * 1.4f, 0.10f);  // pad
+        notes_.push_back({t0, chords[b][0] - 24, bar * 1.6f, 0.28f});  // bass
+        notes_.push_back({t0, chords[b][1] - 12, bar * 1.4f, 0.10f});  // pad
     }
-    float peak = 0.0f;
-    for (const float s : c.samples) peak = std::max(peak, std::abs(s));
-    if (peak > 0.0f)
-        for (float& s : c.samples) s /= peak;
-    return c;
+}
+
+bool MusicMaker::step(size_t sampleBudget) {
+    size_t budget = std::max<size_t>(1, sampleBudget);
+    auto& samples = clip_.samples;
+    while (budget > 0 && phase_ != Phase::Done) {
+        if (phase_ == Phase::Notes) {
+            if (note_ == notes_.size()) {
+                phase_ = Phase::Peak;
+                position_ = 0;
+                continue;
+            }
+            const Note& n = notes_[note_];
+            const size_t length = noteLength(n.seconds);
+            const size_t to = std::min(length, position_ + budget);
+            addNote(samples, n.start, n.midi, n.seconds, n.amp, position_, to);
+            budget -= to - position_;
+            position_ = to;
+            if (position_ == length) {
+                ++note_;
+                position_ = 0;
+            }
+        } else {
+            const size_t to = std::min(samples.size(), position_ + budget);
+            if (phase_ == Phase::Peak) {
+                for (size_t i = position_; i < to; ++i) peak_ = std::max(peak_, std::abs(samples[i]));
+            } else if (peak_ > 0.0f) {
+                for (size_t i = position_; i < to; ++i) samples[i] /= peak_;
+            }
+            budget -= std::max<size_t>(1, to - position_);
+            position_ = to;
+            if (position_ == samples.size()) {
+                phase_ = phase_ == Phase::Peak ? Phase::Scale : Phase::Done;
+                position_ = 0;
+            }
+        }
+    }
+    return done();
+}
+
+SynthMixer::Clip makeMusicLoop() {
+    MusicMaker maker;
+    while (!maker.step(SIZE_MAX)) {
+    }
+    return maker.take();
 }
 
 SynthMixer::SynthMixer()
@@ -273,7 +319,11 @@ void SynthMixer::playOneShot(std::string_view clipName) {
 }
 
 void SynthMixer::prepareMusicInBackground() {
-    if (music_ || worker_.joinable()) return;
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: a thread could not be started, so the loop is made in steps.
+    prepareMusicInSteps();
+#else
+    if (music_ || worker_.joinable() || maker_) return;
     try {
         worker_ = std::thread([this] {
             try {
@@ -285,15 +335,37 @@ void SynthMixer::prepareMusicInBackground() {
     } catch (const std::system_error&) {
         // No thread to be had: the music is made when it is first played, as without a worker.
     }
+#endif
 }
 
 void SynthMixer::adoptMusic() {
     if (!music_ && madeReady_.load(std::memory_order_acquire)) music_ = made_;
 }
 
+void SynthMixer::prepareMusicInSteps() {
+    if (music_ || worker_.joinable() || maker_) return;
+    maker_ = std::make_unique<MusicMaker>();
+}
+
+bool SynthMixer::prepareMusicStep(size_t sampleBudget) {
+    if (maker_) {
+        try {
+            if (maker_->step(sampleBudget)) {
+                music_ = std::make_shared<Clip>(maker_->take());
+                maker_.reset();
+            }
+        } catch (const std::bad_alloc&) {  // play on without music rather than end the game
+            maker_.reset();
+            music_ = std::make_shared<Clip>();
+        }
+    }
+    return musicReady();
+}
+
 void SynthMixer::prepareMusic() {
     if (worker_.joinable()) worker_.join();
     adoptMusic();
+    if (maker_) prepareMusicStep(SIZE_MAX);
     if (!music_) music_ = std::make_shared<Clip>(makeMusicLoop());
 }
 
@@ -302,7 +374,7 @@ bool SynthMixer::musicReady() const {
 }
 
 void SynthMixer::playMusic(bool loop) {
-    if (!worker_.joinable()) prepareMusic();  // made here unless the worker is on it
+    if (!worker_.joinable() && !maker_) prepareMusic();  // made here unless a worker or the steps are on it
     musicOn_ = true;
     musicLoop_ = loop;
     musicPosition_ = 0;
@@ -346,4 +418,37 @@ void SynthMixer::mix(float* out, int frames) {
     for (size_t i = 0; i < 2 * n; ++i) out[i] = muted_ ? 0.0f : softLimit(out[i]);
 }
 
-}  // namespace engine::sdl
+void RateConverter::mix(float* out, int frames, int sampleRate) {
+    if (frames <= 0) return;
+    if ((sampleRate == SynthMixer::kSampleRate || sampleRate <= 0) && source_.empty()) {
+        mixer_.mix(out, frames);
+        return;
+    }
+    const double step = static_cast<double>(SynthMixer::kSampleRate) / std::max(1, sampleRate);
+    const auto n = static_cast<size_t>(frames);
+    // Enough mixed frames for the last output frame's right-hand neighbour, and one left over to
+    // start the next call from.
+    const double last = position_ + step * static_cast<double>(n - 1);
+    const size_t need = std::max(static_cast<size_t>(last) + 2,
+                                 static_cast<size_t>(position_ + step * static_cast<double>(n)) + 1);
+    const size_t have = source_.size() / 2;
+    if (need > have) {
+        source_.resize(2 * need);
+        mixer_.mix(source_.data() + 2 * have, static_cast<int>(need - have));
+    }
+    for (size_t j = 0; j < n; ++j) {
+        const double p = position_ + step * static_cast<double>(j);
+        const auto i = static_cast<size_t>(p);
+        const auto f = static_cast<float>(p - static_cast<double>(i));
+        for (size_t c = 0; c < 2; ++c) {
+            const float a = source_[2 * i + c], b = source_[2 * i + 2 + c];
+            out[2 * j + c] = a + f * (b - a);
+        }
+    }
+    position_ += step * static_cast<double>(n);
+    const auto used = static_cast<size_t>(position_);
+    source_.erase(source_.begin(), source_.begin() + static_cast<std::ptrdiff_t>(2 * used));
+    position_ -= static_cast<double>(used);
+}
+
+}  // namespace engine::synth

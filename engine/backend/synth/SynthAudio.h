@@ -1,8 +1,8 @@
 #pragma once
 // The game's sounds, made at start-up rather than loaded: a short click, a soft chime, one sound for
 // each station's action, a little fanfare and a gentle music loop, mixed into interleaved stereo
-// floats. No device here: the SDL audio output feeds the
-// device from mix(), and tests call it directly. Internal to the SDL backend.
+// floats. No device here: the desktop's SDL audio output and the browser's Web Audio output feed
+// their devices from mix(), and tests call it directly.
 
 #include <array>
 #include <atomic>
@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine::synth {
+
+class MusicMaker;
 
 class SynthMixer {
 public:
@@ -44,10 +46,20 @@ public:
     void playMusic(bool loop);
     void stopMusic();
     /// Starts making the music loop on a worker thread (about 50 ms of CPU), so that opening the
-    /// window does not wait for it. Call it before the audio device starts mixing.
+    /// window does not wait for it. Call it before the audio device starts mixing. (Built for the
+    /// browser, which has no threads, it starts the step-wise making instead.)
     void prepareMusicInBackground();
-    /// Makes the music loop now, or waits for the background making to finish. Call it only where
-    /// nothing mixes at the same time (the device's lock held, or no device).
+    /// Makes the music loop a slice at a time instead, where there are no threads (the browser):
+    /// from now on nothing makes it all at once, playMusic() included, and each prepareMusicStep()
+    /// adds a slice; the music stays silent until the last one.
+    void prepareMusicInSteps();
+    /// Work of about this many samples (a millisecond or two) per step.
+    static constexpr size_t kMusicStepSamples = 65536;
+    /// One slice of the step-wise making; true once the music loop is ready (at once when it is not
+    /// being made in steps). Call it only where nothing mixes at the same time.
+    bool prepareMusicStep(size_t sampleBudget = kMusicStepSamples);
+    /// Makes the music loop now, or waits for the background making (or the rest of the steps) to
+    /// finish. Call it only where nothing mixes at the same time (the device's lock held, or no device).
     void prepareMusic();
     /// True once the music loop is ready to play (asked where nothing mixes at the same time).
     bool musicReady() const;
@@ -79,6 +91,8 @@ private:
     std::thread worker_;
     std::shared_ptr<Clip> made_;
     std::atomic<bool> madeReady_{false};
+    // The step-wise making; nullptr when the music is not being made in steps.
+    std::unique_ptr<MusicMaker> maker_;
     std::vector<Voice> voices_;
     size_t musicPosition_ = 0;
     bool musicOn_ = false;
@@ -86,7 +100,48 @@ private:
     bool muted_ = false;
 };
 
+/// The mixer's output at another sample rate (the browser's audio runs at the device's, often
+/// 48 kHz), by linear interpolation between mixed frames; seamless from one call to the next.
+class RateConverter {
+public:
+    explicit RateConverter(SynthMixer& mixer) : mixer_(mixer) {}
+    /// Writes `frames` stereo frames (2 × frames floats) at `sampleRate` over what `out` held.
+    void mix(float* out, int frames, int sampleRate);
+
+private:
+    SynthMixer& mixer_;
+    std::vector<float> source_;  // mixed frames not used up yet, interleaved; the first is the next base
+    double position_ = 0.0;      // the output's place among them, in mixed frames
+};
+
 /// The music loop on its own (8 seconds, seamless), for the mixer and for tests.
 SynthMixer::Clip makeMusicLoop();
 
-}  // namespace engine::sdl
+/// Makes the music loop in slices of bounded work; the loop it finishes with is the same, sample for
+/// sample, as makeMusicLoop()'s.
+class MusicMaker {
+public:
+    MusicMaker();
+    /// Does up to `sampleBudget` samples of work (at least one); true once the loop is complete.
+    bool step(size_t sampleBudget);
+    bool done() const { return phase_ == Phase::Done; }
+    /// The finished loop (call once done() is true); the maker is empty afterwards.
+    SynthMixer::Clip take() { return std::move(clip_); }
+
+private:
+    struct Note {
+        float start;
+        int midi;
+        float seconds;
+        float amp;
+    };
+    enum class Phase { Notes, Peak, Scale, Done };
+    std::vector<Note> notes_;
+    SynthMixer::Clip clip_;
+    Phase phase_ = Phase::Notes;
+    size_t note_ = 0;      // the note being added
+    size_t position_ = 0;  // the sample reached in that note, or in the peak and scale passes
+    float peak_ = 0.0f;
+};
+
+}  // namespace engine::synth
