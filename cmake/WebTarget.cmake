@@ -33,7 +33,6 @@ target_link_options(thimble_web PRIVATE
   "SHELL:-sENVIRONMENT=web"
   # main returns once the frame loop is set up; the runtime stays for the page's life.
   "SHELL:-sEXIT_RUNTIME=0"
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=[callMain,FS]"
   ${web_pack})
 # The packed files are read at link time: a changed file re-links.
 file(GLOB_RECURSE web_packed_files CONFIGURE_DEPENDS

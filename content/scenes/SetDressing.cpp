@@ -1,6 +1,7 @@
 #include "content/scenes/SetDressing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/render/MeshBuilder.h"
@@ -109,7 +110,12 @@ void dressSet(Scene& s, const char* path, GameObject* root) {
         Mesh mesh = [&p] {
             switch (p.shape) {
                 case SetDressing::Shape::Plane:
-                    return MeshBuilder::plane(p.size.x, p.size.y);
+                    // In cells of about a unit: a floor runs on under the camera, and some GLs (the
+                    // browser's software one) give a triangle that reaches behind the eye depths
+                    // nearer than its visible part has, drawing it over what stands on it.
+                    return MeshBuilder::plane(
+                        p.size.x, p.size.y,
+                        std::clamp(static_cast<int>(std::ceil(std::max(p.size.x, p.size.y))), 1, 64));
                 case SetDressing::Shape::Box:
                     return MeshBuilder::box(p.size);
                 case SetDressing::Shape::RoundedBox:

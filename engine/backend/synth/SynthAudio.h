@@ -46,7 +46,8 @@ public:
     void playMusic(bool loop);
     void stopMusic();
     /// Starts making the music loop on a worker thread (about 50 ms of CPU), so that opening the
-    /// window does not wait for it. Call it before the audio device starts mixing.
+    /// window does not wait for it. Call it before the audio device starts mixing. (Built for the
+    /// browser, which has no threads, it starts the step-wise making instead.)
     void prepareMusicInBackground();
     /// Makes the music loop a slice at a time instead, where there are no threads (the browser):
     /// from now on nothing makes it all at once, playMusic() included, and each prepareMusicStep()
