@@ -1,7 +1,8 @@
 // The browser build played in headless Chromium as a phone (390 x 844 CSS pixels at 3x, touch):
 // the autoplay finishes a level, a reload keeps what it earned, a real tap on Start begins the
-// first phase, and the page says so when the game cannot start or WebGL 2 is missing. The game's
-// files are served on 127.0.0.1 by tools/serve_web.js, started here on a free port.
+// first phase, a notch keeps the buttons clear of it, and the page says so when the game cannot
+// start or WebGL 2 is missing. The game's files are served on 127.0.0.1 by tools/serve_web.js,
+// started here on a free port.
 // At the end it prints the figures it measured (transfer sizes, time to the first frame, frame
 // times); they are reported, never asserted.
 //   node tests/web/web_test.js [--dir build-web/web] [--shots DIR] [--chromium PATH]
@@ -223,6 +224,7 @@ after(async () => {
 
 describe('the browser build', () => {
   let played; // the page that played a level, and what it left in the save
+  let menuStart; // where Start is on a phone without a notch, in CSS pixels
 
   test('the autoplay plays one level', { timeout: LEVEL_LIMIT + START_LIMIT }, async () => {
     const context = await freshContext();
@@ -299,10 +301,32 @@ describe('the browser build', () => {
     const start = await findStart(page);
     assert.ok(start, 'no Start button (a wide coral bar in the lower half) in the menu\'s screenshot menu.png');
     assert.equal(log.count(/^log: Autoinput$/), 0, 'the order began before Start was tapped');
+    menuStart = start;
     await page.touchscreen.tap(start.x, start.y);
     // The intro hands over to the order, the first phase the player plays: its input starts.
     await log.waitFor(/^log: Autoinput$/, 2 * MINUTE);
     assertOnlyPageFiles(log.requests);
+  });
+
+  test('on a phone with a notch the buttons keep clear of it', { timeout: START_LIMIT + MINUTE }, async (t) => {
+    if (!menuStart) return t.skip('Start was not found on the phone without a notch');
+    const context = await freshContext();
+    const page = await phonePage(context);
+    const log = watchConsole(page);
+    // A notch 47 CSS pixels tall and a gesture bar of 34, as the page's env(safe-area-inset-*) sees them.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34 } });
+    await page.goto(site);
+    await log.waitFor(/^web: first frame after/, START_LIMIT);
+    await frames(page, 30);
+    await page.screenshot({ path: path.join(options.shots, 'menu_notch.png') });
+    // In the canvas's pixels, three to a CSS pixel.
+    assert.deepEqual(await page.evaluate(() => window.Module.arguments), ['--safe-insets', '141,0,102,0']);
+    const start = await findStart(page);
+    assert.ok(start, 'no Start button in menu_notch.png');
+    // Start stands on the bottom edge: it rises by the gesture bar and keeps its size.
+    assert.ok(Math.abs(menuStart.y - start.y - 34) <= 2, 'Start at ' + start.y + ', without the insets at ' + menuStart.y);
+    assert.ok(Math.abs(start.height - menuStart.height) <= 2);
   });
 
   test('a game that cannot start says why on the page', { timeout: START_LIMIT }, async () => {
@@ -331,6 +355,14 @@ describe('the browser build', () => {
     await page.waitForSelector('#message', { visible: true, timeout: MINUTE });
     assert.match(await page.$eval('#message', (e) => e.innerText), /needs WebGL 2/);
     assert.deepEqual(log.requests.filter((p) => /thimble\.(js|wasm|data)$/.test(p)), []);
+
+    // The manifest a phone adds the page to its home screen with, as the browser reads it.
+    const { errors, manifest } = await (await page.createCDPSession()).send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    assert.equal(manifest.name, 'Thimble');
+    assert.equal(manifest.display, 'kStandalone');
+    assert.equal(manifest.orientation, 'PORTRAIT');
+    assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512']);
 
     // The query as the game's command line, on the same page.
     const cases = [
