@@ -1,17 +1,21 @@
 #!/usr/bin/env node
-// A small static server for the browser build, on 127.0.0.1 only: the right content types (the
-// browser compiles WebAssembly only when it is served as application/wasm), gzip for whatever
-// compresses, and revalidation so that a rebuilt game is never served stale.
-//   node tools/serve_web.js DIR [--port N]     (port 0 picks a free one; 8765 by default)
+// A small static server for the browser build, on 127.0.0.1 unless told another address of this
+// machine: the right content types (the browser compiles WebAssembly only when it is served as
+// application/wasm), gzip for whatever compresses, and revalidation so that a rebuilt game is never
+// served stale.
+//   node tools/serve_web.js DIR [--port N] [--host ADDR]
+//   (port 0 picks a free one, 8765 by default; ADDR is one of this machine's own IP addresses, such
+//   as its address on the home network for a phone to open)
 // The browser test starts it in its own process through serve().
 'use strict';
 
 const fs = require('fs');
 const http = require('http');
+const net = require('net');
 const path = require('path');
 const zlib = require('zlib');
 
-const HOST = '127.0.0.1';
+const LOOPBACK = '127.0.0.1';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -127,8 +131,8 @@ async function handle(root, req, res) {
   stream.pipe(res);
 }
 
-/** Serves root on 127.0.0.1:port; resolves to { server, url } once it listens. */
-function serve(root, port) {
+/** Serves root on host:port (127.0.0.1 by default); resolves to { server, url } once it listens. */
+function serve(root, port, host = LOOPBACK) {
   const dir = fs.realpathSync(path.resolve(root));
   const server = http.createServer((req, res) => {
     handle(dir, req, res).catch(() => {
@@ -138,28 +142,35 @@ function serve(root, port) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(port, HOST, () => {
+    server.listen(port, host, () => {
       server.removeListener('error', reject);
-      resolve({ server, url: 'http://' + HOST + ':' + server.address().port + '/' });
+      const shown = net.isIPv6(host) ? '[' + host + ']' : host;
+      resolve({ server, url: 'http://' + shown + ':' + server.address().port + '/' });
     });
   });
 }
 
 function usage(problem) {
   if (problem) console.error('serve_web: ' + problem);
-  console.error('usage: node tools/serve_web.js DIR [--port N]   (N from 0 to 65535; 0 picks a free port)');
+  console.error('usage: node tools/serve_web.js DIR [--port N] [--host ADDR]   (N from 0 to 65535; 0 picks a free port;');
+  console.error('       ADDR one of this machine\'s IP addresses, 127.0.0.1 by default)');
   process.exit(2);
 }
 
 function main(argv) {
   let dir = null;
   let port = 8765;
+  let host = LOOPBACK;
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     if (a === '--port') {
       const v = argv[++i];
       if (v === undefined || !/^\d{1,5}$/.test(v) || Number(v) > 65535) usage('--port needs a number from 0 to 65535, got ' + (v === undefined ? 'nothing' : "'" + v + "'"));
       port = Number(v);
+    } else if (a === '--host') {
+      const v = argv[++i];
+      if (v === undefined || !net.isIP(v)) usage('--host needs an IP address of this machine, got ' + (v === undefined ? 'nothing' : "'" + v + "'"));
+      host = v;
     } else if (a === '--help' || a === '-h') {
       usage(null);
     } else if (a.startsWith('-')) {
@@ -172,12 +183,14 @@ function main(argv) {
   }
   if (dir === null) usage('which folder to serve?');
   if (!fs.existsSync(dir) || !fs.statSync(dir).isDirectory()) usage(dir + ' is not a folder');
-  serve(dir, port).then(
+  serve(dir, port, host).then(
     ({ url }) => console.log('serving ' + path.resolve(dir) + ' at ' + url + ' (Ctrl+C stops it)'),
     (err) => {
       console.error('serve_web: ' + (err.code === 'EADDRINUSE'
-        ? 'port ' + port + ' on ' + HOST + ' is taken; choose another with --port N'
-        : err.message));
+        ? 'port ' + port + ' on ' + host + ' is taken; choose another with --port N'
+        : err.code === 'EADDRNOTAVAIL'
+          ? host + ' is not an address of this machine (see: ip -4 addr)'
+          : err.message));
       process.exit(1);
     });
 }

@@ -255,9 +255,9 @@ describe('the browser build', () => {
     const stars = Number(complete.match[1]);
     assert.ok(stars >= 0 && stars <= 3, 'stars ' + stars);
     const stats = await log.waitFor(
-      /^frames: (\d+); main thread per frame: median ([\d.]+) ms, 99th percentile ([\d.]+) ms/, MINUTE);
+      /^frames: (\d+); main thread per frame: median ([\d.]+) ms, 99th percentile ([\d.]+) ms; time between frames: median ([\d.]+) ms, 99th percentile ([\d.]+) ms/, MINUTE);
     figures.stats = { frames: Number(stats.match[1]), median: Number(stats.match[2]), p99: Number(stats.match[3]),
-      line: stats.line.text };
+      intervalMedian: Number(stats.match[4]), intervalP99: Number(stats.match[5]), line: stats.line.text };
     note('level complete with ' + stars + ' stars after ' + figures.levelWallSeconds.toFixed(0) + ' s');
 
     // The end screen settled the level (paid it, counted it) before the level was over.
@@ -400,6 +400,8 @@ function printFigures() {
       out.push('  frames presented over the level: ' + (figures.stats.frames / figures.levelWallSeconds).toFixed(1) +
         ' a second (the GL work runs beside the main thread, so this is its true cost)');
     }
+    out.push('  time between frames over the level: median ' + figures.stats.intervalMedian + ' ms, 99th percentile ' +
+      figures.stats.intervalP99 + ' ms');
     out.push('  main thread per frame over the level: median ' + figures.stats.median + ' ms, 99th percentile ' +
       figures.stats.p99 + ' ms (' + figures.stats.frames + ' frames)');
     out.push('  the runner said: ' + figures.stats.line);

@@ -68,6 +68,9 @@ struct WebRunner::Impl {
     double lastFrameAt = -1.0;
     double firstFrame = -1.0;
     sdl::FrameStats stats;
+    // From one frame's start to the next's: what the player sees, the GL's work (done beside the
+    // main thread) and the wait for the display included.
+    sdl::FrameStats intervals;
     int64_t frames = 0;
     bool started = false;
     std::function<void()> afterFrame;
@@ -120,6 +123,8 @@ struct WebRunner::Impl {
     void pause(bool on) {
         if (!options.pauseWhenHidden || on == paused) return;
         paused = on;
+        // A hidden page gets no frames; the gap until it shows again is no frame's time.
+        lastFrameAt = -1.0;
         if (on) {
             savedTimeScale = rt.time().timeScale;
             rt.time().timeScale = 0.0f;
@@ -160,7 +165,10 @@ struct WebRunner::Impl {
     void frame() {
         const double start = emscripten_get_now();
         float dt = 1.0f / 60.0f;
-        if (lastFrameAt >= 0) dt = static_cast<float>((start - lastFrameAt) / 1000.0);
+        if (lastFrameAt >= 0) {
+            dt = static_cast<float>((start - lastFrameAt) / 1000.0);
+            intervals.add(start - lastFrameAt);
+        }
         lastFrameAt = start;
         dt = std::clamp(dt, 0.0f, options.maxFrameSeconds);
         updateSize();
@@ -305,6 +313,7 @@ bool WebRunner::open(const RunnerOptions& options) {
     m.firstFrame = -1.0;
     m.lastFrameAt = -1.0;
     m.stats.clear();
+    m.intervals.clear();
     m.frames = 0;
     std::string shape = std::to_string(m.drawW) + "x" + std::to_string(m.drawH) + " pixels";
     if (m.column.pillarboxed(m.drawW))
@@ -366,11 +375,13 @@ std::string WebRunner::statsReport() const {
         samples = std::to_string(m.renderer->sceneSamples()) + " samples a pixel";
         edges = samples.c_str();
     }
-    char buf[256];
+    char buf[320];
     std::snprintf(buf, sizeof buf,
                   "frames: %lld; main thread per frame: median %.2f ms, 99th percentile %.2f ms; "
+                  "time between frames: median %.2f ms, 99th percentile %.2f ms; "
                   "first frame after %.0f ms; 3D edges: %s",
-                  static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.firstFrame, edges);
+                  static_cast<long long>(m.frames), m.stats.median(), m.stats.p99(), m.intervals.median(),
+                  m.intervals.p99(), m.firstFrame, edges);
     return buf;
 }
 
