@@ -197,6 +197,8 @@ StationDescription buildIroningStation(const StationSite& site, GameObject* stai
     auto* sole = footprint->addComponent<MeshRenderer>();
     sole->setSharedMesh(share(MeshBuilder::extrude(ironSoleOutline(), 0.01f)));
     paintsMask(rig, *footprint, *sole);
+    // A third of the sole's width between prints: a quick stroke irons a band, not a row of soles.
+    strokesMask(rig, *footprint, 0.3f, move->OnInitDrag, move->OnEndDrag);
 
     StationView view;
     view.phase = Phases::Ironing;

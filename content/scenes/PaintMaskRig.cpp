@@ -10,6 +10,7 @@
 #include "game/stations/ironing/CameraProjIroning.h"
 #include "game/stations/ironing/CheckIronCompleted.h"
 #include "game/stations/masks/CameraProjection.h"
+#include "game/stations/masks/MaskStroke.h"
 #include "game/stations/masks/PaintMask.h"
 #include "game/stations/masks/ReplaceShader.h"
 #include "game/stations/stains/CheckStainCompleted.h"
@@ -108,6 +109,20 @@ void paintsMask(const PaintMaskRig& rig, GameObject& footprint, Renderer& render
     footprint.layer = rig.markLayer;
     if (std::shared_ptr<Material> paint = materialAsset("Materials/MaskMark", rig.user))
         renderer.setSharedMaterial(paint);
+}
+
+void strokesMask(const PaintMaskRig& rig, GameObject& footprint, float spacing, Event<>& initDrag,
+                 Event<>& endDrag) {
+    auto* stroke = footprint.addComponent<MaskStroke>();
+    stroke->camera = rig.camera;
+    stroke->spacing = spacing;
+    const Ref<MaskStroke> pressing(stroke);
+    initDrag.add([pressing] {
+        if (pressing) pressing->beginStroke();
+    });
+    endDrag.add([pressing] {
+        if (pressing) pressing->endStroke();
+    });
 }
 
 }  // namespace thimble::content

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Types.h"
 #include "engine/render/Camera.h"
@@ -74,5 +75,9 @@ PaintMaskRig createPaintMaskRig(engine::Scene& scene, const PaintMaskRigDef& def
 
 /// Makes `footprint`, drawn by `renderer`, the tool's mark the rig's camera paints into the mask.
 void paintsMask(const PaintMaskRig& rig, engine::GameObject& footprint, engine::Renderer& renderer);
+/// Has the footprint press the mask all along each stroke of its tool (from `initDrag` to `endDrag`),
+/// with prints at most `spacing` apart, however few frames the stroke took.
+void strokesMask(const PaintMaskRig& rig, engine::GameObject& footprint, float spacing,
+                 engine::Event<>& initDrag, engine::Event<>& endDrag);
 
 }  // namespace thimble::content

@@ -189,6 +189,8 @@ StainStation buildStainStation(const StationSite& site) {
     mark->sprite = "Sprites/Stains/sponge_mark";
     mark->size = {0.86f, 0.6f};
     paintsMask(rig, *markObject, *mark);
+    // Half the pad's depth between prints: a quick stroke scrubs a band, not a row of pads.
+    strokesMask(rig, *markObject, 0.3f, scrubbing->OnInitDrag, scrubbing->OnEndDrag);
     auto* correction = markObject->addComponent<SpongeSpritePerspectiveCorrection>();
     correction->parent = sponge;
     correction->amount = 0.02f;
