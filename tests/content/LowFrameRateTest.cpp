@@ -47,7 +47,8 @@ Played playJeans(float dt) {
     auto* trace = autoplay->addComponent<LevelTrace>([&lines](const std::string& l) { lines.push_back(l); });
     autoplay->addComponent<GesturePlayer>(playbook, [&lines](const std::string& l) { lines.push_back(l); });
     const std::vector<MaskStroke*> strokes = game.rt.scenes().findObjectsOfType<MaskStroke>(true);
-    for (int frame = 0; frame < static_cast<int>(600.0f / dt) && !trace->gameEnded(); ++frame) game.rt.step(dt);
+    for (int frame = 0; frame < static_cast<int>(600.0f / dt) && !trace->gameEnded(); ++frame)
+        game.rt.step(dt);
     Played p;
     p.ended = trace->gameEnded();
     p.seconds = phaseSeconds(lines);
