@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::prefs {
 namespace {
@@ -105,34 +106,7 @@ bool blank(const std::string& text) {
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes) {
-    const auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    for (size_t i = 0; i < bytes.size();) {
-        const unsigned char b0 = at(i);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            n = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            n = 3;
-            if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-            if (b0 == 0xED) hi = 0x9F;  // no surrogates
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            n = 4;
-            if (b0 == 0xF0) lo = 0x90;
-            if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-        } else {
-            return false;
-        }
-        if (bytes.size() - i < n || at(i + 1) < lo || at(i + 1) > hi) return false;
-        for (size_t k = 2; k < n; ++k)
-            if (at(i + k) < 0x80 || at(i + k) > 0xBF) return false;
-        i += n;
-    }
-    return true;
+    return engine::isValidUtf8(bytes);
 }
 
 // --- The document's layout -------------------------------------------------------------------
