@@ -8,7 +8,38 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/LateLibrary.h"
 #include "engine/platform/WebAddress.h"
+
+namespace engine::platform {
+namespace {
+
+// libcurl (and the TLS, name and compression libraries it brings) is opened at the first request:
+// most runs make none.
+LateLibrary& curlLibrary() {
+    static LateLibrary library(THIMBLE_CURL_SONAME);
+    return library;
+}
+
+}  // namespace
+}  // namespace engine::platform
+
+// Through the library opened late; this gives up curl's own type-checking wrappers of these two.
+#undef curl_easy_setopt
+#undef curl_easy_getinfo
+#define curl_easy_cleanup(...) \
+    THIMBLE_LATE_CALL(::engine::platform::curlLibrary(), curl_easy_cleanup)(__VA_ARGS__)
+#define curl_easy_getinfo(...) \
+    THIMBLE_LATE_CALL(::engine::platform::curlLibrary(), curl_easy_getinfo)(__VA_ARGS__)
+#define curl_easy_init(...) THIMBLE_LATE_CALL(::engine::platform::curlLibrary(), curl_easy_init)(__VA_ARGS__)
+#define curl_easy_perform(...) \
+    THIMBLE_LATE_CALL(::engine::platform::curlLibrary(), curl_easy_perform)(__VA_ARGS__)
+#define curl_easy_setopt(...) \
+    THIMBLE_LATE_CALL(::engine::platform::curlLibrary(), curl_easy_setopt)(__VA_ARGS__)
+#define curl_easy_strerror(...) \
+    THIMBLE_LATE_CALL(::engine::platform::curlLibrary(), curl_easy_strerror)(__VA_ARGS__)
+#define curl_global_init(...) \
+    THIMBLE_LATE_CALL(::engine::platform::curlLibrary(), curl_global_init)(__VA_ARGS__)
 
 namespace engine::platform {
 namespace {
@@ -62,11 +93,14 @@ std::string seconds(float s) {
 
 CurlHttp::CurlHttp() : CurlHttp(Limits{}) {}
 
-CurlHttp::CurlHttp(Limits limits) : limits_(limits) {
-    initCurlOnce();
-}
+CurlHttp::CurlHttp(Limits limits) : limits_(limits) {}
 
 HttpResponse CurlHttp::fetch(const std::string& url, float timeoutSeconds) {
+    if (std::string error; !curlLibrary().open(error)) {
+        engine::log().warning("http: GET \"" + webAddressForLog(url) + "\" failed: " + error);
+        return {0, {}, std::move(error)};
+    }
+    initCurlOnce();
     std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
     if (!handle) return {0, {}, "libcurl could not make a request handle"};
     CURL* h = handle.get();

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/backend/sdl/SdlLate.h"
+
 namespace engine::sdl {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/SdlLate.h"
+
 namespace engine::sdl {
 
 SdlAudioOutput::SdlAudioOutput(std::string& error) {

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/FrameStats.h"
 #include "engine/backend/sdl/Png.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/SdlLate.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenColumn.h"
@@ -29,6 +30,24 @@
 
 namespace engine::sdl {
 
+platform::LateLibrary& sdlLibrary() {
+    static platform::LateLibrary library(THIMBLE_SDL2_SONAME);
+    return library;
+}
+
+platform::LateLibrary& ttfLibrary() {
+    static platform::LateLibrary library(THIMBLE_SDL2_TTF_SONAME);
+    return library;
+}
+
+bool openWindowLibraries(std::string& error) {
+    std::string why;
+    if (sdlLibrary().open(why) && ttfLibrary().open(why) && gles::glesLibrary().open(why)) return true;
+    error = "window: " + why +
+            "; install SDL2, SDL2_ttf and Mesa's GLES (libsdl2-2.0-0, libsdl2-ttf-2.0-0, libgles2)";
+    return false;
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -39,6 +58,7 @@ using Clock = std::chrono::steady_clock;
 bool startVideoOnce(std::string& error) {
     static bool started = false;  // mirrors SDL's own process-wide state
     if (started) return true;
+    if (!openWindowLibraries(error)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("window: cannot start the video system (") + SDL_GetError() +
                 "); without a display, set SDL_VIDEODRIVER=offscreen";
