@@ -561,13 +561,13 @@ Figure buildFigure(Scene& s, GameObject* parent, const std::string& name, const 
 }
 
 /// A figure's meshes depend on nothing but their look, and making them was much of what loading a
-/// level cost: each is made once for the process and shared by every level after. Nothing changes
-/// a mesh once it is made.
+/// level cost: each is shared by every level of the process, and made when it is first drawn (a
+/// headless run draws none of them). Nothing changes a mesh once it is made.
 std::shared_ptr<Mesh> madeOnce(std::vector<std::shared_ptr<Mesh>>& made, int look,
-                               std::shared_ptr<Mesh> (*make)(int)) {
+                               std::shared_ptr<Mesh> (*make)(int), const char* name) {
     const auto i = static_cast<size_t>(look);
     if (made.size() <= i) made.resize(i + 1);
-    if (!made[i]) made[i] = make(look);
+    if (!made[i]) made[i] = Mesh::deferred(name + std::to_string(look), [make, look] { return *make(look); });
     return made[i];
 }
 
@@ -607,10 +607,10 @@ Customers buildCustomers(Scene& s) {
     std::vector<std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>>> sleeves, arms;
     for (int i = 0; i < kCustomerLooks; ++i) {
         static std::vector<std::shared_ptr<Mesh>> bodiesMade, headsMade, sleevesMade, armsMade;
-        bodies->meshes.push_back(madeOnce(bodiesMade, i, body));
-        heads->meshes.push_back(madeOnce(headsMade, i, head));
-        sleeves.emplace_back(bodies->meshes.back(), madeOnce(sleevesMade, i, sleeve));
-        arms.emplace_back(heads->meshes.back(), madeOnce(armsMade, i, arm));
+        bodies->meshes.push_back(madeOnce(bodiesMade, i, body, "CustomerBody"));
+        heads->meshes.push_back(madeOnce(headsMade, i, head, "CustomerHead"));
+        sleeves.emplace_back(bodies->meshes.back(), madeOnce(sleevesMade, i, sleeve, "CustomerSleeve"));
+        arms.emplace_back(heads->meshes.back(), madeOnce(armsMade, i, arm, "CustomerArm"));
     }
     for (const Figure* f : {&front, &left, &right}) {
         c.figures.push_back(f->figure);

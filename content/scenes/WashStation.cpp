@@ -63,9 +63,10 @@ WashStation buildWashStation(const StationSite& site) {
                                       .color = kGrout,
                                       .position = {0.0f, -3.0f, 3.5f},
                                       .shader = "unlit"});
-    // The tiles as one mesh: one drawing for the whole wall rather than one for each tile. Made
-    // once for the process (it was a good part of a level's loading) and shared by every level.
-    static const std::shared_ptr<Mesh> tiles = [] {
+    // The tiles as one mesh: one drawing for the whole wall rather than one for each tile. It was a
+    // good part of a level's loading: made once for the process, when first drawn (a headless run
+    // never draws it), and shared by every level.
+    static const std::shared_ptr<Mesh> tiles = Mesh::deferred("Tiles", [] {
         const Mesh tileMesh = MeshBuilder::roundedBox({2.0f, 2.0f, 0.08f}, 0.12f);
         Mesh all("Tiles");
         for (int row = 0; row < 14; ++row)
@@ -73,8 +74,8 @@ WashStation buildWashStation(const StationSite& site) {
                 all.append(tileMesh,
                            glm::translate(Mat4(1.0f), Vec3(-14.9f + 2.13f * static_cast<float>(col),
                                                            -14.0f + 2.13f * static_cast<float>(row), 0.0f)));
-        return share(std::move(all));
-    }();
+        return all;
+    });
     createProp(s, {.name = "Tiles",
                    .parent = wall,
                    .mesh = tiles,

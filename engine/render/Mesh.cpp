@@ -7,27 +7,71 @@
 
 namespace engine {
 
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (&other == this) return *this;
+    other.ready();
+    name = other.name;
+    vertices_ = other.vertices_;
+    normals_ = other.normals_;
+    uv_ = other.uv_;
+    colors_ = other.colors_;
+    triangles_ = other.triangles_;
+    subMeshes_ = other.subMeshes_;
+    blendShapes_ = other.blendShapes_;
+    version_ = other.version_;
+    pending_ = nullptr;
+    return *this;
+}
+
+std::shared_ptr<Mesh> Mesh::deferred(std::string name, std::function<Mesh()> make) {
+    auto mesh = std::make_shared<Mesh>(std::move(name));
+    mesh->pending_ = std::move(make);
+    return mesh;
+}
+
+void Mesh::makePending() const {
+    // Only meshes made by deferred() are pending, and those are never const objects.
+    auto& self = const_cast<Mesh&>(*this);
+    const std::function<Mesh()> make = std::move(self.pending_);
+    self.pending_ = nullptr;
+    Mesh made = make();
+    made.ready();
+    self.vertices_ = std::move(made.vertices_);
+    self.normals_ = std::move(made.normals_);
+    self.uv_ = std::move(made.uv_);
+    self.colors_ = std::move(made.colors_);
+    self.triangles_ = std::move(made.triangles_);
+    self.subMeshes_ = std::move(made.subMeshes_);
+    self.blendShapes_ = std::move(made.blendShapes_);
+    self.version_ += made.version_;
+}
+
 void Mesh::setVertices(std::vector<Vec3> v) {
+    ready();
     vertices_ = std::move(v);
     touch();
 }
 
 void Mesh::setNormals(std::vector<Vec3> n) {
+    ready();
     normals_ = std::move(n);
     touch();
 }
 
 void Mesh::setUv(std::vector<Vec2> uv) {
+    ready();
     uv_ = std::move(uv);
     touch();
 }
 
 void Mesh::setColors(std::vector<Color> c) {
+    ready();
     colors_ = std::move(c);
     touch();
 }
 
 void Mesh::setTriangles(std::vector<uint32_t> indices) {
+    ready();
     indices.resize(indices.size() / 3 * 3);
     triangles_ = std::move(indices);
     subMeshes_.clear();
@@ -36,6 +80,7 @@ void Mesh::setTriangles(std::vector<uint32_t> indices) {
 }
 
 void Mesh::addSubMesh(const std::vector<uint32_t>& indices) {
+    ready();
     const auto start = static_cast<uint32_t>(triangles_.size());
     const size_t count = indices.size() / 3 * 3;
     triangles_.insert(triangles_.end(), indices.begin(),
@@ -45,6 +90,7 @@ void Mesh::addSubMesh(const std::vector<uint32_t>& indices) {
 }
 
 bool Mesh::addBlendShape(BlendShape shape) {
+    ready();
     if (shape.deltaVertices.size() != vertices_.size()) return false;
     if (!shape.deltaNormals.empty() && shape.deltaNormals.size() != vertices_.size()) return false;
     blendShapes_.push_back(std::move(shape));
@@ -53,6 +99,7 @@ bool Mesh::addBlendShape(BlendShape shape) {
 }
 
 int Mesh::blendShapeIndex(std::string_view shapeName) const {
+    ready();
     for (size_t i = 0; i < blendShapes_.size(); ++i)
         if (blendShapes_[i].name == shapeName) return static_cast<int>(i);
     return -1;
@@ -60,6 +107,7 @@ int Mesh::blendShapeIndex(std::string_view shapeName) const {
 
 void Mesh::blended(const std::vector<float>& weights, std::vector<Vec3>& outVertices,
                    std::vector<Vec3>& outNormals) const {
+    ready();
     outVertices = vertices_;
     outNormals = normals_;
     bool normalsMoved = false;
@@ -82,6 +130,7 @@ void Mesh::blended(const std::vector<float>& weights, std::vector<Vec3>& outVert
 }
 
 void Mesh::recalculateNormals() {
+    ready();
     std::vector<Vec3> sum(vertices_.size(), Vec3(0.0f));
     for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
         const uint32_t a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
@@ -101,6 +150,7 @@ void Mesh::recalculateNormals() {
 }
 
 Bounds Mesh::bounds() const {
+    ready();
     if (vertices_.empty()) return {};
     Bounds b{vertices_.front(), vertices_.front()};
     for (const Vec3& v : vertices_) {
@@ -112,6 +162,8 @@ Bounds Mesh::bounds() const {
 
 void Mesh::copyFrom(const Mesh& other) {
     if (&other == this) return;
+    ready();
+    other.ready();
     name = other.name;
     vertices_ = other.vertices_;
     normals_ = other.normals_;
@@ -124,6 +176,8 @@ void Mesh::copyFrom(const Mesh& other) {
 }
 
 void Mesh::append(const Mesh& other, const Mat4& transform, bool keepSubMeshes) {
+    ready();
+    other.ready();
     const auto base = static_cast<uint32_t>(vertices_.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     // Keep the optional channels aligned with the vertices when either side lacks them.
@@ -155,6 +209,7 @@ void Mesh::append(const Mesh& other, const Mat4& transform, bool keepSubMeshes) 
 }
 
 void Mesh::clear() {
+    ready();
     vertices_.clear();
     normals_.clear();
     uv_.clear();

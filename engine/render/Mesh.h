@@ -5,6 +5,8 @@
 // window backend re-uploads it.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,16 +35,42 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(std::string meshName) : name(std::move(meshName)) {}
+    /// A copy holds the source's contents (made first when the source is deferred).
+    Mesh(const Mesh& other) { *this = other; }
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&&) = default;
+    Mesh& operator=(Mesh&&) = default;
+
+    /// A shared mesh whose contents `make` gives the first time anything reads or edits them. A
+    /// level shares big meshes that a headless run never reads (a tiled wall, every look of every
+    /// customer); making them only when drawn keeps them out of its start. `make` must give the
+    /// same mesh whenever it is called: it may depend on nothing that changes.
+    static std::shared_ptr<Mesh> deferred(std::string name, std::function<Mesh()> make);
 
     std::string name;
 
-    const std::vector<Vec3>& vertices() const { return vertices_; }
-    const std::vector<Vec3>& normals() const { return normals_; }
-    const std::vector<Vec2>& uv() const { return uv_; }
-    const std::vector<Color>& colors() const { return colors_; }
+    const std::vector<Vec3>& vertices() const {
+        ready();
+        return vertices_;
+    }
+    const std::vector<Vec3>& normals() const {
+        ready();
+        return normals_;
+    }
+    const std::vector<Vec2>& uv() const {
+        ready();
+        return uv_;
+    }
+    const std::vector<Color>& colors() const {
+        ready();
+        return colors_;
+    }
     /// Three indices a triangle; a triangle is front-facing when its corners run clockwise as seen
     /// from the front (left-handed), so cross(b - a, c - a) points out of the front.
-    const std::vector<uint32_t>& triangles() const { return triangles_; }
+    const std::vector<uint32_t>& triangles() const {
+        ready();
+        return triangles_;
+    }
 
     void setVertices(std::vector<Vec3> v);
     /// Empty, or one a vertex.
@@ -54,14 +82,20 @@ public:
     /// Appends a sub-mesh made of these triangles (indices into the shared vertex list).
     void addSubMesh(const std::vector<uint32_t>& indices);
     /// At least one once triangles exist.
-    const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
-    int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+    const std::vector<SubMesh>& subMeshes() const {
+        ready();
+        return subMeshes_;
+    }
+    int subMeshCount() const { return static_cast<int>(subMeshes().size()); }
 
     // ---- blend shapes --------------------------------------------------------------------------
     /// Adds a shape; deltaVertices must have one offset a vertex (false and nothing added otherwise).
     bool addBlendShape(BlendShape shape);
-    int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
-    const std::vector<BlendShape>& blendShapes() const { return blendShapes_; }
+    int blendShapeCount() const { return static_cast<int>(blendShapes().size()); }
+    const std::vector<BlendShape>& blendShapes() const {
+        ready();
+        return blendShapes_;
+    }
     /// Index of the shape with this name, or -1.
     int blendShapeIndex(std::string_view shapeName) const;
     /// Base positions plus each shape's offsets × weight / 100 (weights on the 0..100 scale; a
@@ -82,12 +116,20 @@ public:
     void clear();
 
     /// Changes with every edit; the window backend compares it to what it uploaded.
-    uint64_t version() const { return version_; }
-    size_t vertexCount() const { return vertices_.size(); }
-    size_t triangleCount() const { return triangles_.size() / 3; }
+    uint64_t version() const {
+        ready();
+        return version_;
+    }
+    size_t vertexCount() const { return vertices().size(); }
+    size_t triangleCount() const { return triangles().size() / 3; }
 
 private:
     void touch() { ++version_; }
+    /// Makes a deferred mesh's contents, once, before they are used.
+    void ready() const {
+        if (pending_) makePending();
+    }
+    void makePending() const;
 
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;
@@ -97,6 +139,7 @@ private:
     std::vector<SubMesh> subMeshes_;
     std::vector<BlendShape> blendShapes_;
     uint64_t version_ = 1;
+    mutable std::function<Mesh()> pending_;
 };
 
 }  // namespace engine
