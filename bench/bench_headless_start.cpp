@@ -68,9 +68,10 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         Finished f;
         std::string error;
-        const bool ran = runGame({"--headless", "--seed", "1", "--max-seconds", "0.02", "--data-dir", data.string()},
-                                 f, error);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool ran = runGame(
+            {"--headless", "--seed", "1", "--max-seconds", "0.02", "--data-dir", data.string()}, f, error);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         if (!ran) {
             state.SkipWithError(error.c_str());

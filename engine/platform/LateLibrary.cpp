@@ -29,7 +29,8 @@ void* LateLibrary::function(const char* name) {
     dlerror();
     void* fn = dlsym(handle_, name);
     if (!fn) {
-        std::fprintf(stderr, "thimble: %s has no function %s; it is older than this build needs\n", soname_, name);
+        std::fprintf(stderr, "thimble: %s has no function %s; it is older than this build needs\n", soname_,
+                     name);
         std::exit(2);
     }
     return fn;

@@ -44,8 +44,8 @@ Fn* lateFunction(LateLibrary& library, const char* name) {
 
 // The function `name` of `library` (an expression naming a LateLibrary), looked up at the first
 // call from this place. decltype keeps the library header's own signature.
-#define THIMBLE_LATE_CALL(library, name)                                                        \
-    ([]() {                                                                                      \
+#define THIMBLE_LATE_CALL(library, name)                                                            \
+    ([]() {                                                                                         \
         static auto* const fn = ::engine::platform::lateFunction<decltype(::name)>(library, #name); \
-        return fn;                                                                               \
+        return fn;                                                                                  \
     }())
