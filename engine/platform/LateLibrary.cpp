@@ -9,7 +9,7 @@ namespace engine::platform {
 
 bool LateLibrary::open(std::string& error) {
     std::call_once(once_, [this] {
-        // RTLD_GLOBAL: SDL opens the GL ES library by name too and must find the same one.
+        // RTLD_GLOBAL, as when it was linked: what it opens in turn sees its symbols.
         handle_ = dlopen(soname_, RTLD_NOW | RTLD_GLOBAL);
         if (!handle_) {
             const char* why = dlerror();

@@ -34,7 +34,11 @@ TEST(MeshTest, ADeferredMeshIsMadeOnceAtItsFirstReadWhateverTheRead) {
         {"vertex count", [](const Mesh& m) { (void)m.vertexCount(); }},
         {"blend shapes", [](const Mesh& m) { (void)m.blendShapeCount(); }},
         {"a copy", [](const Mesh& m) { const Mesh copy = m; }},
-        {"appended", [](const Mesh& m) { Mesh into; into.append(m); }},
+        {"appended",
+         [](const Mesh& m) {
+             Mesh into;
+             into.append(m);
+         }},
     };
     for (const auto& [what, read] : reads) {
         SCOPED_TRACE(what);
