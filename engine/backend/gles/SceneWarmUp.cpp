@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 #include <glm/gtc/type_ptr.hpp>
+#include <set>
 
 #include "engine/backend/gles/GlScene.h"
 #include "engine/backend/gles/GlValues.h"
@@ -68,8 +68,8 @@ void SceneDrawer::queueWarmUp() {
         if (!anyMesh) anyMesh = mesh;
         for (const std::shared_ptr<Material>& mat : r->sharedMaterials())
             if (mat)
-                add(shaders_.forShader(mat->shader()), mat->transparent() ? WarmState::Blended : WarmState::Opaque,
-                    mat, mesh);
+                add(shaders_.forShader(mat->shader()),
+                    mat->transparent() ? WarmState::Blended : WarmState::Opaque, mat, mesh);
     }
     for (SpriteRenderer* s : sm.findObjectsOfType<SpriteRenderer>(true)) {
         const auto& mats = s->sharedMaterials();
@@ -81,7 +81,8 @@ void SceneDrawer::queueWarmUp() {
             withSprite, nullptr);
     }
     for (Projector* pr : sm.findObjectsOfType<Projector>(true)) {
-        std::shared_ptr<Material> mat = pr->material() ? pr->material() : std::make_shared<Material>(defaultDecal_);
+        std::shared_ptr<Material> mat =
+            pr->material() ? pr->material() : std::make_shared<Material>(defaultDecal_);
         GlProgram* p = shaders_.forShader(mat->shader());
         if (!p || p->location("u_projector") < 0) p = shaders_.get("projector_decal");
         add(p, WarmState::Decal, mat, anyMesh);
@@ -130,7 +131,8 @@ bool SceneDrawer::warmUp(const input::ScreenColumn& area, double budgetMs) {
     const Mat4 identity(1.0f);
     bool drew = false;
     while (!warmQueue_.empty()) {
-        if (drew && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs) break;
+        if (drew && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs)
+            break;
         WarmDraw w = std::move(warmQueue_.back());
         warmQueue_.pop_back();
         GlProgram& p = *w.program;
@@ -140,7 +142,8 @@ bool SceneDrawer::warmUp(const input::ScreenColumn& area, double budgetMs) {
         setMatrix(p, "u_model", identity);
         setMatrix(p, "u_viewProj", identity);
         setMatrix(p, "u_projector", identity);
-        applyValues(p, {nullptr, nullptr, w.material ? w.material.get() : &noValues_, &shaderGlobals().values()},
+        applyValues(p,
+                    {nullptr, nullptr, w.material ? w.material.get() : &noValues_, &shaderGlobals().values()},
                     textures_);
         if (w.pictured) {
             const GlTexture* picture = textures_.anyPicture();

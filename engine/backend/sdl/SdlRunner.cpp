@@ -540,6 +540,10 @@ int SdlRunner::cachedPrograms() const {
     return impl_->renderer ? impl_->renderer->programCache().loads() : 0;
 }
 
+gles::DrawStateLog* SdlRunner::drawStates() {
+    return impl_->renderer ? &impl_->renderer->shaders().drawStates() : nullptr;
+}
+
 std::string SdlRunner::edgesText() const {
     switch (edgeSmoothing()) {
         case gles::EdgeSmoothing::Pass:
