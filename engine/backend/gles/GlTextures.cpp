@@ -88,9 +88,16 @@ const GlTexture* TextureCache::resolve(const TextureRef& ref) {
 }
 
 const GlTexture* TextureCache::anyPicture() const {
-    for (const auto& [path, l] : files_)
-        if (l.tex.id) return &l.tex;
-    return nullptr;
+    // A picture whose sides are powers of two, as the scene's are (a software GL's code for
+    // sampling one differs from that for other sizes), else any.
+    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    const GlTexture* any = nullptr;
+    for (const auto& [path, l] : files_) {
+        if (!l.tex.id) continue;
+        if (pow2(l.tex.width) && pow2(l.tex.height)) return &l.tex;
+        if (!any) any = &l.tex;
+    }
+    return any;
 }
 
 void TextureCache::endFrame() {

@@ -42,7 +42,8 @@ public:
     const GlTexture& renderTexture(const Texture& texture);
     /// A material's texture value; nullptr for an empty or missing one.
     const GlTexture* resolve(const TextureRef& ref);
-    /// One of the content pictures uploaded so far (mipmapped), nullptr before the first.
+    /// One of the content pictures uploaded so far (mipmapped; sides powers of two when there is
+    /// such a one), nullptr before the first.
     const GlTexture* anyPicture() const;
     /// Drops the GL copies of run-time textures not used this frame (they may be gone).
     void endFrame();
