@@ -119,7 +119,7 @@ private:
     void queueWarmUp();
     std::vector<WarmDraw> warmQueue_;
     std::set<std::string> warmed_;
-    const void* warmedScene_ = nullptr;
+    uint64_t warmedScene_ = 0;  // the scene manager's count of scenes made, at the last queueing
     int warmDraws_ = 0;
     const Material noValues_{"lit"};
     std::vector<PixelRect> drawnRects_;

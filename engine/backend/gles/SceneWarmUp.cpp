@@ -118,9 +118,10 @@ void SceneDrawer::queueWarmUp() {
 bool SceneDrawer::warmUp(const input::ScreenColumn& area, double budgetMs) {
     using Clock = std::chrono::steady_clock;
     if (!Runtime::exists()) return false;
-    const Scene* scene = &Runtime::current().scenes().activeScene();
-    if (scene != warmedScene_) {
-        warmedScene_ = scene;
+    SceneManager& scenes = Runtime::current().scenes();
+    scenes.activeScene();
+    if (scenes.scenesMade() != warmedScene_) {
+        warmedScene_ = scenes.scenesMade();
         queueWarmUp();
     }
     if (warmQueue_.empty()) return false;
