@@ -2,12 +2,17 @@
 // the first presented frame, one frame of a small scene at 720 × 1280, and frames of the shipped
 // level at 720 × 1280 played by the autoplay, with the whole process's CPU per frame (with a software
 // GL most of a frame's cost is spent on the driver's threads). Skipped where no GL ES 3 context can
-// be made.
+// be made. And the game's first start with the driver's and the game's program caches empty, in a
+// process of its own.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "bench/BenchWindow.h"
@@ -142,11 +147,70 @@ void BM_FrameLevelAutoplay(benchmark::State& state) {
         ->addComponent<thimble::GesturePlayer>(playbook, [](const std::string&) {});
     window.runFrames(10);  // past the first frame's shader compiles
     const double cpuBefore = sdl::processCpuMs();
-    for (auto _ : state) window.runFrames(1);
-    state.counters["main_median_ms"] = window.frameMsMedian();
+    // The timed frames' own figures (the runner's include the first frames): a frame far above the
+    // median (a program built at its first draw, an upload) shows in the 99th percentile.
+    sdl::FrameStats frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.runFrames(1);
+        frames.add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["main_median_ms"] = frames.median();
+    state.counters["main_p99_ms"] = frames.p99();
     state.counters["process_cpu_ms"] =
         (sdl::processCpuMs() - cpuBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_FrameLevelAutoplay)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
+
+// The game's first start as on a first install: a fresh `thimble` process with Mesa's shader cache
+// off and an empty program cache (both must be set before the GL loads, hence a process of its own),
+// to its first presented frame of the main menu ("first frame after N ms" of --stats).
+void BM_ColdFirstStart(benchmark::State& state) {
+    char folder[] = "/tmp/thimble_bench_XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    const std::string dir = folder;
+    int run = 0;
+    for (auto _ : state) {
+        const std::string runDir = dir + "/" + std::to_string(run++);
+        std::filesystem::create_directories(runDir + "/cache");
+        // The folder is ours (mkdtemp) and the binary's path is the build's own: nothing from outside
+        // reaches the command.
+        const std::string command =
+            "MESA_SHADER_CACHE_DISABLE=true XDG_CACHE_HOME='" + runDir +
+            "/cache' SDL_VIDEODRIVER=offscreen '" THIMBLE_APP_BINARY "' --stats --screenshot '" + runDir +
+            "/first.png' --frames 1 --size 720x1280 --data-dir '" + runDir + "/data' 2>&1";
+        std::FILE* out = popen(command.c_str(), "r");
+        if (!out) {
+            state.SkipWithError("cannot start thimble");
+            break;
+        }
+        std::string text;
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, out)) text += buf;
+        const int status = pclose(out);
+        double firstMs = -1.0;
+        if (const size_t at = text.find("first frame after "); at != std::string::npos)
+            firstMs = std::atof(text.c_str() + at + std::strlen("first frame after "));
+        if (firstMs < 0.0) {
+            const size_t at = text.find("window:");
+            if (at != std::string::npos && status != 0)
+                bench::skipNoWindow(state, text.substr(at, text.find('\n', at) - at));
+            else
+                state.SkipWithError(("thimble gave no first-frame time: " + text.substr(0, 300)).c_str());
+            break;
+        }
+        state.SetIterationTime(firstMs / 1000.0);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_ColdFirstStart)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(9));
 
 }  // namespace

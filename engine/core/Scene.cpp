@@ -83,7 +83,10 @@ void SceneManager::loadSceneNow(std::string name, const Builder& builder) {
 }
 
 Scene& SceneManager::activeScene() {
-    if (!active_) active_ = std::make_unique<Scene>(*this, "Untitled", -2);
+    if (!active_) {
+        active_ = std::make_unique<Scene>(*this, "Untitled", -2);
+        ++scenesMade_;
+    }
     return *active_;
 }
 
@@ -96,6 +99,7 @@ bool SceneManager::runsBefore(const Component* a, const Component* b) {
 void SceneManager::buildScene(int buildIndex, std::string name, const Builder& builder) {
     unloadActive();
     active_ = std::make_unique<Scene>(*this, std::move(name), buildIndex);
+    ++scenesMade_;
     Scene& scene = *active_;
     scene.building_ = true;
     builder(scene);

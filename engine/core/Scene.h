@@ -2,6 +2,7 @@
 // Scenes are registered builder functions loaded by build index. The scene manager owns the
 // loaded scene and the persistent one, and runs the components' lifecycle steps.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,6 +83,9 @@ public:
                             GameObject* parent = nullptr);
 
     Scene& activeScene();
+    /// Counts the scenes made active so far: a change says another scene was loaded (a new scene
+    /// may take the old one's address).
+    uint64_t scenesMade() const { return scenesMade_; }
     Scene& persistentScene() { return *persistent_; }
     /// Moves a root object (and its children) to the persistent scene, which survives loads.
     void dontDestroyOnLoad(GameObject& object);
@@ -152,6 +156,7 @@ private:
     std::map<int, std::pair<std::string, Builder>> registry_;
     std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
     std::unique_ptr<Scene> active_;
+    uint64_t scenesMade_ = 0;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> updateList_;  // live and started, in execution order
     std::vector<Component*> toAdd_;

@@ -42,6 +42,9 @@ void GlRenderer::draw(int width, int height) {
 }
 
 void GlRenderer::draw(int width, int height, const input::ScreenColumn& column, const Color& barColour) {
+    // Not before the first frame: the start waits for nothing it does not show. The warm-up's
+    // pixel is under the clear below.
+    if (framesDrawn_++ > 0) scene_->warmUp(column, kWarmUpMsPerFrame);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

@@ -58,6 +58,7 @@ public:
     /// Draw calls of the last frame.
     int drawCalls() const { return scene_->drawCalls() + ui_->drawCalls(); }
     const ParticleSim& particles() const { return scene_->particles(); }
+    const SceneDrawer& scene() const { return *scene_; }
 
 private:
     GlRenderer(const std::string& shaderDir, std::shared_ptr<GlyphSource> fonts, Warn warn);
@@ -71,6 +72,9 @@ private:
     std::unique_ptr<SceneDrawer> scene_;
     std::unique_ptr<UiDrawer> ui_;
     SceneTarget sceneTarget_;
+    int64_t framesDrawn_ = 0;
+    // A frame's share of the warm-up draws (one that makes the driver build code takes what it takes).
+    static constexpr double kWarmUpMsPerFrame = 3.0;
 };
 
 }  // namespace engine::gles

@@ -271,6 +271,7 @@ void SceneDrawer::drawSky(const Mat4& viewProj) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(skyVao_);
+    shaders_.drawStates().note(*p);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
@@ -452,6 +453,7 @@ void SceneDrawer::drawItem(const Item& item, const Mat4& viewProj, const Vec3& c
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
     }
     glBindVertexArray(item.vao);
+    shaders_.drawStates().note(p);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(item.start) * sizeof(uint32_t)));
     ++drawCalls_;
@@ -564,6 +566,7 @@ void SceneDrawer::drawParticles(const Camera& cam, const Mat4& viewProj) {
     setMat4(*p, "u_viewProj", viewProj);
     applyValues(*p, {nullptr, nullptr, &defaultParticle_, &shaderGlobals().values()}, textures_);
     glDisable(GL_CULL_FACE);
+    shaders_.drawStates().note(*p);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.size() * 6), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
 }

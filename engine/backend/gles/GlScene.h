@@ -6,6 +6,8 @@
 // camera's view are not drawn at all.
 
 #include <memory>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +49,17 @@ public:
     /// Draw calls issued by the last draw().
     int drawCalls() const { return drawCalls_; }
     const ParticleSim& particles() const { return particles_; }
+
+    /// The passes a warm-up draw stands for.
+    enum class WarmState { Opaque, Blended, Decal, Particles };
+    /// Draws, out of sight (one pixel the frame's clear then covers), each program with each draw
+    /// state the loaded scene's renderers (shown or not yet) and the drawer's own passes will use,
+    /// until `budgetMs` is spent; again from the start when another scene has been loaded. Call
+    /// before the frame's drawing. False when there was nothing left to draw.
+    bool warmUp(const input::ScreenColumn& area, double budgetMs);
+    /// Warm-up draws made so far, and those still to try.
+    int warmUpDraws() const { return warmDraws_; }
+    size_t warmUpQueued() const { return warmQueue_.size(); }
 
 private:
     struct GpuMesh {
@@ -96,6 +109,19 @@ private:
     int drawCalls_ = 0;
     float time_ = 0.0f;
     input::ScreenColumn area_;  // of this draw()
+    struct WarmDraw {
+        GlProgram* program = nullptr;
+        WarmState state = WarmState::Opaque;
+        std::shared_ptr<Material> material;  // null: the program's plain values
+        std::shared_ptr<Mesh> mesh;          // null: the sprite quad
+        bool pictured = false;               // a content picture on every sampler
+    };
+    void queueWarmUp();
+    std::vector<WarmDraw> warmQueue_;
+    std::set<std::string> warmed_;
+    uint64_t warmedScene_ = 0;  // the scene manager's count of scenes made, at the last queueing
+    int warmDraws_ = 0;
+    const Material noValues_{"lit"};
     std::vector<PixelRect> drawnRects_;
 };
 

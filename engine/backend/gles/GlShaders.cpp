@@ -196,6 +196,12 @@ void ShaderLibrary::loadAll() {
     for (const std::string& stem : stems) get(stem);
 }
 
+std::vector<GlProgram*> ShaderLibrary::loaded() const {
+    std::vector<GlProgram*> out;
+    for (const auto& [stem, p] : programs_) out.push_back(p.get());
+    return out;
+}
+
 GlProgram* ShaderLibrary::forShader(const std::string& shaderName) {
     if (auto it = byShaderName_.find(shaderName); it != byShaderName_.end()) return it->second;
     const std::string stem = shaderFileStem(shaderName.empty() ? "lit" : shaderName);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/gles/DrawStateLog.h"
 #include "engine/backend/gles/Gl.h"
 #include "engine/backend/gles/ProgramCache.h"
 
@@ -62,12 +63,16 @@ public:
     /// Loads every program of the folder (a <stem>.vert with its <stem>.frag) not loaded yet, so
     /// that none is compiled in the middle of play; one that does not build warns, as at first use.
     void loadAll();
+    /// Every program built so far, by stem.
+    std::vector<GlProgram*> loaded() const;
 
     /// Where warnings go (the runtime's log).
     void setWarn(std::function<void(const std::string&)> warn) { warn_ = std::move(warn); }
     /// Linked programs kept between runs; null (the default) compiles every time.
     void setCache(ProgramCache* cache) { cache_ = cache; }
     const std::string& directory() const { return dir_; }
+    /// The program and draw-state pairs drawn with (every drawer notes its draws here).
+    DrawStateLog& drawStates() { return drawStates_; }
 
 private:
     std::string dir_;
@@ -77,6 +82,7 @@ private:
     std::function<void(const std::string&)> warn_;
     ProgramCache* cache_ = nullptr;
     bool cacheWarned_ = false;
+    DrawStateLog drawStates_;
 };
 
 }  // namespace engine::gles

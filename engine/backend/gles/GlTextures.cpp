@@ -53,6 +53,10 @@ const GlTexture* TextureCache::resource(const std::string& path) {
     if (l.tex.id && l.textureId == picture->id() && l.version == picture->version()) return &l.tex;
     if (l.tex.id) glDeleteTextures(1, &l.tex.id);
     l.tex = makeTexture(picture->width(), picture->height(), picture->data(), true);
+    ++pictureUploads_;
+    if (noteUploads_)
+        uploadedNames_.push_back(path + " " + std::to_string(picture->width()) + "x" +
+                                 std::to_string(picture->height()));
     l.textureId = picture->id();
     l.version = picture->version();
     return &l.tex;
@@ -81,6 +85,19 @@ const GlTexture& TextureCache::renderTexture(const Texture& texture) {
 const GlTexture* TextureCache::resolve(const TextureRef& ref) {
     if (const Texture* t = ref.texture.get()) return &renderTexture(*t);
     return resource(ref.path);
+}
+
+const GlTexture* TextureCache::anyPicture() const {
+    // A picture whose sides are powers of two, as the scene's are (a software GL's code for
+    // sampling one differs from that for other sizes), else any.
+    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    const GlTexture* any = nullptr;
+    for (const auto& [path, l] : files_) {
+        if (!l.tex.id) continue;
+        if (pow2(l.tex.width) && pow2(l.tex.height)) return &l.tex;
+        if (!any) any = &l.tex;
+    }
+    return any;
 }
 
 void TextureCache::endFrame() {

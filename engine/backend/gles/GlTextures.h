@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/gles/Gl.h"
 #include "engine/render/Material.h"
@@ -41,10 +42,22 @@ public:
     const GlTexture& renderTexture(const Texture& texture);
     /// A material's texture value; nullptr for an empty or missing one.
     const GlTexture* resolve(const TextureRef& ref);
+    /// One of the content pictures uploaded so far (mipmapped; sides powers of two when there is
+    /// such a one), nullptr before the first.
+    const GlTexture* anyPicture() const;
     /// Drops the GL copies of run-time textures not used this frame (they may be gone).
     void endFrame();
     /// Uploads made so far (tests: an unchanged texture is not uploaded again).
     int uploads() const { return uploads_; }
+    /// Content pictures uploaded (with their mipmaps) so far.
+    int pictureUploads() const { return pictureUploads_; }
+    /// When on, the pictures uploaded are noted by path and size, for a frame log.
+    void setNoteUploads(bool on) { noteUploads_ = on; }
+    std::vector<std::string> takeUploadedNames() {
+        std::vector<std::string> out;
+        out.swap(uploadedNames_);
+        return out;
+    }
 
 private:
     struct Uploaded {
@@ -61,6 +74,9 @@ private:
     std::map<std::string, Loaded, std::less<>> files_;
     std::map<uint64_t, Uploaded> targets_;  // by texture id: an address may be reused, an id is not
     int uploads_ = 0;
+    int pictureUploads_ = 0;
+    bool noteUploads_ = false;
+    std::vector<std::string> uploadedNames_;
 };
 
 /// A texture made from RGBA8 pixels (rows bottom-up), with mipmaps when `mipmaps`.

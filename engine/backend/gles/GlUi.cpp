@@ -285,7 +285,9 @@ bool UiDrawer::drawWithMaterial(const ui::Graphic& g, const Material& m, const u
     const Vec2 ppu(glm::length(frame.toScreen.xAxis), glm::length(frame.toScreen.yAxis));
     quad(frame.toScreen, frame.rect, uv, color, Shape{frame.rect.center(), frame.rect.size() * 0.5f, ppu},
          false);
+    materialProgram_ = p;
     submit(clip_);
+    materialProgram_ = nullptr;
     // Back to the interface's own program for what follows.
     glUseProgram(program_->id());
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(std::max(0, program_->unit("u_texture"))));
@@ -424,6 +426,8 @@ void UiDrawer::submit(const Clip& clip) {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx_.size() * sizeof(uint32_t)),
                  idx_.data(), GL_STREAM_DRAW);
+    if (const GlProgram* drawing = materialProgram_ ? materialProgram_ : program_)
+        shaders_.drawStates().note(*drawing);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx_.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
     verts_.clear();

@@ -84,7 +84,8 @@ private:
     std::vector<Vertex> verts_;
     std::vector<uint32_t> idx_;
     GLuint texture_ = 0;
-    GlProgram* program_ = nullptr;  // the interface's own
+    GlProgram* program_ = nullptr;                // the interface's own
+    const GlProgram* materialProgram_ = nullptr;  // a material's, while its quad is drawn
     Clip clip_, currentClip_;
     int width_ = 0, height_ = 0;
     int originX_ = 0, originY_ = 0;  // of the screen in the framebuffer, for the scissor

@@ -206,6 +206,7 @@ bool SceneTarget::end(const input::ScreenColumn& column, const std::vector<Pixel
             const int rx1 = std::min(column.width, r.x1), ry1 = std::min(column.height, r.y1);
             if (rx1 <= rx0 || ry1 <= ry0) continue;
             glScissor(column.x + rx0, column.y + ry0, rx1 - rx0, ry1 - ry0);
+            shaders_.drawStates().note(*p);
             glDrawArrays(GL_TRIANGLES, 0, 3);
         }
         glDisable(GL_SCISSOR_TEST);

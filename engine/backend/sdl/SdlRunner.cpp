@@ -123,6 +123,10 @@ struct SdlRunner::Impl {
     double lastProcessCpu = 0.0;
     int64_t frames = 0;
     std::function<void()> frameDrawn;
+    // THIMBLE_FRAME_LOG=<file>: a line a frame with its times, draws, uploads and the program and
+    // draw-state pairs it drew with first, for finding what makes a frame stall.
+    std::FILE* frameLog = nullptr;
+    void logFrame(double frameMs, double stepMs, double drawMs, int uploads, int pictures);
 
     input::Input& input() {
         if (auto* in = rt.service<input::Input>()) return *in;
@@ -136,6 +140,8 @@ struct SdlRunner::Impl {
     }
 
     void teardown() {
+        if (frameLog) std::fclose(frameLog);
+        frameLog = nullptr;
         if (context) SDL_GL_MakeCurrent(window, context);
         renderer.reset();  // GL objects go while the context lives
         fonts.reset();
@@ -275,12 +281,20 @@ struct SdlRunner::Impl {
 
     void step(float dt) {
         const auto cpuStart = Clock::now();
+        const int uploadsBefore = frameLog ? renderer->textures().uploads() : 0;
+        const int picturesBefore = frameLog ? renderer->textures().pictureUploads() : 0;
         pumpEvents();
         rt.step(dt);
+        const double stepMs = msSince(cpuStart);
         renderer->simulate(rt.time().deltaTime);
         draw();
+        const double drawMs = msSince(cpuStart) - stepMs;
         if (options.finishEachFrame) glFinish();
-        stats.add(msSince(cpuStart));
+        const double frameMs = msSince(cpuStart);
+        stats.add(frameMs);
+        if (frameLog)
+            logFrame(frameMs, stepMs, drawMs, renderer->textures().uploads() - uploadsBefore,
+                     renderer->textures().pictureUploads() - picturesBefore);
         if (frameDrawn) frameDrawn();
         SDL_GL_SwapWindow(window);
         const double cpu = processCpuMs();
@@ -290,6 +304,19 @@ struct SdlRunner::Impl {
         if (firstFrame < 0) firstFrame = msSince(openStart);
     }
 };
+
+void SdlRunner::Impl::logFrame(double frameMs, double stepMs, double drawMs, int uploads, int pictures) {
+    std::fprintf(frameLog,
+                 "frame %lld: %.2f ms (step %.2f, draw %.2f, finish %.2f); draws %d; uploads %d; "
+                 "pictures %d",
+                 static_cast<long long>(frames), frameMs, stepMs, drawMs, frameMs - stepMs - drawMs,
+                 renderer->drawCalls(), uploads, pictures);
+    for (const std::string& pair : renderer->shaders().drawStates().takeNew())
+        std::fprintf(frameLog, "\n  first: %s", pair.c_str());
+    for (const std::string& picture : renderer->textures().takeUploadedNames())
+        std::fprintf(frameLog, "\n  picture: %s", picture.c_str());
+    std::fputc('\n', frameLog);
+}
 
 SdlRunner::SdlRunner(Runtime& runtime) : impl_(std::make_unique<Impl>(runtime)) {}
 
@@ -353,6 +380,15 @@ bool SdlRunner::open(const WindowOptions& options) {
         m.options.shaderDir, cacheDir, m.fonts, [&log](const std::string& w) { log.warning(w); }, err);
     if (!m.renderer) return m.fail(err);
     m.renderer->setEdgeSmoothing(m.options.edgeSmoothing, m.options.sceneSamples);
+    if (const char* path = SDL_getenv("THIMBLE_FRAME_LOG"); path && *path) {
+        m.frameLog = std::fopen(path, "w");
+        if (m.frameLog) {
+            m.renderer->shaders().drawStates().setOn(true);
+            m.renderer->textures().setNoteUploads(true);
+        } else {
+            log.warning(std::string("THIMBLE_FRAME_LOG: cannot write ") + path + "; no frame log");
+        }
+    }
 
     m.updateSize();
     m.rt.addService<ui::TextMeasurer>(std::make_unique<TtfTextMeasurer>(m.fonts));
@@ -522,6 +558,10 @@ int SdlRunner::sceneSamples() const {
 }
 int SdlRunner::cachedPrograms() const {
     return impl_->renderer ? impl_->renderer->programCache().loads() : 0;
+}
+
+gles::DrawStateLog* SdlRunner::drawStates() {
+    return impl_->renderer ? &impl_->renderer->shaders().drawStates() : nullptr;
 }
 
 std::string SdlRunner::edgesText() const {

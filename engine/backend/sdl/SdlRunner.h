@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/gles/DrawStateLog.h"
 #include "engine/backend/gles/EdgeSmoothing.h"
 #include "engine/math/Color.h"
 
@@ -138,6 +139,9 @@ public:
     std::string edgesText() const;
     /// Shader programs taken from the program cache rather than compiled, since open().
     int cachedPrograms() const;
+    /// The program and draw-state pairs the drawing uses (off unless turned on, or THIMBLE_FRAME_LOG
+    /// is set); null while the window is closed.
+    gles::DrawStateLog* drawStates();
 
 private:
     struct Impl;
