@@ -1,7 +1,7 @@
 // Window figures (offscreen, llvmpipe when there is no GPU): the time from opening the window to
 // the first presented frame, one frame of a small scene at 720 × 1280, and frames of the shipped
-// level at 720 × 1280 played by the autoplay, with the whole process's CPU per frame (with a software
-// GL most of a frame's cost is spent on the driver's threads). Skipped where no GL ES 3 context can
+// level at 720 × 1280 and 1536 × 2048 played by the autoplay, with the whole process's CPU per frame (with a
+// software GL most of a frame's cost is spent on the driver's threads). Skipped where no GL ES 3 context can
 // be made. And the game's first start with the driver's and the game's program caches empty, in a
 // process of its own.
 
@@ -129,7 +129,10 @@ void BM_FrameLevelAutoplay(benchmark::State& state) {
     platform::installRecordingServices(rt);
     installFrameServices(rt);
     sdl::SdlRunner window(rt);
-    const sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
+    sdl::WindowOptions o = bench::windowOptions(/*finishEachFrame=*/true);
+    // A phone's screen and a tablet's: on the larger the 3D is drawn at about the phone's pixels.
+    o.width = static_cast<int>(state.range(0));
+    o.height = static_cast<int>(state.range(1));
     if (!window.open(o)) {
         bench::skipNoWindow(state, window.error());
         return;
@@ -161,7 +164,12 @@ void BM_FrameLevelAutoplay(benchmark::State& state) {
     state.counters["process_cpu_ms"] =
         (sdl::processCpuMs() - cpuBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
-BENCHMARK(BM_FrameLevelAutoplay)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(600));
+BENCHMARK(BM_FrameLevelAutoplay)
+    ->ArgNames({"width", "height"})
+    ->Args({720, 1280})
+    ->Args({1536, 2048})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(600));
 
 // The game's first start as on a first install: a fresh `thimble` process with Mesa's shader cache
 // off and an empty program cache (both must be set before the GL loads, hence a process of its own),

@@ -1,8 +1,8 @@
 // The 3D scene's edges smoothed before the interface is drawn: a slanted white square on a dark
 // background gets in-between colours along its edges with the smoothing pass and with
 // multisampling, and none without; the scene still reaches the screen (and the game's column on a
-// wide window) either way, the interface on top keeps its own hard edges, and a way the GL cannot
-// give falls back to drawing the scene straight onto the screen.
+// wide window) either way, drawn at fewer pixels and scaled up on a large one, the interface on top keeps its
+// own hard edges, and a way the GL cannot give falls back to drawing the scene straight onto the screen.
 
 #include <unistd.h>
 
@@ -57,6 +57,26 @@ TEST(EdgeSmoothingChoice, SamplesAndResolveFormat) {
     for (const Format& f : formats)
         EXPECT_EQ(gles::resolvableColourFormat(f.r, f.g, f.b, f.a), f.format)
             << f.r << "/" << f.g << "/" << f.b << "/" << f.a;
+}
+
+TEST(EdgeSmoothingChoice, SceneDrawnAtAboutAPhonesPixelsOnLargerScreens) {
+    struct Case {
+        int width, height;
+        long long most;
+        gles::SceneSize size;
+    } cases[] = {
+        {720, 1280, 1'100'000, {720, 1280}},    // a phone's: its own pixels
+        {1000, 1230, 1'100'000, {1000, 1230}},  // a little over: not worth the blur
+        {1536, 2048, 1'100'000, {908, 1211}},   // a tablet's: the same shape, about the most
+        {1080, 2340, 1'100'000, {713, 1544}},
+        {1215, 2160, 1'100'000, {787, 1398}},  // a wide window's column
+        {1536, 2048, 0, {1536, 2048}},         // no most
+        {0, 0, 1'100'000, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const gles::SceneSize got = gles::sceneSizeFor(c.width, c.height, c.most);
+        EXPECT_EQ(got, c.size) << c.width << " x " << c.height << ": " << got.width << " x " << got.height;
+    }
 }
 
 TEST(EdgeSmoothingChoice, RegionsAreTheThingsStandingInTheSceneNotTheRoom) {
@@ -188,6 +208,9 @@ TEST_F(EdgeSmoothingTest, EdgesGetInBetweenColoursOnlyWhenSmoothed) {
         // The scene keeps the column's place in the buffers, so it lands in the column.
         {"pass, wide window", EdgeSmoothing::Pass, 1280, 720, true},
         {"multisampled, wide window", EdgeSmoothing::Multisample, 1280, 720, true},
+        // Drawn at fewer pixels and scaled up onto the column; the interface stays sharp.
+        {"pass, large screen", EdgeSmoothing::Pass, 1440, 2560, true},
+        {"pass, large wide window", EdgeSmoothing::Pass, 3840, 2160, true},
     };
     for (const Case& c : cases) {
         sdl::WindowOptions o;

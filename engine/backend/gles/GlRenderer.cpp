@@ -60,8 +60,9 @@ void GlRenderer::draw(int width, int height, const input::ScreenColumn& column, 
         glDisable(GL_SCISSOR_TEST);
     }
     sceneTarget_.begin(width, height, column, columnColour);
-    scene_->draw(column);
-    if (!sceneTarget_.end(column, smoothedRegions(scene_->drawnRects(), column.width, column.height)))
+    const input::ScreenColumn area = sceneTarget_.sceneArea();
+    scene_->draw(area);
+    if (!sceneTarget_.end(column, smoothedRegions(scene_->drawnRects(), area.width, area.height)))
         scene_->draw(column);  // smoothing failed: again, straight onto the screen
     ui_->draw(column);
     textures_.endFrame();

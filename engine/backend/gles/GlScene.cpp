@@ -387,10 +387,12 @@ void SceneDrawer::drawCamera(const Camera& cam) {
     const int split = renderqueue::Transparent - 500;
     auto opaqueEnd =
         std::partition(items.begin(), items.end(), [&](const Item& i) { return i.queue < split; });
+    // Opaque things near to far: the depth test then turns away what stands behind, before a
+    // software GL shades it (switching programs between draws costs less than shading a pixel twice).
     std::sort(items.begin(), opaqueEnd, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.program != b.program) return a.program < b.program;
-        return a.depth < b.depth;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.program < b.program;
     });
     std::sort(opaqueEnd, items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;

@@ -1,6 +1,7 @@
 #include "engine/backend/gles/SceneTarget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/gles/GlShaders.h"
 
@@ -33,10 +34,20 @@ GLenum resolvableColourFormat(int red, int green, int blue, int alpha) {
     return 0;
 }
 
+SceneSize sceneSizeFor(int width, int height, long long most) {
+    const long long pixels = static_cast<long long>(std::max(0, width)) * std::max(0, height);
+    // A little over is not worth the scaling's blur.
+    if (most <= 0 || pixels <= most + most / 8) return {width, height};
+    const double scale = std::sqrt(static_cast<double>(most) / static_cast<double>(pixels));
+    return {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
+
 SceneTarget::SceneTarget(ShaderLibrary& shaders, Warn warn) : shaders_(shaders), warn_(std::move(warn)) {}
 
 SceneTarget::~SceneTarget() {
     release();
+    releaseSmall();
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
@@ -58,8 +69,17 @@ void SceneTarget::release() {
     width_ = height_ = samples_ = 0;
 }
 
+void SceneTarget::releaseSmall() {
+    if (smallFbo_) glDeleteFramebuffers(1, &smallFbo_);
+    if (smallColour_) glDeleteTextures(1, &smallColour_);
+    if (smallDepth_) glDeleteRenderbuffers(1, &smallDepth_);
+    smallFbo_ = smallColour_ = smallDepth_ = 0;
+    smallWidth_ = smallHeight_ = 0;
+}
+
 void SceneTarget::refuse(const std::string& why) {
     release();
+    releaseSmall();
     refused_ = true;
     active_ = false;
     if (warn_) warn_("window: the 3D's edges are drawn unsmoothed: " + why);
@@ -143,12 +163,61 @@ bool SceneTarget::buildPass(int width, int height) {
     return true;
 }
 
+bool SceneTarget::buildSmall(int width, int height) {
+    releaseSmall();
+    glErrorText();  // what came before is not this build's
+    glGenTextures(1, &smallColour_);
+    glBindTexture(GL_TEXTURE_2D, smallColour_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &smallDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, smallDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &smallFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, smallFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smallColour_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, smallDepth_);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (const std::string e = glErrorText(); !e.empty() || status != GL_FRAMEBUFFER_COMPLETE) {
+        refuse("the buffer it is drawn into before it is scaled up was refused (" +
+               (e.empty() ? "status " + std::to_string(status) : e) + ")");
+        return false;
+    }
+    smallWidth_ = width;
+    smallHeight_ = height;
+    checkFinish_ = true;
+    return true;
+}
+
 void SceneTarget::begin(int width, int height, const input::ScreenColumn& column, const Color& clear) {
     active_ = false;
+    small_ = false;
+    area_ = column;
     if (how_ == EdgeSmoothing::Off || refused_) return;
-    if (dirty_ || width != width_ || height != height_)
-        if (!build(width, height)) return;
+    // Only the pass scales: multisampling resolves onto the screen's own pixels.
+    const SceneSize size = how_ == EdgeSmoothing::Pass ? sceneSizeFor(column.width, column.height, most_)
+                                                       : SceneSize{column.width, column.height};
+    const bool small = size != SceneSize{column.width, column.height};
+    if (small && (size.width != smallWidth_ || size.height != smallHeight_))
+        if (!buildSmall(size.width, size.height)) return;
+    if (!small && smallFbo_) releaseSmall();
+    // The pass's copy is as big as what the scene is drawn onto: the screen or the smaller buffer.
+    const int w = small ? size.width : width, h = small ? size.height : height;
+    if (dirty_ || w != width_ || h != height_)
+        if (!build(w, h)) return;
     active_ = true;
+    if (small) {
+        small_ = true;
+        area_ = {0, 0, size.width, size.height};
+        glBindFramebuffer(GL_FRAMEBUFFER, smallFbo_);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
     if (how_ == EdgeSmoothing::Pass) return;  // the scene goes onto the screen; end() copies it
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glEnable(GL_SCISSOR_TEST);
@@ -177,19 +246,21 @@ bool SceneTarget::end(const input::ScreenColumn& column, const std::vector<Pixel
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else if (GlProgram* p = shaders_.get(kPass); p && !regions.empty()) {
         // The pass reads the scene from a copy and writes only the pixels it smooths, in the regions
-        // given; the copy of each takes a margin as wide as the pass reads.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        // given; the copy of each takes a margin as wide as the pass reads. All of it happens where
+        // the scene was drawn: the screen's column, or the smaller buffer.
+        const input::ScreenColumn& a = area_;
+        const GLuint drawnInto = small_ ? smallFbo_ : 0;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawnInto);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
         for (const PixelRect& r : regions) {
-            const int cx0 = column.x + std::max(0, r.x0 - kPassReach),
-                      cy0 = column.y + std::max(0, r.y0 - kPassReach);
-            const int cx1 = column.x + std::min(column.width, r.x1 + kPassReach);
-            const int cy1 = column.y + std::min(column.height, r.y1 + kPassReach);
+            const int cx0 = a.x + std::max(0, r.x0 - kPassReach), cy0 = a.y + std::max(0, r.y0 - kPassReach);
+            const int cx1 = a.x + std::min(a.width, r.x1 + kPassReach);
+            const int cy1 = a.y + std::min(a.height, r.y1 + kPassReach);
             if (cx1 > cx0 && cy1 > cy0)
                 glBlitFramebuffer(cx0, cy0, cx1, cy1, cx0, cy0, cx1, cy1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(column.x, column.y, column.width, column.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
+        glViewport(a.x, a.y, a.width, a.height);
         glUseProgram(p->id());
         if (const GLint loc = p->location("u_texel"); loc >= 0)
             glUniform2f(loc, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
@@ -203,9 +274,9 @@ bool SceneTarget::end(const input::ScreenColumn& column, const std::vector<Pixel
         glEnable(GL_SCISSOR_TEST);
         for (const PixelRect& r : regions) {
             const int rx0 = std::max(0, r.x0), ry0 = std::max(0, r.y0);
-            const int rx1 = std::min(column.width, r.x1), ry1 = std::min(column.height, r.y1);
+            const int rx1 = std::min(a.width, r.x1), ry1 = std::min(a.height, r.y1);
             if (rx1 <= rx0 || ry1 <= ry0) continue;
-            glScissor(column.x + rx0, column.y + ry0, rx1 - rx0, ry1 - ry0);
+            glScissor(a.x + rx0, a.y + ry0, rx1 - rx0, ry1 - ry0);
             shaders_.drawStates().note(*p);
             glDrawArrays(GL_TRIANGLES, 0, 3);
         }
@@ -213,6 +284,16 @@ bool SceneTarget::end(const input::ScreenColumn& column, const std::vector<Pixel
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, 0);
         glActiveTexture(GL_TEXTURE0);
+    }
+    if (small_) {
+        // Scaled up over the column, filtered; the smaller buffer is not needed after.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, smallFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, area_.width, area_.height, column.x, column.y, x1, y1, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        const GLenum gone[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, gone);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     if (checkFinish_) {
         checkFinish_ = false;

@@ -12,6 +12,10 @@
 //    sample and reads them all back in the resolve.
 // When the GL cannot give what is asked for, the scene is drawn straight onto the screen, as with
 // smoothing off, and the log says why once.
+// On a screen of many more pixels than a phone's (a tablet, a large window) the scene is drawn
+// into a buffer of about a phone's pixels and scaled up onto the screen with filtering, smoothed
+// (the pass) before it is scaled: there a 3D pixel is too small to see, and a software GL shades
+// every one. The interface is drawn after it at the screen's own pixels, sharp.
 
 #include <functional>
 #include <string>
@@ -34,6 +38,17 @@ int samplesToAskFor(int requested, int maxSamples);
 /// The multisampled colour format whose resolve GL ES 3.0 allows into a screen of these bit
 /// depths: the two must be the same format. 0 when the screen has none of the usual layouts.
 GLenum resolvableColourFormat(int red, int green, int blue, int alpha);
+
+/// The pixels the 3D is drawn at for a column of `width` × `height`: the column's own when it has
+/// no more than `most` (give or take an eighth), else the same shape scaled down to about `most`.
+struct SceneSize {
+    int width = 0, height = 0;
+    friend bool operator==(const SceneSize&, const SceneSize&) = default;
+};
+SceneSize sceneSizeFor(int width, int height, long long most);
+
+/// About the pixels of a 720 × 1280 phone, a little more.
+constexpr long long kMostScenePixels = 1'100'000;
 
 class SceneTarget {
 public:
@@ -65,11 +80,19 @@ public:
     /// the whole column.
     bool end(const input::ScreenColumn& column, const std::vector<PixelRect>& regions);
     bool end(const input::ScreenColumn& column) { return end(column, {{0, 0, column.width, column.height}}); }
+    /// Where this frame's scene is to be drawn (after begin()): the column itself, or, when it is
+    /// drawn at fewer pixels than the screen's, the whole of the smaller buffer. The regions given
+    /// to end() are in its pixels.
+    const input::ScreenColumn& sceneArea() const { return area_; }
+    /// How many pixels the 3D is drawn at at most (for a column of more, it is scaled up).
+    void setMostScenePixels(long long most) { most_ = most; }
 
 private:
     bool build(int width, int height);
     bool buildMultisample(int width, int height);
     bool buildPass(int width, int height);
+    bool buildSmall(int width, int height);
+    void releaseSmall();
     void release();
     /// Gives up smoothing until it is asked for again, saying why once.
     void refuse(const std::string& why);
@@ -87,6 +110,12 @@ private:
     GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
     bool colourIsTexture_ = false;  // the pass's copy; multisampling's is a renderbuffer
     GLuint vao_ = 0;                // the pass's triangle has no vertex data
+    // The smaller buffer the scene is drawn into on a screen of many pixels.
+    long long most_ = kMostScenePixels;
+    bool small_ = false;  // this frame's scene goes into it
+    input::ScreenColumn area_;
+    GLuint smallFbo_ = 0, smallColour_ = 0, smallDepth_ = 0;
+    int smallWidth_ = 0, smallHeight_ = 0;
 };
 
 }  // namespace engine::gles
