@@ -70,12 +70,21 @@ float CoverageChecker::CalculateCompleted() {
     }
     if (!rt) rt = std::make_unique<engine::RenderTexture>(kReadSize, kReadSize, 32);
     if (!image_) image_ = std::make_unique<engine::Texture2D>(kReadSize, kReadSize);
+    // Most frames leave the mask as it was (the tool rests, or goes over work already done): then
+    // the copies still hold what the last reading left and it stands, without the scaled copy.
+    const ReadStamp stamp{mask->id(), mask->version(), rt->id(), rt->version(), image_->version()};
+    if (stamp == lastRead_) {
+        engine::RenderTexture::setActive(rt.get());
+        return lastReading_;
+    }
     engine::blit(*mask, *rt);
     engine::RenderTexture::setActive(rt.get());  // and it stays the active one
     image_->readPixels({0, 0, kReadSize, kReadSize}, 0, 0);
     // The red values summed exactly and turned into a colour channel once: adding 16,384 floats
     // one after another rounds at every step and costs more than the rest of the reading.
-    return (float(sumOfRed(image_->data())) / 255.0f) * kOneOverTexels;
+    lastReading_ = (float(sumOfRed(image_->data())) / 255.0f) * kOneOverTexels;
+    lastRead_ = {mask->id(), mask->version(), rt->id(), rt->version(), image_->version()};
+    return lastReading_;
 }
 
 void CoverageChecker::onUpdate() {
