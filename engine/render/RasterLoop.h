@@ -222,11 +222,13 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
     auto rows = [&](auto depthTag, auto affineTag) {
         constexpr bool kDepth = decltype(depthTag)::value;
         constexpr bool kAffine = decltype(affineTag)::value;
-        for (int y = y0; y <= y1; ++y) {
-            const int64_t py = int64_t(y) * kSub + half;
-            int64_t w0 = e0.at(startX, py, p1) + e0.bias;
-            int64_t w1 = e1.at(startX, py, p2) + e1.bias;
-            int64_t w2 = e2.at(startX, py, p0) + e2.bias;
+        // The edge values at the first pixel of each row, stepped from row to row (exact integers).
+        const int64_t py0 = int64_t(y0) * kSub + half;
+        int64_t r0 = e0.at(startX, py0, p1) + e0.bias, r1 = e1.at(startX, py0, p2) + e1.bias,
+                r2 = e2.at(startX, py0, p0) + e2.bias;
+        const int64_t d0 = e0.dx * kSub, d1 = e1.dx * kSub, d2 = e2.dx * kSub;
+        for (int y = y0; y <= y1; ++y, r0 += d0, r1 += d1, r2 += d2) {
+            int64_t w0 = r0, w1 = r1, w2 = r2;
             // The row's pixels inside all three edges, solved for rather than tested pixel by pixel.
             int64_t lo = 0, hi = last;
             if (!spanInside(w0, s0, lo, hi) || !spanInside(w1, s1, lo, hi) || !spanInside(w2, s2, lo, hi))
