@@ -67,7 +67,9 @@ private:
     /// Services are looked up many times a frame: by where their type's record lies rather than by a
     /// hash of its name. One type has one record in the program; serviceByName covers it if not.
     struct TypeRecordHash {
-        size_t operator()(const std::type_index& t) const noexcept { return std::hash<const void*>{}(t.name()); }
+        size_t operator()(const std::type_index& t) const noexcept {
+            return std::hash<const void*>{}(t.name());
+        }
     };
     void pointerStages();
 

@@ -115,7 +115,8 @@ std::optional<engine::Vec2> GarmentShape::nearestPlaceFor(engine::Vec2 p, float 
         grid_.holds.assign(size_t(kSteps + 1) * size_t(kSteps + 1), 0);
         for (int j = 0; j <= kSteps; ++j)
             for (int i = 0; i <= kSteps; ++i)
-                grid_.holds[size_t(j) * size_t(kSteps + 1) + size_t(i)] = holdsDisc(gridPoint(i, j), r) ? 1 : 0;
+                grid_.holds[size_t(j) * size_t(kSteps + 1) + size_t(i)] =
+                    holdsDisc(gridPoint(i, j), r) ? 1 : 0;
     }
     std::optional<engine::Vec2> best;
     float bestDistance = 0.0f;
@@ -123,7 +124,8 @@ std::optional<engine::Vec2> GarmentShape::nearestPlaceFor(engine::Vec2 p, float 
         for (int i = 0; i <= kSteps; ++i) {
             const engine::Vec2 q = gridPoint(i, j);
             const float d = glm::length(q - p);
-            if ((best && d >= bestDistance) || !grid_.holds[size_t(j) * size_t(kSteps + 1) + size_t(i)]) continue;
+            if ((best && d >= bestDistance) || !grid_.holds[size_t(j) * size_t(kSteps + 1) + size_t(i)])
+                continue;
             best = q;
             bestDistance = d;
         }
