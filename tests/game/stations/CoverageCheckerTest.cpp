@@ -77,6 +77,30 @@ TEST_F(CoverageCheckerTest, AReadingIsTheMeanRedOfTheWholeMask) {
     EXPECT_EQ(stain->completedAmount, 0.0f) << "a reading changes nothing";
 }
 
+TEST_F(CoverageCheckerTest, AReadingFollowsEveryChangeToTheMaskOrItsCopy) {
+    // A reading is reused while nothing it came from changed: each step changes one source and the
+    // reading must be the one a fresh checker would take.
+    start();
+    paint(0.0f);
+    EXPECT_EQ(stain->CalculateCompleted(), 0.0f);
+    EXPECT_EQ(stain->CalculateCompleted(), 0.0f) << "nothing changed";
+    // One 4 × 4 block white: the read-back's one texel under it turns white.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) mask.setPixel(x, y, engine::Color::white());
+    const float oneBlock = stain->CalculateCompleted();
+    EXPECT_GT(oneBlock, 0.0f) << "a change of a few pixels is read";
+    stain->rt->fill(engine::Color::white());  // the scratch copy overwritten behind its back
+    EXPECT_EQ(stain->CalculateCompleted(), oneBlock);
+    // Another mask, even one at the same count of changes, is read afresh.
+    engine::RenderTexture other(512, 512);
+    other.fill(engine::Color::white());
+    stain->paintMask = &other;
+    EXPECT_EQ(stain->CalculateCompleted(), 1.0f);
+    stain->paintMask = &mask;
+    EXPECT_EQ(stain->CalculateCompleted(), oneBlock);
+    EXPECT_EQ(engine::RenderTexture::active(), stain->rt.get()) << "a reused reading leaves it active too";
+}
+
 TEST_F(CoverageCheckerTest, FromTheSecondFrameOfItsPhaseItHandsOverTheNormalisedReading) {
     start();
     paint(0.8f);
