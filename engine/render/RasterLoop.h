@@ -52,6 +52,10 @@ struct Job {
     /// Pixels written, for tests and benchmarks (a flat colour is not written again where a pixel
     /// already holds it, so those are not counted).
     uint64_t pixels = 0;
+    /// The lowest and highest rows written (none: first above last), so the target can tell which rows
+    /// changed.
+    int firstRow = 1 << 30;
+    int lastRow = -1;
 };
 
 namespace detail {
@@ -217,6 +221,10 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
     }
     const int64_t s0 = -e0.dy * kSub, s1 = -e1.dy * kSub, s2 = -e2.dy * kSub;
     const int64_t last = x1 - x0;
+    auto rowWritten = [&job](int y) {
+        job.firstRow = std::min(job.firstRow, y);
+        job.lastRow = std::max(job.lastRow, y);
+    };
     // The rows, made once for each of: with or without a depth buffer, and with or without
     // perspective, so that neither is asked at every pixel.
     auto rows = [&](auto depthTag, auto affineTag) {
@@ -245,6 +253,7 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
                     // costs a scan of the row. Edge values are worked out where they are needed, the
                     // same integers the steps would reach.
                     const int xStart = x0 + int(lo);
+                    const uint64_t before = job.pixels;
                     for (int x = firstDifferent(t.color + row * 4, xStart, xEnd, flatBytes); x <= xEnd;
                          x = firstDifferent(t.color + row * 4, x + 1, xEnd, flatBytes)) {
                         const int64_t k = x - xStart;
@@ -261,9 +270,11 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
                         std::memcpy(t.color + (row + size_t(x)) * 4, flatBytes, 4);
                         ++job.pixels;
                     }
+                    if (job.pixels != before) rowWritten(y);
                     continue;
                 }
             }
+            const uint64_t before = job.pixels;
             for (int x = x0 + int(lo); x <= xEnd; ++x, w0 += s0, w1 += s1, w2 += s2) {
                 // Barycentric weights of p0 and p1 (the bias is at most one part in 2^16 of a pixel).
                 const float b0 = float(w0) * invArea, b1 = float(w1) * invArea, b2 = 1.0f - b0 - b1;
@@ -304,6 +315,7 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
                 if (kDepth && writeDepth) t.depth[i] = z;
                 ++job.pixels;
             }
+            if (job.pixels != before) rowWritten(y);
         }
     };
     if (t.depth) {

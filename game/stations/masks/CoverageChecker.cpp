@@ -1,6 +1,8 @@
 #include "game/stations/masks/CoverageChecker.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/NumberText.h"
@@ -31,6 +33,26 @@ uint32_t sumOfRed(const uint8_t* rgba) {
         for (int i = 0; i < kTexels; ++i) sum += rgba[size_t(i) * 4];
         return sum;
     }
+}
+
+/// The rows of a copy `copyHeight` tall, scaled from `mask`, that take texels from rows of the mask
+/// changed after version `since`, with a row to spare either side (none: first above last).
+void copyRowsToRedo(const engine::Texture& mask, uint64_t since, int copyHeight, int& first, int& last) {
+    int lo = mask.height(), hi = -1;
+    for (int y = 0; y < mask.height(); ++y)
+        if (mask.rowVersion(y) > since) {
+            lo = std::min(lo, y);
+            hi = y;
+        }
+    if (hi < 0) {
+        first = 1;
+        last = 0;
+        return;
+    }
+    // Copy row y samples the mask between rows at and at + 1, at = (y + 0.5) * scale - 0.5.
+    const double scale = double(mask.height()) / double(copyHeight);
+    first = std::max(0, int(std::floor((lo - 0.5) / scale - 0.5)) - 1);
+    last = std::min(copyHeight - 1, int(std::ceil((hi + 1.5) / scale - 0.5)) + 1);
 }
 
 }  // namespace
@@ -77,7 +99,13 @@ float CoverageChecker::CalculateCompleted() {
         engine::RenderTexture::setActive(rt.get());
         return lastReading_;
     }
-    engine::blit(*mask, *rt);
+    // When only the mask changed since, and in some rows, only the copy's rows made from those are
+    // made again: the rest still hold what the same blit would write.
+    int first = 0, last = kReadSize - 1;
+    if (stamp.mask == lastRead_.mask && stamp.copy == lastRead_.copy &&
+        stamp.copyVersion == lastRead_.copyVersion && stamp.imageVersion == lastRead_.imageVersion)
+        copyRowsToRedo(*mask, lastRead_.maskVersion, rt->height(), first, last);
+    engine::blit(*mask, *rt, first, last);
     engine::RenderTexture::setActive(rt.get());  // and it stays the active one
     image_->readPixels({0, 0, kReadSize, kReadSize}, 0, 0);
     // The red values summed exactly and turned into a colour channel once: adding 16,384 floats
