@@ -39,9 +39,18 @@ Runtime& Runtime::current() {
     return *current_;
 }
 
+Service* Runtime::serviceByName(std::type_index type) const {
+    for (const auto& [known, service] : services_)
+        if (known == type) return service;
+    return nullptr;
+}
+
 void Runtime::putService(std::type_index type, std::unique_ptr<Service> service) {
     Service* fresh = service.get();
     auto it = services_.find(type);
+    if (it == services_.end())
+        for (auto known = services_.begin(); known != services_.end(); ++known)
+            if (known->first == type) it = known;
     if (it != services_.end()) {
         // The replacement takes the old one's place, so the frame's service order stays as built.
         Service* old = it->second;
@@ -49,7 +58,10 @@ void Runtime::putService(std::type_index type, std::unique_ptr<Service> service)
             if (owned.get() == old) owned = std::move(service);
     }
     if (service) ownedServices_.push_back(std::move(service));
-    services_[type] = fresh;
+    if (it != services_.end())
+        it->second = fresh;
+    else
+        services_.emplace(type, fresh);
     // Pointer layers, front to back; services of one layer keep their adding order.
     pointerOrder_.clear();
     for (auto& owned : ownedServices_) pointerOrder_.push_back(owned.get());

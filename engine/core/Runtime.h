@@ -42,8 +42,9 @@ public:
     /// The service registered under type T, or nullptr.
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::type_index type(typeid(T));
+        auto it = services_.find(type);
+        return static_cast<T*>(it != services_.end() ? it->second : serviceByName(type));
     }
 
     /// Runs one frame of `dt` seconds, in the engine's order:
@@ -60,6 +61,16 @@ public:
 
 private:
     void putService(std::type_index type, std::unique_ptr<Service> service);
+    /// The service whose type has the same name as `type` (a second record of one type); nullptr when none.
+    Service* serviceByName(std::type_index type) const;
+
+    /// Services are looked up many times a frame: by where their type's record lies rather than by a
+    /// hash of its name. One type has one record in the program; serviceByName covers it if not.
+    struct TypeRecordHash {
+        size_t operator()(const std::type_index& t) const noexcept {
+            return std::hash<const void*>{}(t.name());
+        }
+    };
     void pointerStages();
 
     static Runtime* current_;
@@ -69,7 +80,7 @@ private:
     TaskScheduler tasks_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<Service>> ownedServices_;
-    std::unordered_map<std::type_index, Service*> services_;
+    std::unordered_map<std::type_index, Service*, TypeRecordHash> services_;
     std::vector<Service*> pointerOrder_;  // ownedServices_ by pointer layer, front to back
     double fixedAccumulator_ = 0.0;
 };

@@ -43,11 +43,12 @@ inline Lanes texelPair(const uint8_t* p) {
 }
 
 /// The slow path for a source one texel wide, where there are no neighbours to load in pairs.
-void blitNarrow(const Texture& source, Texture& dest, const std::vector<Tap>& rows) {
+void blitNarrow(const Texture& source, Texture& dest, const std::vector<Tap>& rows, int firstRow,
+                int lastRow) {
     const uint8_t* src = source.data();
     uint8_t* dst = dest.data();
     const size_t stride = size_t(source.width()) * 4;
-    for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t y = size_t(firstRow); y <= size_t(lastRow); ++y) {
         const Tap& r = rows[y];
         for (int k = 0; k < 4; ++k) {
             const int v = (src[size_t(r.first) * stride + size_t(k)] * (256 - r.weight) +
@@ -63,12 +64,12 @@ void blitNarrow(const Texture& source, Texture& dest, const std::vector<Tap>& ro
 /// Exactly a quarter of the size each way (the paint mask's read-back): every destination texel
 /// is the mean of the 2 × 2 texels around its centre, formed as a mean of row means with byte
 /// averages, four texels at a time (at most one step above the exact mean).
-void blitQuarter(const Texture& source, Texture& dest) {
-    const int dw = dest.width(), dh = dest.height();
+void blitQuarter(const Texture& source, Texture& dest, int firstRow, int lastRow) {
+    const int dw = dest.width();
     const size_t stride = size_t(source.width()) * 4;
     const uint8_t* src = source.data();
     uint8_t* dst = dest.data();
-    for (int y = 0; y < dh; ++y) {
+    for (int y = firstRow; y <= lastRow; ++y) {
         const uint8_t* low = src + size_t(4 * y + 1) * stride;
         const uint8_t* high = low + stride;
         uint8_t* out = dst + size_t(y) * size_t(dw) * 4;
@@ -101,16 +102,25 @@ void blitQuarter(const Texture& source, Texture& dest) {
 }  // namespace
 
 void blit(const Texture& source, Texture& dest) {
+    blit(source, dest, 0, dest.height() - 1);
+}
+
+void blit(const Texture& source, Texture& dest, int firstRow, int lastRow) {
     const int sw = source.width(), sh = source.height(), dw = dest.width(), dh = dest.height();
     if (&source == &dest) return;
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, dh - 1);
+    if (firstRow > lastRow) return;
     if (sw == dw && sh == dh) {
-        std::memcpy(dest.data(), source.data(), source.pixels().size());
+        const size_t row = size_t(dw) * 4;
+        std::memcpy(dest.data() + size_t(firstRow) * row, source.data() + size_t(firstRow) * row,
+                    size_t(lastRow - firstRow + 1) * row);
         dest.markChanged();
         return;
     }
 #if defined(__SSE2__)
     if (sw == 4 * dw && sh == 4 * dh) {
-        blitQuarter(source, dest);
+        blitQuarter(source, dest, firstRow, lastRow);
         dest.markChanged();
         return;
     }
@@ -119,7 +129,7 @@ void blit(const Texture& source, Texture& dest) {
     taps(dh, sh, rows);
     taps(dw, sw, cols);
     if (sw < 2) {
-        blitNarrow(source, dest, rows);
+        blitNarrow(source, dest, rows, firstRow, lastRow);
         dest.markChanged();
         return;
     }
@@ -143,7 +153,7 @@ void blit(const Texture& source, Texture& dest) {
     const uint8_t* src = source.data();
     uint8_t* dst = dest.data();
     const size_t stride = size_t(sw) * 4;
-    for (int y = 0; y < dh; ++y) {
+    for (int y = firstRow; y <= lastRow; ++y) {
         const Tap& r = rows[size_t(y)];
         const uint8_t* low = src + size_t(r.first) * stride;
         const uint8_t* high = src + size_t(r.second) * stride;

@@ -5,12 +5,16 @@
 // the per-pixel call is inlined. Internal to engine/render (ShadingLibrary instantiates it).
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
@@ -45,8 +49,13 @@ struct Job {
     bool cullBack = true;
     /// The object's matrix turns handedness over (a negative scale): its front faces wind the other way.
     bool mirrored = false;
-    /// Pixels written, for tests and benchmarks.
+    /// Pixels written, for tests and benchmarks (a flat colour is not written again where a pixel
+    /// already holds it, so those are not counted).
     uint64_t pixels = 0;
+    /// The lowest and highest rows written (none: first above last), so the target can tell which rows
+    /// changed.
+    int firstRow = 1 << 30;
+    int lastRow = -1;
 };
 
 namespace detail {
@@ -148,6 +157,27 @@ inline bool spanInside(int64_t w, int64_t step, int64_t& lo, int64_t& hi) {
     return lo <= hi;
 }
 
+/// The first pixel from `x` to `end` (both included) of a row of RGBA8 pixels whose bytes are not
+/// `value`'s; end + 1 when there is none.
+inline int firstDifferent(const uint8_t* row, int x, int end, const uint8_t (&value)[4]) {
+    uint32_t v;
+    std::memcpy(&v, value, 4);
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(v));
+    for (; x + 3 <= end; x += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + size_t(x) * 4));
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi32(px, four));
+        if (same != 0xffff) return x + (std::countr_zero(unsigned(~same)) >> 2);
+    }
+#endif
+    for (; x <= end; ++x) {
+        uint32_t p;
+        std::memcpy(&p, row + size_t(x) * 4, 4);
+        if (p != v) return x;
+    }
+    return end + 1;
+}
+
 template <class F>
 void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1, Projected p2) {
     int64_t area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
@@ -191,16 +221,22 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
     }
     const int64_t s0 = -e0.dy * kSub, s1 = -e1.dy * kSub, s2 = -e2.dy * kSub;
     const int64_t last = x1 - x0;
+    auto rowWritten = [&job](int y) {
+        job.firstRow = std::min(job.firstRow, y);
+        job.lastRow = std::max(job.lastRow, y);
+    };
     // The rows, made once for each of: with or without a depth buffer, and with or without
     // perspective, so that neither is asked at every pixel.
     auto rows = [&](auto depthTag, auto affineTag) {
         constexpr bool kDepth = decltype(depthTag)::value;
         constexpr bool kAffine = decltype(affineTag)::value;
-        for (int y = y0; y <= y1; ++y) {
-            const int64_t py = int64_t(y) * kSub + half;
-            int64_t w0 = e0.at(startX, py, p1) + e0.bias;
-            int64_t w1 = e1.at(startX, py, p2) + e1.bias;
-            int64_t w2 = e2.at(startX, py, p0) + e2.bias;
+        // The edge values at the first pixel of each row, stepped from row to row (exact integers).
+        const int64_t py0 = int64_t(y0) * kSub + half;
+        int64_t r0 = e0.at(startX, py0, p1) + e0.bias, r1 = e1.at(startX, py0, p2) + e1.bias,
+                r2 = e2.at(startX, py0, p0) + e2.bias;
+        const int64_t d0 = e0.dx * kSub, d1 = e1.dx * kSub, d2 = e2.dx * kSub;
+        for (int y = y0; y <= y1; ++y, r0 += d0, r1 += d1, r2 += d2) {
+            int64_t w0 = r0, w1 = r1, w2 = r2;
             // The row's pixels inside all three edges, solved for rather than tested pixel by pixel.
             int64_t lo = 0, hi = last;
             if (!spanInside(w0, s0, lo, hi) || !spanInside(w1, s1, lo, hi) || !spanInside(w2, s2, lo, hi))
@@ -210,6 +246,35 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
             w2 += lo * s2;
             const size_t row = size_t(y) * size_t(t.width);
             const int xEnd = x0 + int(hi);
+            if constexpr (kFlat && !kDepth) {
+                if (mode == BlendMode::Replace) {
+                    // A pixel that already holds the one colour stays as it is whether it is covered
+                    // or not, so only the others are shaded: a tool going over its own mark again
+                    // costs a scan of the row. Edge values are worked out where they are needed, the
+                    // same integers the steps would reach.
+                    const int xStart = x0 + int(lo);
+                    const uint64_t before = job.pixels;
+                    for (int x = firstDifferent(t.color + row * 4, xStart, xEnd, flatBytes); x <= xEnd;
+                         x = firstDifferent(t.color + row * 4, x + 1, xEnd, flatBytes)) {
+                        const int64_t k = x - xStart;
+                        const float b0 = float(w0 + k * s0) * invArea, b1 = float(w1 + k * s1) * invArea;
+                        float c0 = b0, c1 = b1;
+                        if constexpr (!kAffine) {
+                            const float b2 = 1.0f - b0 - b1;
+                            const float q = 1.0f / (b0 * p0.invW + b1 * p1.invW + b2 * p2.invW);
+                            c0 = b0 * p0.invW * q;
+                            c1 = b1 * p1.invW * q;
+                        }
+                        Color c;
+                        if (!shading.shade(Fragment(uv, color, c0, c1), c)) continue;
+                        std::memcpy(t.color + (row + size_t(x)) * 4, flatBytes, 4);
+                        ++job.pixels;
+                    }
+                    if (job.pixels != before) rowWritten(y);
+                    continue;
+                }
+            }
+            const uint64_t before = job.pixels;
             for (int x = x0 + int(lo); x <= xEnd; ++x, w0 += s0, w1 += s1, w2 += s2) {
                 // Barycentric weights of p0 and p1 (the bias is at most one part in 2^16 of a pixel).
                 const float b0 = float(w0) * invArea, b1 = float(w1) * invArea, b2 = 1.0f - b0 - b1;
@@ -250,6 +315,7 @@ void fill(Job& job, const F& shading, BlendMode mode, Projected p0, Projected p1
                 if (kDepth && writeDepth) t.depth[i] = z;
                 ++job.pixels;
             }
+            if (job.pixels != before) rowWritten(y);
         }
     };
     if (t.depth) {

@@ -65,6 +65,8 @@ void Rasterizer::draw(const Camera& camera, RenderTexture& target, const std::ve
     const ShadingFunction replaced = replacement.empty() ? nullptr : library.get(replacement);
     const raster::Target out{target.data(), target.hasDepthBuffer() ? target.depthBuffer().data() : nullptr,
                              target.width(), target.height()};
+    // Only the rows drawn on count as changed, so that a reader of the target may read those alone.
+    int firstRow = 1 << 30, lastRow = -1;
     auto drawItem = [&](const Item& item) {
         ShaderValues values(&item.renderer->propertyBlock(), *item.material, &globals);
         values.setTint(item.tint);
@@ -80,15 +82,18 @@ void Rasterizer::draw(const Camera& camera, RenderTexture& target, const std::ve
         job.mirrored = item.mirrored;
         shade(job, values);
         pixels_ += job.pixels;
+        firstRow = std::min(firstRow, job.firstRow);
+        lastRow = std::max(lastRow, job.lastRow);
     };
     for (const Item& item : items_) drawItem(item);
     if (!replaced)
         for (const Projector* p : projectors) {
             if (!p->isActiveAndEnabled()) continue;
             for (auto it = items_.begin(); it != split; ++it)
-                if (!it->sprite && p->projectsOn(it->renderer->gameObject().layer)) project(*p, *it, out);
+                if (!it->sprite && p->projectsOn(it->renderer->gameObject().layer))
+                    project(*p, *it, out, firstRow, lastRow);
         }
-    if (pixels_ > 0) target.markChanged();
+    if (pixels_ > 0) target.markRowsChanged(firstRow, lastRow);
 }
 
 void Rasterizer::collect(const Camera& camera, const std::vector<Renderer*>& renderers) {
@@ -183,7 +188,8 @@ void Rasterizer::addSprite(SpriteRenderer& s, const Mat4& viewProj, const Mat4& 
     items_.push_back(it);
 }
 
-void Rasterizer::project(const Projector& projector, const Item& item, const raster::Target& out) {
+void Rasterizer::project(const Projector& projector, const Item& item, const raster::Target& out,
+                         int& firstRow, int& lastRow) {
     auto& mr = static_cast<MeshRenderer&>(*item.renderer);
     const std::shared_ptr<Mesh>& mesh = mr.sharedMesh();
     const std::vector<Vec3>* positions = &mesh->vertices();
@@ -217,6 +223,8 @@ void Rasterizer::project(const Projector& projector, const Item& item, const ras
     job.mirrored = item.mirrored;
     shadingLibrary().get(material.shader())(job, values);
     pixels_ += job.pixels;
+    firstRow = std::min(firstRow, job.firstRow);
+    lastRow = std::max(lastRow, job.lastRow);
 }
 
 }  // namespace engine

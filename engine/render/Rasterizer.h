@@ -63,7 +63,9 @@ private:
     /// The projector's picture on one opaque mesh item: the item's triangles again, with the
     /// projector's box coordinates as texture coordinates and, in the vertex colour, the depth in
     /// the box (r) and how much the face turns towards the projector (g).
-    void project(const Projector& projector, const Item& item, const raster::Target& out);
+    /// Widens firstRow..lastRow to the rows it wrote.
+    void project(const Projector& projector, const Item& item, const raster::Target& out, int& firstRow,
+                 int& lastRow);
 
     std::vector<Item> items_;
     std::vector<raster::Vertex> vertices_;

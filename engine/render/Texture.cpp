@@ -33,7 +33,16 @@ void Texture::setPixel(int x, int y, const Color& c) {
     p[1] = colorByte(c.g);
     p[2] = colorByte(c.b);
     p[3] = colorByte(c.a);
+    changedWhole();
+}
+
+void Texture::markRowsChanged(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, height_ - 1);
+    if (first > last) return;
     ++version_;
+    if (rowVersions_.empty()) rowVersions_.assign(size_t(height_), 0);
+    for (int y = first; y <= last; ++y) rowVersions_[size_t(y)] = version_;
 }
 
 void Texture::fill(const Color& c) {
@@ -46,7 +55,7 @@ void Texture::fill(const Color& c) {
         for (size_t i = 0; i < row; i += 4) std::memcpy(&pixels_[i], px, 4);
         for (size_t at = row; at < pixels_.size(); at += row) std::memcpy(&pixels_[at], pixels_.data(), row);
     }
-    ++version_;
+    changedWhole();
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     /// The same for writing: taking them counts as a change.
     std::vector<uint8_t>& pixels() {
-        ++version_;
+        changedWhole();
         return pixels_;
     }
 
@@ -42,7 +42,15 @@ public:
     void fill(const Color& c);
 
     /// Tells caches the pixels changed (after writing through data()).
-    void markChanged() { ++version_; }
+    void markChanged() { changedWhole(); }
+    /// Tells caches that only rows first..last changed (after writing no others through data()), so
+    /// that one reading a few rows again can tell which (rowVersion).
+    void markRowsChanged(int first, int last);
+    /// The version at which row y last changed: every row changes with the whole texture.
+    uint64_t rowVersion(int y) const {
+        const uint64_t row = y >= 0 && size_t(y) < rowVersions_.size() ? rowVersions_[size_t(y)] : 0;
+        return row > wholeVersion_ ? row : wholeVersion_;
+    }
     /// The pixels without counting a change; call markChanged() after writing.
     uint8_t* data() { return pixels_.data(); }
     const uint8_t* data() const { return pixels_.data(); }
@@ -52,7 +60,11 @@ private:
     int height_;
     uint64_t id_;
     uint64_t version_ = 1;
+    uint64_t wholeVersion_ = 1;          // the last change of every row at once
+    std::vector<uint64_t> rowVersions_;  // the last change of each row alone; empty until one
     std::vector<uint8_t> pixels_;
+
+    void changedWhole() { wholeVersion_ = ++version_; }
 };
 
 /// 0..1 to a byte, clamped and rounded to nearest (NaN gives 0).

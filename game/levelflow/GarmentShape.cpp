@@ -102,15 +102,30 @@ std::optional<engine::Vec2> GarmentShape::nearestPlaceFor(engine::Vec2 p, float 
     // A fine grid over the bounds, then the best of it refined towards p: plenty for a finger's
     // drop, and the same answer for the same shape every time.
     const engine::Vec4 b = bounds();
-    constexpr int kSteps = 64;
+    constexpr int kSteps = GridCache::kSteps;
     const engine::Vec2 step{(b.z - b.x) / kSteps, (b.w - b.y) / kSteps};
+    auto gridPoint = [&](int i, int j) {
+        return engine::Vec2{b.x + step.x * static_cast<float>(i), b.y + step.y * static_cast<float>(j)};
+    };
+    // Which grid points hold the disc depends on the outline and r alone, and a drag asks again
+    // every frame with the same r: they are worked out once for both.
+    if (grid_.holds.empty() || !(grid_.r == r) || grid_.outline != outline) {
+        grid_.r = r;
+        grid_.outline = outline;
+        grid_.holds.assign(size_t(kSteps + 1) * size_t(kSteps + 1), 0);
+        for (int j = 0; j <= kSteps; ++j)
+            for (int i = 0; i <= kSteps; ++i)
+                grid_.holds[size_t(j) * size_t(kSteps + 1) + size_t(i)] =
+                    holdsDisc(gridPoint(i, j), r) ? 1 : 0;
+    }
     std::optional<engine::Vec2> best;
     float bestDistance = 0.0f;
     for (int j = 0; j <= kSteps; ++j)
         for (int i = 0; i <= kSteps; ++i) {
-            const engine::Vec2 q{b.x + step.x * static_cast<float>(i), b.y + step.y * static_cast<float>(j)};
+            const engine::Vec2 q = gridPoint(i, j);
             const float d = glm::length(q - p);
-            if ((best && d >= bestDistance) || !holdsDisc(q, r)) continue;
+            if ((best && d >= bestDistance) || !grid_.holds[size_t(j) * size_t(kSteps + 1) + size_t(i)])
+                continue;
             best = q;
             bestDistance = d;
         }

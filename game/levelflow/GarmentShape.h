@@ -4,6 +4,7 @@
 // draws them for the outline), and how the printing splits it into layers. Loaded from the
 // resource folder "Shapes"; a garment names its shape (no name: the T-shirt).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,16 @@ public:
     void read(engine::assets::Reader& reader) override;
 
 private:
+    /// The grid nearestPlaceFor searches, with which of its points hold a disc of radius r, for the
+    /// outline it was made from.
+    struct GridCache {
+        static constexpr int kSteps = 64;
+        std::vector<engine::Vec2> outline;
+        float r = 0.0f;
+        std::vector<uint8_t> holds;
+    };
+    mutable GridCache grid_;
+
     /// Fills what the file may leave out from the outline (print heights, stain area).
     void fillDefaults(bool printGiven, bool stainAreaGiven);
 };

@@ -1,6 +1,8 @@
 #include "game/stations/masks/CoverageChecker.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/NumberText.h"
@@ -31,6 +33,26 @@ uint32_t sumOfRed(const uint8_t* rgba) {
         for (int i = 0; i < kTexels; ++i) sum += rgba[size_t(i) * 4];
         return sum;
     }
+}
+
+/// The rows of a copy `copyHeight` tall, scaled from `mask`, that take texels from rows of the mask
+/// changed after version `since`, with a row to spare either side (none: first above last).
+void copyRowsToRedo(const engine::Texture& mask, uint64_t since, int copyHeight, int& first, int& last) {
+    int lo = mask.height(), hi = -1;
+    for (int y = 0; y < mask.height(); ++y)
+        if (mask.rowVersion(y) > since) {
+            lo = std::min(lo, y);
+            hi = y;
+        }
+    if (hi < 0) {
+        first = 1;
+        last = 0;
+        return;
+    }
+    // Copy row y samples the mask between rows at and at + 1, at = (y + 0.5) * scale - 0.5.
+    const double scale = double(mask.height()) / double(copyHeight);
+    first = std::max(0, int(std::floor((lo - 0.5) / scale - 0.5)) - 1);
+    last = std::min(copyHeight - 1, int(std::ceil((hi + 1.5) / scale - 0.5)) + 1);
 }
 
 }  // namespace
@@ -70,12 +92,27 @@ float CoverageChecker::CalculateCompleted() {
     }
     if (!rt) rt = std::make_unique<engine::RenderTexture>(kReadSize, kReadSize, 32);
     if (!image_) image_ = std::make_unique<engine::Texture2D>(kReadSize, kReadSize);
-    engine::blit(*mask, *rt);
+    // Most frames leave the mask as it was (the tool rests, or goes over work already done): then
+    // the copies still hold what the last reading left and it stands, without the scaled copy.
+    const ReadStamp stamp{mask->id(), mask->version(), rt->id(), rt->version(), image_->version()};
+    if (stamp == lastRead_) {
+        engine::RenderTexture::setActive(rt.get());
+        return lastReading_;
+    }
+    // When only the mask changed since, and in some rows, only the copy's rows made from those are
+    // made again: the rest still hold what the same blit would write.
+    int first = 0, last = kReadSize - 1;
+    if (stamp.mask == lastRead_.mask && stamp.copy == lastRead_.copy &&
+        stamp.copyVersion == lastRead_.copyVersion && stamp.imageVersion == lastRead_.imageVersion)
+        copyRowsToRedo(*mask, lastRead_.maskVersion, rt->height(), first, last);
+    engine::blit(*mask, *rt, first, last);
     engine::RenderTexture::setActive(rt.get());  // and it stays the active one
     image_->readPixels({0, 0, kReadSize, kReadSize}, 0, 0);
     // The red values summed exactly and turned into a colour channel once: adding 16,384 floats
     // one after another rounds at every step and costs more than the rest of the reading.
-    return (float(sumOfRed(image_->data())) / 255.0f) * kOneOverTexels;
+    lastReading_ = (float(sumOfRed(image_->data())) / 255.0f) * kOneOverTexels;
+    lastRead_ = {mask->id(), mask->version(), rt->id(), rt->version(), image_->version()};
+    return lastReading_;
 }
 
 void CoverageChecker::onUpdate() {

@@ -4,6 +4,7 @@
 // drawn into it, and hand the result to the running phase's controller. The mask is white (red 1)
 // where the work is done, so progress rises as the tool paints over the garment.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,13 @@ private:
     /// Where the scratch copy is read back into; one for every reading.
     std::unique_ptr<engine::Texture2D> image_;
     bool reportedNoMask_ = false;
+    /// What the last reading was taken from: the mask's and the copies' ids and versions.
+    struct ReadStamp {
+        uint64_t mask = 0, maskVersion = 0, copy = 0, copyVersion = 0, imageVersion = 0;
+        bool operator==(const ReadStamp&) const = default;
+    };
+    ReadStamp lastRead_;
+    float lastReading_ = 0.0f;
 };
 
 /// A float as the log shows it: the shortest text that reads back as the same float ("0.25", "1").

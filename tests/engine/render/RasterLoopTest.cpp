@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -104,5 +105,73 @@ TEST(RasterLoop, EveryTrianglesPixelsAreThoseItsEdgesEnclose) {
         ASSERT_EQ(drawn<MarkEachPixel>(v, generalPixels), expected) << "triangle " << n;
         EXPECT_EQ(flatPixels, expectedPixels);
         EXPECT_EQ(generalPixels, expectedPixels);
+    }
+}
+
+namespace {
+
+/// White where the interpolated u is below one half: the mark's colour is one, its cover is not.
+struct HalfMark {
+    BlendMode blend() const { return BlendMode::Replace; }
+    bool shade(const Fragment& in, Color& out) const {
+        out = Color::white();
+        return in.uv().x < 0.5f;
+    }
+    Color flatColor() const { return Color::white(); }
+};
+
+/// The same, without saying so: the general path, which tests every pixel.
+struct HalfMarkEachPixel {
+    BlendMode blend() const { return BlendMode::Replace; }
+    bool shade(const Fragment& in, Color& out) const {
+        out = Color::white();
+        return in.uv().x < 0.5f;
+    }
+};
+
+template <class F>
+uint64_t drawOver(const Vertex (&v)[3], std::vector<uint8_t>& color) {
+    Job job;
+    job.target = {color.data(), nullptr, kSize, kSize};
+    const uint32_t indices[3] = {0, 1, 2};
+    job.vertices = v;
+    job.vertexCount = 3;
+    job.indices = indices;
+    job.indexCount = 3;
+    job.cullBack = false;
+    draw(job, F{});
+    return job.pixels;
+}
+
+}  // namespace
+
+TEST(RasterLoop, AFlatMarkOverPixelsAlreadyItsColourGivesTheSameBytesAsTestingEachPixel) {
+    // The flat path leaves pixels already holding the colour alone without testing them: over a
+    // target partly white already, its bytes must be the general path's, and it counts only the
+    // pixels it changed.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> anywhere(-1.3f, 1.3f), uv(-0.5f, 1.5f);
+    std::uniform_int_distribution<int> byte(0, 255), runs(0, 9);
+    for (int n = 0; n < 1000; ++n) {
+        Vertex v[3];
+        for (Vertex& c : v) {
+            c.clip = Vec4(anywhere(random), anywhere(random), 0.0f, 1.0f);
+            c.uv = Vec2(uv(random), uv(random));
+            c.color = Color::white();
+        }
+        // Runs of white pixels of every length between others of any bytes (white-ish ones too).
+        std::vector<uint8_t> before(size_t(kSize) * kSize * 4);
+        for (size_t i = 0; i < before.size(); i += 4) {
+            const bool white = runs(random) < 6;
+            for (size_t k = 0; k < 4; ++k) before[i + k] = white ? 255 : uint8_t(byte(random));
+            if (!white && runs(random) == 0) before[i + size_t(byte(random) % 4)] = 254;
+        }
+        std::vector<uint8_t> flat = before, general = before;
+        const uint64_t flatPixels = drawOver<HalfMark>(v, flat);
+        drawOver<HalfMarkEachPixel>(v, general);
+        ASSERT_EQ(flat, general) << "triangle " << n;
+        uint64_t changed = 0;
+        for (size_t i = 0; i < before.size(); i += 4) changed += std::memcmp(&before[i], &flat[i], 4) != 0;
+        EXPECT_EQ(flatPixels, changed) << "triangle " << n;
     }
 }

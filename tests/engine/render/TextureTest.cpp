@@ -154,3 +154,82 @@ TEST(Blit, ScalesWithABilinearFilterAndCopiesSameSizesExactly) {
                     << x << ", " << y << ", " << k;
             }
 }
+
+TEST(RenderTexture, RowsDrawnOnAloneAreTheRowsThatChange) {
+    // A reader that reads again only the rows changed since its last look relies on this: drawing
+    // marks the rows drawn on and no others; any other write counts for every row.
+    Runtime rt;
+    RenderTexture tex(16, 16, 0);
+    tex.fill(Color::black());
+    GameObject* go = scenes().activeScene().createObject("Painter");
+    auto* cam = go->addComponent<Camera>();
+    cam->setTargetTexture(&tex);
+    cam->setClearFlags(ClearFlags::Nothing);
+    cam->setOrthographic(true);
+    cam->setOrthographicSize(8.0f);
+    go->transform().setPosition({0.0f, 0.0f, -5.0f});
+    GameObject* mark = scenes().activeScene().createObject("Mark");
+    mark->addComponent<SpriteRenderer>()->size = {4.0f, 2.0f};  // rows 7 and 8 of 16, a unit a row
+    const uint64_t before = tex.version();
+    rt.step(0.02f);
+    ASSERT_GT(tex.version(), before) << "the mark is drawn";
+    int firstChanged = -1, lastChanged = -1;
+    for (int y = 0; y < 16; ++y)
+        if (tex.rowVersion(y) > before) {
+            if (firstChanged < 0) firstChanged = y;
+            lastChanged = y;
+        }
+    int firstDrawn = -1, lastDrawn = -1;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (tex.getPixel(x, y) != Color::black()) {
+                if (firstDrawn < 0) firstDrawn = y;
+                lastDrawn = y;
+            }
+    ASSERT_GE(firstDrawn, 0);
+    EXPECT_EQ(firstChanged, firstDrawn);
+    EXPECT_EQ(lastChanged, lastDrawn);
+    EXPECT_LT(lastDrawn - firstDrawn, 15) << "the mark covers some rows, not all";
+
+    for (auto write :
+         {+[](RenderTexture& t) { t.setPixel(3, 3, Color::red()); },
+          +[](RenderTexture& t) { t.fill(Color::white()); }, +[](RenderTexture& t) { t.pixels()[0] = 7; },
+          +[](RenderTexture& t) { t.markChanged(); }}) {
+        const uint64_t v = tex.version();
+        write(tex);
+        for (int y = 0; y < 16; ++y) ASSERT_GT(tex.rowVersion(y), v) << "row " << y;
+    }
+}
+
+TEST(Blit, SomeRowsAloneAreTheWholeBlitsRowsAndTheOthersStay) {
+    struct Case {
+        int sw, sh, dw, dh;
+    };
+    // The same size, a quarter, another scale, and a source one texel wide.
+    for (const Case c : {Case{12, 12, 12, 12}, Case{32, 32, 8, 8}, Case{20, 14, 7, 5}, Case{1, 9, 3, 4}}) {
+        SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " + std::to_string(c.dw) + "x" +
+                     std::to_string(c.dh));
+        RenderTexture source(c.sw, c.sh);
+        for (int y = 0; y < c.sh; ++y)
+            for (int x = 0; x < c.sw; ++x)
+                source.setPixel(x, y,
+                                Color{float((x * 53 + y * 29) % 256) / 255.0f, float(y * 17 % 256) / 255.0f,
+                                      float(x * 7 % 256) / 255.0f, 1.0f});
+        RenderTexture whole(c.dw, c.dh), some(c.dw, c.dh);
+        blit(source, whole);
+        some.fill(Color{0.2f, 0.4f, 0.6f, 0.8f});
+        const std::vector<uint8_t> untouched = some.pixels();
+        const int first = 1, last = c.dh - 2;
+        const uint64_t v = some.version();
+        blit(source, some, first, last);
+        EXPECT_GT(some.version(), v);
+        const size_t row = size_t(c.dw) * 4;
+        for (int y = 0; y < c.dh; ++y) {
+            const std::vector<uint8_t>& expected = y >= first && y <= last ? whole.pixels() : untouched;
+            EXPECT_TRUE(std::equal(some.pixels().begin() + long(y * row),
+                                   some.pixels().begin() + long((y + 1) * row),
+                                   expected.begin() + long(y * row)))
+                << "row " << y;
+        }
+    }
+}

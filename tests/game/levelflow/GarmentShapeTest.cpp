@@ -256,5 +256,26 @@ TEST_F(GarmentShapeTest, ADiscFitsOnlyClearOfEveryEdgeAndTheNeckAndIsMovedToTheN
     }
 }
 
+TEST_F(GarmentShapeTest, TheNearestPlaceFollowsTheOutlineAndTheSizeAskedEachTime) {
+    // One shape asked again and again, its outline changed in between, answers as a fresh shape
+    // with that outline would: nothing of an earlier question is left to answer a later one.
+    GarmentShape asked;
+    asked.outline = GarmentShape::tShirt().outline;
+    const engine::Vec2 spot{0.55f, 0.5f};  // off the sleeve's end: always moved
+    const struct {
+        float scale;
+        float r;
+    } steps[] = {{1.0f, 0.1f}, {1.0f, 0.1f}, {1.0f, 0.05f}, {0.6f, 0.05f}, {0.6f, 0.05f}, {1.0f, 0.1f}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.scale) + " r " + std::to_string(step.r));
+        GarmentShape fresh;
+        for (const engine::Vec2& p : GarmentShape::tShirt().outline) fresh.outline.push_back(p * step.scale);
+        asked.outline = fresh.outline;
+        const std::optional<engine::Vec2> expected = fresh.nearestPlaceFor(spot, step.r);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(asked.nearestPlaceFor(spot, step.r), expected);
+    }
+}
+
 }  // namespace
 }  // namespace thimble::testing

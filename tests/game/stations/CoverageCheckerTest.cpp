@@ -1,6 +1,7 @@
 // The coverage checkers: the reading of a paint mask, its normalisation against the baseline, the
 // first frame of the phase, the baseline window, other phases, and which checker is registered.
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,44 @@ TEST_F(CoverageCheckerTest, AReadingIsTheMeanRedOfTheWholeMask) {
     EXPECT_NEAR(stain->CalculateCompleted(), 0.75f, 0.01f);
     EXPECT_EQ(stain->offset, 0.0f);
     EXPECT_EQ(stain->completedAmount, 0.0f) << "a reading changes nothing";
+}
+
+TEST_F(CoverageCheckerTest, AReadingFollowsEveryChangeToTheMaskOrItsCopy) {
+    // A reading is reused while nothing it came from changed: each step changes one source and the
+    // reading must be the one a fresh checker would take.
+    start();
+    paint(0.0f);
+    EXPECT_EQ(stain->CalculateCompleted(), 0.0f);
+    EXPECT_EQ(stain->CalculateCompleted(), 0.0f) << "nothing changed";
+    // One 4 × 4 block white: the read-back's one texel under it turns white.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) mask.setPixel(x, y, engine::Color::white());
+    const float oneBlock = stain->CalculateCompleted();
+    EXPECT_GT(oneBlock, 0.0f) << "a change of a few pixels is read";
+    stain->rt->fill(engine::Color::white());  // the scratch copy overwritten behind its back
+    EXPECT_EQ(stain->CalculateCompleted(), oneBlock);
+    // Rows written alone (as a drawing does): the copy's rows under them are made again, and the
+    // reading is the one of the whole mask read afresh. Rows 201 and 202 fall on copy row 50.
+    float painted = oneBlock;
+    for (const int rows : {1, 2, 9}) {
+        SCOPED_TRACE(rows);
+        for (int y = 201; y < 201 + rows; ++y)
+            std::memset(mask.data() + size_t(y) * 512 * 4 + 1000, 255, 600);
+        mask.markRowsChanged(201, 200 + rows);
+        const float someRows = stain->CalculateCompleted();
+        EXPECT_GT(someRows, painted);
+        mask.markChanged();
+        EXPECT_EQ(stain->CalculateCompleted(), someRows) << "as read from the whole mask";
+        painted = someRows;
+    }
+    // Another mask, even one at the same count of changes, is read afresh.
+    engine::RenderTexture other(512, 512);
+    other.fill(engine::Color::white());
+    stain->paintMask = &other;
+    EXPECT_EQ(stain->CalculateCompleted(), 1.0f);
+    stain->paintMask = &mask;
+    EXPECT_EQ(stain->CalculateCompleted(), painted);
+    EXPECT_EQ(engine::RenderTexture::active(), stain->rt.get()) << "a reused reading leaves it active too";
 }
 
 TEST_F(CoverageCheckerTest, FromTheSecondFrameOfItsPhaseItHandsOverTheNormalisedReading) {
