@@ -69,6 +69,7 @@ platform::LateLibrary& glesLibrary();
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGenVertexArrays)(__VA_ARGS__)
 #define glGetActiveUniform(...) \
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetActiveUniform)(__VA_ARGS__)
+#define glGetBooleanv(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetBooleanv)(__VA_ARGS__)
 #define glGetError(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetError)(__VA_ARGS__)
 #define glGetFramebufferAttachmentParameteriv(...) \
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetFramebufferAttachmentParameteriv)(__VA_ARGS__)
@@ -84,10 +85,13 @@ platform::LateLibrary& glesLibrary();
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetShaderInfoLog)(__VA_ARGS__)
 #define glGetShaderiv(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetShaderiv)(__VA_ARGS__)
 #define glGetString(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetString)(__VA_ARGS__)
+#define glGetTexParameteriv(...) \
+    THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetTexParameteriv)(__VA_ARGS__)
 #define glGetUniformLocation(...) \
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glGetUniformLocation)(__VA_ARGS__)
 #define glInvalidateFramebuffer(...) \
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glInvalidateFramebuffer)(__VA_ARGS__)
+#define glIsEnabled(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glIsEnabled)(__VA_ARGS__)
 #define glLinkProgram(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glLinkProgram)(__VA_ARGS__)
 #define glPixelStorei(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glPixelStorei)(__VA_ARGS__)
 #define glPolygonOffset(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glPolygonOffset)(__VA_ARGS__)
@@ -95,6 +99,8 @@ platform::LateLibrary& glesLibrary();
 #define glProgramParameteri(...) \
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glProgramParameteri)(__VA_ARGS__)
 #define glReadPixels(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glReadPixels)(__VA_ARGS__)
+#define glRenderbufferStorage(...) \
+    THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glRenderbufferStorage)(__VA_ARGS__)
 #define glRenderbufferStorageMultisample(...) \
     THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glRenderbufferStorageMultisample)(__VA_ARGS__)
 #define glScissor(...) THIMBLE_LATE_CALL(::engine::gles::glesLibrary(), glScissor)(__VA_ARGS__)
