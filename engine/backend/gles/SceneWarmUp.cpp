@@ -60,9 +60,22 @@ void SceneDrawer::queueWarmUp() {
     };
     // What the scene holds, shown or not yet: each renderer's materials on its own mesh, with its
     // pictures, in the pass its queue puts it in.
+    // Not what only the software rasteriser's cameras see (the stations' paint masks): their
+    // shaders are not GL programs, and the screen never draws them.
+    uint32_t screenLayers = 0, textureLayers = 0;
+    for (Camera* cam : Camera::allCameras())
+        if (cam)
+            (cam->targetsTexture() ? textureLayers : screenLayers) |=
+                static_cast<uint32_t>(cam->cullingMask());
+    auto onlyInTextures = [&](int layer) {
+        if (layer < 0 || layer > 31) return false;
+        const uint32_t bit = 1u << static_cast<uint32_t>(layer);
+        return (textureLayers & bit) && !(screenLayers & bit);
+    };
     SceneManager& sm = Runtime::current().scenes();
     std::shared_ptr<Mesh> anyMesh;
     for (MeshRenderer* r : sm.findObjectsOfType<MeshRenderer>(true)) {
+        if (onlyInTextures(r->gameObject().layer)) continue;
         const std::shared_ptr<Mesh>& mesh = r->sharedMesh();
         if (!mesh || mesh->triangles().empty() || mesh->vertices().empty()) continue;
         if (!anyMesh) anyMesh = mesh;
@@ -72,6 +85,7 @@ void SceneDrawer::queueWarmUp() {
                     mat->transparent() ? WarmState::Blended : WarmState::Opaque, mat, mesh);
     }
     for (SpriteRenderer* s : sm.findObjectsOfType<SpriteRenderer>(true)) {
+        if (onlyInTextures(s->gameObject().layer)) continue;
         const auto& mats = s->sharedMaterials();
         std::shared_ptr<Material> mat =
             !mats.empty() && mats.front() ? mats.front() : std::make_shared<Material>(defaultSprite_);
