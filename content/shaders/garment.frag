@@ -1,5 +1,6 @@
 #version 300 es
 precision highp float;  // the dust pattern's hash needs the full float
+precision highp int;  // the hash needs all 32 bits
 
 in vec3 v_worldPos;
 in vec3 v_normal;
@@ -56,8 +57,17 @@ const vec3 kKeyColor = vec3(1.00, 0.93, 0.82);
 const vec3 kSkyColor = vec3(0.86, 0.89, 0.96);
 const vec3 kGroundColor = vec3(0.64, 0.58, 0.54);
 
+// An integer hash of the point's bits: the same on every GPU (a sine's last bits are not), and
+// cheaper to run and to build than a sine.
+uint mixBits(uint v) {
+    v = v * 747796405u + 2891336453u;
+    v = ((v >> ((v >> 28u) + 4u)) ^ v) * 277803737u;
+    return (v >> 22u) ^ v;
+}
+
 float hash(vec2 p) {
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+    uint h = mixBits(floatBitsToUint(p.x) ^ mixBits(floatBitsToUint(p.y)));
+    return float(h >> 8u) * (1.0 / 16777216.0);
 }
 
 float noise(vec2 p) {
