@@ -105,8 +105,12 @@ void BM_GarmentIntoMask(benchmark::State& state) {
 BENCHMARK(BM_GarmentIntoMask)->Unit(benchmark::kMicrosecond);
 
 // The coverage read of the stain checker: the 512 × 512 mask blitted to 128 × 128 (bilinear), read
-// back from the active render texture, and the mean of the red channel.
+// back from the active render texture, and the mean of the red channel. The checker keeps its last
+// reading while the mask is unchanged, so each read follows a change: of the whole mask (argument 0),
+// or of a tool's band of rows (the argument's count), of which only the copy's rows it feeds are
+// blitted again.
 void BM_CoverageRead512(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
     Runtime rt(7);
     RenderTexture mask(kMaskSize, kMaskSize);
     for (int i = 0; i < kMaskSize * kMaskSize; ++i) mask.data()[i * 4] = uint8_t(i * 7);
@@ -115,8 +119,18 @@ void BM_CoverageRead512(benchmark::State& state) {
         checker = s.createObject("Checker")->addComponent<thimble::CheckStainCompleted>();
     });
     checker->paintMask = &mask;
-    for (auto _ : state) benchmark::DoNotOptimize(checker->CalculateCompleted());
+    benchmark::DoNotOptimize(checker->CalculateCompleted());
+    int band = 0;
+    for (auto _ : state) {
+        if (rows == 0) {
+            mask.markChanged();
+        } else {
+            const int first = (band++ * rows) % (kMaskSize - rows);
+            mask.markRowsChanged(first, first + rows - 1);
+        }
+        benchmark::DoNotOptimize(checker->CalculateCompleted());
+    }
 }
-BENCHMARK(BM_CoverageRead512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoverageRead512)->ArgName("rows")->Arg(0)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
