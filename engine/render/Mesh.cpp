@@ -9,6 +9,13 @@ namespace engine {
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (&other == this) return *this;
+    copyContents(other);
+    version_ = other.version_;
+    pending_ = nullptr;
+    return *this;
+}
+
+void Mesh::copyContents(const Mesh& other) {
     other.ready();
     name = other.name;
     vertices_ = other.vertices_;
@@ -18,9 +25,6 @@ Mesh& Mesh::operator=(const Mesh& other) {
     triangles_ = other.triangles_;
     subMeshes_ = other.subMeshes_;
     blendShapes_ = other.blendShapes_;
-    version_ = other.version_;
-    pending_ = nullptr;
-    return *this;
 }
 
 std::shared_ptr<Mesh> Mesh::deferred(std::string name, std::function<Mesh()> make) {
@@ -163,15 +167,7 @@ Bounds Mesh::bounds() const {
 void Mesh::copyFrom(const Mesh& other) {
     if (&other == this) return;
     ready();
-    other.ready();
-    name = other.name;
-    vertices_ = other.vertices_;
-    normals_ = other.normals_;
-    uv_ = other.uv_;
-    colors_ = other.colors_;
-    triangles_ = other.triangles_;
-    subMeshes_ = other.subMeshes_;
-    blendShapes_ = other.blendShapes_;
+    copyContents(other);
     touch();
 }
 

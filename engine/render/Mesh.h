@@ -130,6 +130,8 @@ private:
         if (pending_) makePending();
     }
     void makePending() const;
+    /// Every field but the version and a maker still pending (made first, in other).
+    void copyContents(const Mesh& other);
 
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;

@@ -36,13 +36,7 @@ protected:
 TEST_F(DyeBathRenderTest, AGarmentDyedAndWetUnderTheBathIsTheChosenColourDarker) {
     dyeTex.fill(kPoppy);
     rt->scenes().loadSceneNow("Bath", [&](Scene& s) {
-        GameObject* camObj = s.createObject("Camera");
-        camObj->transform().setPosition({0, 0, -10});
-        auto* cam = camObj->addComponent<Camera>();
-        cam->setOrthographic(true);
-        cam->setOrthographicSize(4.0f);
-        cam->setClearFlags(ClearFlags::SolidColor);
-        cam->setBackgroundColor(Color{0.5f, 0.5f, 0.5f, 1});
+        addFlatCamera(s, Color{0.5f, 0.5f, 0.5f, 1});
 
         // A navy garment 4 × 4 about the middle, dyed all over, its lower half wet (the dip).
         ShaderGlobals& g = shaderGlobals();

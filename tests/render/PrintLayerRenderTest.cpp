@@ -20,13 +20,7 @@ protected:
     void build() {
         rt->addService(std::make_unique<assets::AssetDatabase>(THIMBLE_CONTENT_DIR));
         rt->scenes().loadSceneNow("Print", [&](Scene& s) {
-            GameObject* camObj = s.createObject("Camera");
-            camObj->transform().setPosition({0, 0, -10});
-            auto* cam = camObj->addComponent<Camera>();
-            cam->setOrthographic(true);
-            cam->setOrthographicSize(4.0f);
-            cam->setClearFlags(ClearFlags::SolidColor);
-            cam->setBackgroundColor(kCloth);
+            addFlatCamera(s, kCloth);
             // A 4 × 4 sheet: the checks pattern twice across it, the print running left to right.
             GameObject* o = s.createObject("Layer");
             auto* r = o->addComponent<MeshRenderer>();

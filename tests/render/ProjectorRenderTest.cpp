@@ -16,13 +16,7 @@ class ProjectorRenderTest : public WindowTest {
 protected:
     void build() {
         rt->scenes().loadSceneNow("Decal", [&](Scene& s) {
-            GameObject* camObj = s.createObject("Camera");
-            camObj->transform().setPosition({0, 0, -10});
-            auto* cam = camObj->addComponent<Camera>();
-            cam->setOrthographic(true);
-            cam->setOrthographicSize(4.0f);  // 160 pixels a unit at 720 × 1280
-            cam->setClearFlags(ClearFlags::SolidColor);
-            cam->setBackgroundColor(Color::black());
+            addFlatCamera(s, Color::black());
 
             wall = s.createObject("Wall");
             wall->layer = 3;

@@ -29,13 +29,7 @@ class WarmUpTest : public WindowTest {
 protected:
     void build() {
         rt->scenes().loadSceneNow("WarmUp", [&](Scene& s) {
-            GameObject* camObj = s.createObject("Camera");
-            camObj->transform().setPosition({0, 0, -10});
-            auto* cam = camObj->addComponent<Camera>();
-            cam->setOrthographic(true);
-            cam->setOrthographicSize(4.0f);
-            cam->setClearFlags(ClearFlags::SolidColor);
-            cam->setBackgroundColor(Color{0.2f, 0.3f, 0.4f, 1});
+            addFlatCamera(s, Color{0.2f, 0.3f, 0.4f, 1});
 
             GameObject* wall = s.createObject("Wall");
             wall->layer = 3;

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/core/core.h"
 #include "engine/math/Color.h"
+#include "engine/render/Camera.h"
 
 namespace thimble::rendertest {
 
@@ -52,6 +53,19 @@ protected:
     std::unique_ptr<engine::sdl::SdlRunner> window;
     std::vector<uint8_t> pixels;
 };
+
+/// The tests' camera: orthographic, 4 units from the middle to the top (160 pixels a unit at 720 ×
+/// 1280), 10 units in front of the origin, clearing to `background`.
+inline engine::Camera* addFlatCamera(engine::Scene& s, const engine::Color& background) {
+    engine::GameObject* camObj = s.createObject("Camera");
+    camObj->transform().setPosition({0, 0, -10});
+    auto* cam = camObj->addComponent<engine::Camera>();
+    cam->setOrthographic(true);
+    cam->setOrthographicSize(4.0f);
+    cam->setClearFlags(engine::ClearFlags::SolidColor);
+    cam->setBackgroundColor(background);
+    return cam;
+}
 
 /// Colours equal to within `tol` on r, g and b.
 inline bool near(const engine::Color& a, const engine::Color& b, float tol = 0.03f) {

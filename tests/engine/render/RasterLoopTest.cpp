@@ -59,8 +59,7 @@ std::vector<uint8_t> byTheRule(const Vertex (&v)[3]) {
 }
 
 template <class F>
-std::vector<uint8_t> drawn(const Vertex (&v)[3], uint64_t& pixels) {
-    std::vector<uint8_t> color(size_t(kSize) * kSize * 4, 0);
+uint64_t drawOver(const Vertex (&v)[3], std::vector<uint8_t>& color) {
     Job job;
     job.target = {color.data(), nullptr, kSize, kSize};
     const uint32_t indices[3] = {0, 1, 2};
@@ -70,7 +69,13 @@ std::vector<uint8_t> drawn(const Vertex (&v)[3], uint64_t& pixels) {
     job.indexCount = 3;
     job.cullBack = false;
     draw(job, F{});
-    pixels = job.pixels;
+    return job.pixels;
+}
+
+template <class F>
+std::vector<uint8_t> drawn(const Vertex (&v)[3], uint64_t& pixels) {
+    std::vector<uint8_t> color(size_t(kSize) * kSize * 4, 0);
+    pixels = drawOver<F>(v, color);
     std::vector<uint8_t> out(size_t(kSize) * kSize, 0);
     for (size_t i = 0; i < out.size(); ++i) out[i] = color[i * 4] == 255 ? 1 : 0;
     return out;
@@ -128,20 +133,6 @@ struct HalfMarkEachPixel {
         return in.uv().x < 0.5f;
     }
 };
-
-template <class F>
-uint64_t drawOver(const Vertex (&v)[3], std::vector<uint8_t>& color) {
-    Job job;
-    job.target = {color.data(), nullptr, kSize, kSize};
-    const uint32_t indices[3] = {0, 1, 2};
-    job.vertices = v;
-    job.vertexCount = 3;
-    job.indices = indices;
-    job.indexCount = 3;
-    job.cullBack = false;
-    draw(job, F{});
-    return job.pixels;
-}
 
 }  // namespace
 
